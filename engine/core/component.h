@@ -1,0 +1,90 @@
+// engine/core/component.h: components attached to game objects, and behaviours with the frame lifecycle.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/frame_time.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class CloneMap;
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other) : Object(other) {}
+    ~Component() override = default;
+
+    [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
+    [[nodiscard]] Transform& GetTransform() const;
+    // The registered type name ("MeshRenderer"), or "" for unregistered types.
+    [[nodiscard]] virtual const char* TypeName() const { return ""; }
+
+    // A deep copy for Instantiate. Components made with ComponentBase get it for free; others that
+    // return nullptr are left out of copies (with a warning).
+    [[nodiscard]] virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // After a whole subtree was copied: point handles at the copies of objects inside the subtree.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
+
+    // Called once, when the object is first active in the hierarchy (or at once when added to one).
+    virtual void Awake() {}
+    virtual void OnDestroy() {}
+
+protected:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;  // set by GameObject::AddComponent; the object owns this component
+    bool awoken_ = false;
+};
+
+// A component with an enabled flag and the per-frame hooks.
+// Order: Awake; OnEnable when enabled and active; Start before its first Update (on the frame after it
+// was created, or the first frame it is enabled); Update and LateUpdate each frame; OnDisable when
+// disabled, deactivated or destroyed; OnDestroy last.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    ~Behaviour() override;
+
+    [[nodiscard]] bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update(const FrameTime& /*time*/) {}
+    virtual void LateUpdate(const FrameTime& /*time*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class World;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable ran and OnDisable has not: it is in the world's update list
+    int updateIndex_ = -1;
+};
+
+// Base for concrete components: gives Clone() through the copy constructor and the registered name.
+//   class Spinner final : public ComponentBase<Spinner, Behaviour> { ... };
+template <class Derived, class Base = Behaviour>
+class ComponentBase : public Base {
+public:
+    using Base::Base;
+    [[nodiscard]] std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

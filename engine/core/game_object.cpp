@@ -1,0 +1,229 @@
+#include "engine/core/game_object.h"
+
+#include <cassert>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+GameObject::GameObject(PrivateTag, std::string name) : Object(std::move(name)) {
+    auto t = std::make_unique<Transform>();
+    t->gameObject_ = this;
+    t->awoken_ = true;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Children first, then our components in reverse order of adding; the transform goes last.
+    transform_->children_.clear();
+    while (components_.size() > 1) components_.pop_back();
+}
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    World* world = World::Current();
+    assert(world != nullptr && "GameObject::Create needs a current World");
+    auto owned = std::make_unique<GameObject>(PrivateTag{}, std::move(name));
+    GameObject& go = *owned;
+    if (parent != nullptr) {
+        go.transform_->parent_ = parent;
+        go.scene_ = parent->GetGameObject().scene_;
+        go.activeInHierarchy_ = parent->GetGameObject().activeInHierarchy_;
+        parent->children_.push_back(std::move(owned));
+        ++parent->version_;
+    } else {
+        Scene& scene = world->Scenes().ActiveScene();
+        go.scene_ = &scene;
+        go.activeInHierarchy_ = true;
+        scene.roots_.push_back(std::move(owned));
+    }
+    return go;
+}
+
+GameObject* GameObject::Find(std::string_view path) {
+    World* world = World::Current();
+    if (world == nullptr) return nullptr;
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (Scene* scene : world->Scenes().LoadedScenes()) {
+        for (const auto& root : scene->roots_) {
+            if (root->Name() != rootName || root->IsDestroyPending()) continue;
+            if (Transform* t = root->GetTransform().Find(rest)) return &t->GetGameObject();
+        }
+    }
+    return nullptr;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    const Transform* parent = transform_->Parent();
+    const bool parentActive = parent != nullptr ? parent->GetGameObject().activeInHierarchy_ : scene_ != nullptr;
+    RefreshActive(parentActive);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    const bool now = activeSelf_ && parentActive && !IsDestroyPending();
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    World* world = World::Current();
+    // Index loops: a callback may add components or children while we walk.
+    if (now) {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (!c->awoken_ && !c->IsDestroyPending()) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+            if (!activeInHierarchy_) return;  // Awake deactivated us
+            auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+            if (b != nullptr && b->enabled_ && !b->live_ && !b->IsDestroyPending()) {
+                if (world != nullptr) world->OnBehaviourEnabled(*b);
+                b->OnEnable();
+            }
+            if (!activeInHierarchy_) return;
+        }
+    } else {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+            if (b != nullptr && b->live_) {
+                if (world != nullptr) world->OnBehaviourDisabled(*b);
+                b->OnDisable();
+            }
+        }
+    }
+    for (std::size_t i = 0; i < transform_->children_.size(); ++i) {
+        transform_->children_[i]->RefreshActive(activeInHierarchy_);
+    }
+}
+
+Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+    Component& ref = *component;
+    Attach(std::move(component));
+    return ref;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->gameObject_ = this;
+    components_.push_back(std::move(component));
+    if (!activeInHierarchy_) return;
+    Handle<Component> alive(c);
+    c->awoken_ = true;
+    c->Awake();
+    if (alive.Get() == nullptr || !activeInHierarchy_) return;
+    if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && b->enabled_ && !b->live_) {
+        if (World* world = World::Current()) world->OnBehaviourEnabled(*b);
+        b->OnEnable();
+    }
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : transform_->children_) child->SetSceneRecursive(scene);
+}
+
+Object* CloneMap::Map(Object* original) const {
+    for (const Pair& p : pairs_)
+        if (p.original == original) return p.copy;
+    return original;
+}
+
+GameObject& Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    assert(World::Current() != nullptr);
+    CloneMap map;
+    // Build the copy as an inactive root first, so Awake and OnEnable only run once it is complete.
+    GameObject& root = GameObject::Create(original.Name());
+    root.SetActive(false);
+    map.Add(&original, &root);
+    map.Add(&original.GetTransform(), &root.GetTransform());
+    root.SetLayer(original.Layer());
+    root.SetTag(original.Tag());
+    root.GetTransform().SetLocalPosition(original.GetTransform().LocalPosition());
+    root.GetTransform().SetLocalRotation(original.GetTransform().LocalRotation());
+    root.GetTransform().SetLocalScale(original.GetTransform().LocalScale());
+
+    struct Job {
+        const GameObject* src;
+        GameObject* dst;
+    };
+    std::vector<Job> jobs{{&original, &root}};
+    std::vector<Component*> copies;
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        const Job job = jobs[j];
+        for (std::size_t i = 1; i < job.src->Components().size(); ++i) {
+            const Component& sc = *job.src->Components()[i];
+            if (sc.IsDestroyPending()) continue;
+            std::unique_ptr<Component> cc = sc.Clone();
+            if (!cc) {
+                Log::Warn("instantiate: component '{}' on '{}' cannot be copied; left out", sc.TypeName(),
+                          job.src->Name());
+                continue;
+            }
+            map.Add(&sc, cc.get());
+            copies.push_back(cc.get());
+            job.dst->AddComponent(std::move(cc));  // inactive: no lifecycle yet
+        }
+        const Transform& st = job.src->GetTransform();
+        for (int c = 0; c < st.ChildCount(); ++c) {
+            const GameObject& sChild = st.GetChild(c)->GetGameObject();
+            if (sChild.IsDestroyPending()) continue;
+            GameObject& dChild = GameObject::Create(sChild.Name(), &job.dst->GetTransform());
+            map.Add(&sChild, &dChild);
+            map.Add(&sChild.GetTransform(), &dChild.GetTransform());
+            dChild.SetLayer(sChild.Layer());
+            dChild.SetTag(sChild.Tag());
+            dChild.GetTransform().SetLocalPosition(sChild.GetTransform().LocalPosition());
+            dChild.GetTransform().SetLocalRotation(sChild.GetTransform().LocalRotation());
+            dChild.GetTransform().SetLocalScale(sChild.GetTransform().LocalScale());
+            if (!sChild.ActiveSelf()) dChild.SetActive(false);
+            jobs.push_back({&sChild, &dChild});
+        }
+    }
+    for (Component* c : copies) c->RemapReferences(map);
+
+    if (parent != nullptr) {
+        const bool stays = worldPositionStays;
+        root.GetTransform().SetParent(parent, stays);
+    }
+    if (original.ActiveSelf()) root.SetActive(true);
+    return root;
+}
+
+void Destroy(Object* object) {
+    if (object == nullptr) return;
+    if (World* world = World::Current()) world->QueueDestroy(object);
+}
+
+void DestroyImmediate(Object* object) {
+    if (object == nullptr) return;
+    if (World* world = World::Current()) world->DestroyNow(object);
+}
+
+void DontDestroyOnLoad(GameObject& root) {
+    World* world = World::Current();
+    if (world == nullptr) return;
+    if (root.GetTransform().Parent() != nullptr) {
+        Log::Warn("scene: DontDestroyOnLoad works on roots only; '{}' has a parent", root.Name());
+        return;
+    }
+    Scene& kept = world->Scenes().KeptScene();
+    Scene* from = root.GetScene();
+    if (from == &kept || from == nullptr) return;
+    auto& roots = from->roots_;
+    for (auto it = roots.begin(); it != roots.end(); ++it) {
+        if (it->get() == &root) {
+            std::unique_ptr<GameObject> owned = std::move(*it);
+            roots.erase(it);
+            kept.roots_.push_back(std::move(owned));
+            root.SetSceneRecursive(&kept);
+            return;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,240 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cassert>
+#include <exception>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+World* g_current = nullptr;  // the one running world; set and restored by World's constructor and destructor
+
+// The frame loop's last guard: a throwing callback is logged and its behaviour switched off.
+template <class Fn>
+void Guarded(Behaviour& b, const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error("frame: {} of '{}' on '{}' threw: {}; behaviour disabled", hook, b.TypeName(),
+                   b.GetGameObject().Name(), e.what());
+        b.SetEnabled(false);
+    } catch (...) {
+        Log::Error("frame: {} of '{}' on '{}' threw; behaviour disabled", hook, b.TypeName(), b.GetGameObject().Name());
+        b.SetEnabled(false);
+    }
+}
+
+void CollectSubtree(GameObject& go, std::vector<Handle<Component>>& out) {
+    for (const auto& c : go.Components()) out.emplace_back(c.get());
+    const Transform& t = go.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) CollectSubtree(t.GetChild(i)->GetGameObject(), out);
+}
+
+}  // namespace
+
+World::World() : scenes_(std::make_unique<SceneManager>()), previous_(g_current) { g_current = this; }
+
+World::~World() {
+    // Objects first (their OnDestroy may still use services), then services in reverse order of creation.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool any = false;
+        for (Scene* scene : scenes_->LoadedScenes()) {
+            for (GameObject* root : scene->Roots()) {
+                DestroyNow(root);
+                any = true;
+            }
+        }
+        if (!any) break;
+    }
+    while (!services_.empty()) services_.pop_back();
+    scenes_.reset();
+    g_current = previous_;
+}
+
+World* World::Current() { return g_current; }
+
+void World::BeginFrame(double realStepSeconds) {
+    clock_.Advance(realStepSeconds);
+    scenes_->Tick();
+}
+
+void World::RunUpdate() {
+    updating_ = true;
+    std::vector<Handle<Behaviour>> starts = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (const Handle<Behaviour>& h : starts) {
+        Behaviour* b = h.Get();
+        if (b == nullptr || !b->live_ || b->started_) continue;
+        b->started_ = true;
+        Guarded(*b, "Start", [b] { b->Start(); });
+    }
+    const FrameTime& time = clock_.Frame();
+    const std::size_t n = live_.size();  // behaviours enabled during this pass wait for the next frame
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = live_[i];
+        if (b == nullptr || !b->started_) continue;
+        Guarded(*b, "Update", [b, &time] { b->Update(time); });
+    }
+    updating_ = false;
+    CompactUpdateList();
+}
+
+void World::RunLateUpdate() {
+    updating_ = true;
+    const FrameTime& time = clock_.Frame();
+    const std::size_t n = live_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = live_[i];
+        if (b == nullptr || !b->started_) continue;
+        Guarded(*b, "LateUpdate", [b, &time] { b->LateUpdate(time); });
+    }
+    updating_ = false;
+    CompactUpdateList();
+}
+
+void World::AtEndOfFrame(std::function<void()> fn) {
+    if (fn) endOfFrame_.push_back(std::move(fn));
+}
+
+void World::EndFrame() {
+    std::vector<std::function<void()>> callbacks = std::move(endOfFrame_);
+    endOfFrame_.clear();
+    for (auto& fn : callbacks) fn();
+    ProcessDestroys();
+    CompactUpdateList();
+}
+
+namespace {
+
+template <class Fn>
+void ForEachLive(const std::vector<Behaviour*>& live, const char* hook, Fn&& fn) {
+    std::vector<Handle<Behaviour>> snapshot;
+    snapshot.reserve(live.size());
+    for (Behaviour* b : live)
+        if (b != nullptr) snapshot.emplace_back(b);
+    for (const auto& h : snapshot)
+        if (Behaviour* b = h.Get()) Guarded(*b, hook, [&] { fn(*b); });
+}
+
+}  // namespace
+
+void World::BroadcastPause(bool paused) {
+    ForEachLive(live_, "OnApplicationPause", [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+void World::BroadcastFocus(bool focused) {
+    ForEachLive(live_, "OnApplicationFocus", [focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+void World::BroadcastQuit() {
+    ForEachLive(live_, "OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+std::size_t World::LiveBehaviourCount() const { return live_.size() - static_cast<std::size_t>(nullSlots_); }
+
+void World::QueueDestroy(Object* object) {
+    if (object == nullptr || object->IsDestroyPending()) return;
+    if (auto* t = dynamic_cast<Transform*>(object)) object = &t->GetGameObject();
+    if (object->IsDestroyPending()) return;
+    object->MarkDestroyPending();
+    pendingDestroy_.emplace_back(object);
+}
+
+void World::ProcessDestroys() {
+    for (int guard = 0; guard < 64 && !pendingDestroy_.empty(); ++guard) {
+        std::vector<Handle<Object>> due = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (const auto& h : due)
+            if (Object* o = h.Get()) DestroyNow(o);
+    }
+}
+
+void World::DestroyNow(Object* object) {
+    if (object == nullptr) return;
+    if (auto* t = dynamic_cast<Transform*>(object)) object = &t->GetGameObject();
+
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->destroying_) return;
+        go->destroying_ = true;
+        go->MarkDestroyPending();
+        Handle<GameObject> self(go);
+        std::vector<Handle<Component>> all;
+        CollectSubtree(*go, all);
+        for (const auto& h : all) {
+            auto* b = dynamic_cast<Behaviour*>(h.Get());
+            if (b != nullptr && b->live_) {
+                OnBehaviourDisabled(*b);
+                Guarded(*b, "OnDisable", [b] { b->OnDisable(); });
+            }
+        }
+        for (const auto& h : all) {
+            Component* c = h.Get();
+            if (c == nullptr || !c->awoken_ || dynamic_cast<Transform*>(c) != nullptr) continue;
+            c->awoken_ = false;
+            try {
+                c->OnDestroy();
+            } catch (...) {
+                Log::Error("frame: OnDestroy of '{}' threw", c->TypeName());
+            }
+        }
+        if (self.Get() == nullptr) return;
+        std::unique_ptr<GameObject> owned;
+        if (Transform* parent = go->GetTransform().Parent()) {
+            owned = parent->DetachChild(*go);
+        } else if (Scene* scene = go->GetScene()) {
+            auto& roots = scene->roots_;
+            auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == go; });
+            if (it != roots.end()) {
+                owned = std::move(*it);
+                roots.erase(it);
+            }
+        }
+        owned.reset();  // the subtree and its components die here; handles to them read empty
+        return;
+    }
+
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        GameObject& go = c->GetGameObject();
+        c->MarkDestroyPending();
+        Handle<Component> self(c);
+        if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && b->live_) {
+            OnBehaviourDisabled(*b);
+            Guarded(*b, "OnDisable", [b] { b->OnDisable(); });
+        }
+        if (self.Get() != nullptr && c->awoken_) {
+            c->awoken_ = false;
+            c->OnDestroy();
+        }
+        auto& list = go.components_;
+        auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == self.Get(); });
+        if (it != list.end()) list.erase(it);
+    }
+}
+
+void World::OnBehaviourEnabled(Behaviour& b) {
+    if (b.live_) return;
+    b.live_ = true;
+    b.updateIndex_ = static_cast<int>(live_.size());
+    live_.push_back(&b);
+    if (!b.started_) pendingStart_.emplace_back(&b);
+}
+
+void World::OnBehaviourDisabled(Behaviour& b) {
+    if (!b.live_) return;
+    if (b.updateIndex_ >= 0 && static_cast<std::size_t>(b.updateIndex_) < live_.size() &&
+        live_[static_cast<std::size_t>(b.updateIndex_)] == &b) {
+        live_[static_cast<std::size_t>(b.updateIndex_)] = nullptr;
+        ++nullSlots_;
+    }
+    b.live_ = false;
+    b.updateIndex_ = -1;
+}
+
+void World::CompactUpdateList() {
+    if (updating_ || nullSlots_ == 0) return;
+    live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
+    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->updateIndex_ = static_cast<int>(i);
+    nullSlots_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(Transform, EulerAnglesFollowTheZXYConventionAndRoundTrip) {
+    // Yaw 90 turns +Z toward +X; pitch 90 turns +Z toward -Y (left-handed, Y up).
+    ExpectNear(engine::QuatFromEuler({0, 90, 0}) * glm::vec3(0, 0, 1), {1, 0, 0});
+    ExpectNear(engine::QuatFromEuler({90, 0, 0}) * glm::vec3(0, 0, 1), {0, -1, 0});
+    ExpectNear(engine::QuatFromEuler({0, 0, 90}) * glm::vec3(1, 0, 0), {0, 1, 0});
+    const glm::vec3 cases[] = {{10, 20, 30}, {0, 270, 0}, {45, 0, 350}, {300, 120, 15}};
+    for (const glm::vec3& e : cases) {
+        SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
+        ExpectNear(engine::EulerFromQuat(engine::QuatFromEuler(e)), e, 1e-2f);
+    }
+}
+
+TEST(Transform, WorldPoseComposesThroughParents) {
+    engine::World world;
+    GameObject& parent = GameObject::Create("P");
+    GameObject& child = GameObject::Create("C", &parent.GetTransform());
+    parent.GetTransform().SetLocalPosition({10, 0, 0});
+    parent.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    parent.GetTransform().SetLocalScale({2, 2, 2});
+    child.GetTransform().SetLocalPosition({0, 0, 1});
+    ExpectNear(child.GetTransform().Position(), {12, 0, 0});
+    ExpectNear(child.GetTransform().Forward(), {1, 0, 0});
+    ExpectNear(child.GetTransform().LossyScale(), {2, 2, 2});
+    child.GetTransform().SetPosition({10, 4, 0});
+    ExpectNear(child.GetTransform().LocalPosition(), {0, 2, 0});
+    ExpectNear(parent.GetTransform().InverseTransformPoint(parent.GetTransform().TransformPoint({1, 2, 3})),
+               {1, 2, 3});
+}
+
+TEST(Transform, SetParentKeepsTheWorldPoseOrTheLocalOne) {
+    engine::World world;
+    GameObject& a = GameObject::Create("A");
+    GameObject& b = GameObject::Create("B");
+    a.GetTransform().SetPosition({5, 0, 0});
+    b.GetTransform().SetPosition({1, 1, 1});
+    ASSERT_TRUE(b.GetTransform().SetParent(&a.GetTransform(), true));
+    ExpectNear(b.GetTransform().Position(), {1, 1, 1});
+    ExpectNear(b.GetTransform().LocalPosition(), {-4, 1, 1});
+    ASSERT_TRUE(b.GetTransform().SetParent(nullptr, false));
+    ExpectNear(b.GetTransform().Position(), {-4, 1, 1});
+    EXPECT_EQ(a.GetTransform().ChildCount(), 0);
+    // An object can never become its own ancestor.
+    ASSERT_TRUE(b.GetTransform().SetParent(&a.GetTransform()));
+    EXPECT_FALSE(a.GetTransform().SetParent(&b.GetTransform()));
+    EXPECT_EQ(b.GetTransform().Parent(), &a.GetTransform());
+}
+
+TEST(Transform, SiblingOrderFindAndEnumerationIncludeInactiveChildren) {
+    engine::World world;
+    GameObject& root = GameObject::Create("Root");
+    Transform& r = root.GetTransform();
+    GameObject& x = GameObject::Create("X", &r);
+    GameObject& y = GameObject::Create("Y", &r);
+    GameObject& z = GameObject::Create("Z", &r);
+    GameObject::Create("Deep", &y.GetTransform());
+    y.SetActive(false);
+    z.GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(r.GetChild(0), &z.GetTransform());
+    EXPECT_EQ(x.GetTransform().GetSiblingIndex(), 1);
+    y.GetTransform().SetSiblingIndex(0);
+    std::vector<std::string> names;
+    r.ForEachChild([&](Transform& t) { names.push_back(t.GetGameObject().Name()); });
+    EXPECT_EQ(names, (std::vector<std::string>{"Y", "Z", "X"}));
+    ASSERT_NE(r.Find("Y/Deep"), nullptr);
+    EXPECT_EQ(r.Find("Y/Missing"), nullptr);
+    EXPECT_EQ(r.Find("Y/Deep/"), r.Find("Y/Deep"));
+    EXPECT_EQ(r.GetChild(3), nullptr);
+}
+
+TEST(Transform, VersionChangesWhenAnAncestorMoves) {
+    engine::World world;
+    GameObject& a = GameObject::Create("A");
+    GameObject& b = GameObject::Create("B", &a.GetTransform());
+    const auto before = b.GetTransform().Version();
+    a.GetTransform().SetLocalPosition({0, 1, 0});
+    EXPECT_NE(b.GetTransform().Version(), before);
+}
+
+}  // namespace
