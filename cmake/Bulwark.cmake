@@ -27,8 +27,11 @@ function(bulwark_test)
   add_executable(${A_NAME} ${A_SOURCES})
   target_link_libraries(${A_NAME} PRIVATE bulwark_options bulwark_test_support ${A_DEPS} GTest::gtest
                         GTest::gmock)
-  gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${A_LABELS}"
-                       ENVIRONMENT "BULWARK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(props ENVIRONMENT "BULWARK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(A_LABELS)
+    list(APPEND props LABELS "${A_LABELS}")
+  endif()
+  gtest_discover_tests(${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
 
 # bulwark_bench(NAME <exe> SOURCES ... [DEPS ...]): a Google Benchmark binary; built, never run by CTest.

@@ -5,7 +5,7 @@ BULWARK_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libbullet-dev librecast-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libfreetype-dev libfontconfig-dev libstb-dev
   libspdlog-dev libfmt-dev libcli11-dev libtweeny-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libmpg123-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl1 mesa-utils
   clang libclang-rt-14-dev python3 ca-certificates

@@ -65,7 +65,8 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
     int w = 0;
     int h = 0;
     int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (pixels == nullptr) {
         Log::Warn("render: cannot decode PNG ({} bytes): {}", bytes.size(), stbi_failure_reason());
         return std::nullopt;
@@ -80,7 +81,8 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> EncodePng(const Image& image) {
     std::vector<std::uint8_t> out;
-    if (image.IsEmpty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) return out;
+    if (image.IsEmpty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4)
+        return out;
     auto sink = [](void* context, void* data, int size) {
         auto* o = static_cast<std::vector<std::uint8_t>*>(context);
         const auto* d = static_cast<const std::uint8_t*>(data);

@@ -129,9 +129,15 @@ void Timer::Resume() {
     if (state_ && !state_->done) state_->paused = false;
 }
 
-bool Timer::IsCancelled() const { return state_ && state_->cancelled; }
-bool Timer::IsDone() const { return !state_ || state_->done; }
-bool Timer::IsPaused() const { return state_ && !state_->done && state_->paused; }
+bool Timer::IsCancelled() const {
+    return state_ && state_->cancelled;
+}
+bool Timer::IsDone() const {
+    return !state_ || state_->done;
+}
+bool Timer::IsPaused() const {
+    return state_ && !state_->done && state_->paused;
+}
 
 float Timer::Elapsed() const {
     if (!state_) return 0.0f;
@@ -144,7 +150,9 @@ float Timer::Remaining() const {
     return static_cast<float>(std::max(0.0, state_->period - state_->elapsed));
 }
 
-TimerQueue::~TimerQueue() { CancelAll(); }
+TimerQueue::~TimerQueue() {
+    CancelAll();
+}
 
 Timer TimerQueue::Once(float seconds, std::function<void()> onDone, TimerOptions opts) {
     return Add(seconds, std::move(onDone), std::move(opts), false);
@@ -205,7 +213,8 @@ int TimerQueue::CancelOwnedBy(const Object& owner) {
     auto cancel = [&](std::vector<std::shared_ptr<detail::TimerState>>& list) {
         for (auto& s : list) {
             if (s->done || !s->hasOwner) continue;
-            if (s->owner.RawSlot() == owner.HandleSlot() && s->owner.RawGeneration() == owner.HandleGeneration()) {
+            if (s->owner.RawSlot() == owner.HandleSlot() &&
+                s->owner.RawGeneration() == owner.HandleGeneration()) {
                 Finish(*s, true);
                 ++n;
             }

@@ -18,9 +18,10 @@ struct TimerState;
 
 struct TimerOptions {
     bool realTime = false;   // unscaled time: keeps running while the time scale is 0
-    Handle<Object> owner;    // when set, the timer is cancelled (no completion) once the handle reads empty
-    std::function<void(float elapsedSeconds)> onUpdate;  // every frame it advances; elapsed within the period
-    int repeatCount = -1;    // Repeat only: number of ticks before the timer is done; -1 repeats for ever
+    Handle<Object> owner{};  // when set, the timer is cancelled (no completion) once the handle reads empty
+    std::function<void(float elapsedSeconds)>
+        onUpdate{};        // every frame it advances; elapsed within the period
+    int repeatCount = -1;  // Repeat only: number of ticks before the timer is done; -1 repeats for ever
 };
 
 // A copyable handle to a timer. Dropping it does not stop the timer; an empty Timer{} reads as done.
@@ -30,7 +31,8 @@ public:
 
     // Stops the timer; its completion does not run. Does nothing once done.
     void Cancel();
-    // Runs the completion now (a repeating timer ticks once) and ends the timer. Never runs a completion twice.
+    // Runs the completion now (a repeating timer ticks once) and ends the timer. Never runs a completion
+    // twice.
     void Complete();
     // A paused timer keeps its elapsed time and does not advance. No effect once done.
     void Pause();

@@ -1,0 +1,46 @@
+// core/data/daily_reset_service.h: decides when a new game day has begun (05:00 local time, in the system
+// time zone with daylight saving) and then resets the daily features. Saved as "GameTimeToFresh".
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/data/date_time.h"
+#include "core/data/prefs_store.h"
+#include "core/framework/singleton.h"
+
+namespace game {
+
+class DailyResetService : public Singleton<DailyResetService> {
+public:
+    static constexpr std::string_view kSaveKey = "GameTimeToFresh";
+    static constexpr int ResetHour = 5;
+
+    // "GameTimeToFresh" holds the decimal milliseconds; text that is not a whole number is logged, read as 0.
+    void Load(const IPrefsStore& prefs);
+    void Save(IPrefsStore& prefs) const;
+    void Load();
+    void Save() const;
+
+    // Resets the daily features when a new game day began since the last reset; true when it ran.
+    bool RefreshIfDue();
+    // The due test. The first check only anchors (no reset). Later checks reset at most once and move the
+    // moment straight to the newest 05:00 at or before now, however long the player was away; a clock set
+    // back before the stored moment re-anchors there without a reset.
+    bool CheckAndAdvance();
+
+    void SetLastReset(std::int64_t ms) { lastResetMs_ = ms; }
+    [[nodiscard]] std::int64_t LastResetMs() const { return lastResetMs_; }
+    // A local date and time (system zone) as UTC milliseconds since 1970.
+    [[nodiscard]] static std::int64_t ToEpochMs(const DateTime& local);
+    // The newest local 05:00 at or before the moment, as UTC milliseconds.
+    [[nodiscard]] static std::int64_t NewestBoundaryAtOrBefore(std::int64_t nowMs);
+
+private:
+    friend class Singleton<DailyResetService>;
+    DailyResetService() = default;
+
+    std::int64_t lastResetMs_ = 0;
+};
+
+}  // namespace game

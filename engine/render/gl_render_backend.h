@@ -1,0 +1,44 @@
+// engine/render/gl_render_backend.h: the OpenGL (ES 3.0 / 3.3 core) back end over a Window's context.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/render_backend.h"
+#include "engine/render/window.h"
+
+namespace engine {
+
+class GlRenderBackend final : public RenderBackend {
+public:
+    // Draws into window; the window must outlive the back end (GL objects are freed in its context).
+    explicit GlRenderBackend(Window& window);
+    ~GlRenderBackend() override;
+    GlRenderBackend(const GlRenderBackend&) = delete;
+    GlRenderBackend& operator=(const GlRenderBackend&) = delete;
+
+    [[nodiscard]] const char* Name() const override { return "gl"; }
+    [[nodiscard]] ScreenInfo Screen() const override;
+    // Draws every camera pass and overlay into an offscreen buffer the size of the window, copies it to the
+    // window and swaps. The offscreen copy stays readable until the next frame.
+    void Render(const FrameSubmission& frame) override;
+    // The last frame (what the player saw), read back from the offscreen buffer.
+    [[nodiscard]] std::optional<Image> ReadPixels() override;
+    [[nodiscard]] RenderStats Stats() const override;
+
+    // False when the built-in shaders failed to build (then nothing is drawn; the log says why).
+    [[nodiscard]] bool IsReady() const;
+    // Adds a shader materials can name. The sources have no #version line; the 3D or 2D inputs and uniforms
+    // of detail/gl_shaders.h are available. False (with the compiler's error logged) when it does not build.
+    bool AddShader(const std::string& name, const std::string& vertexBody, const std::string& fragmentBody,
+                   bool is2D);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// A GL back end over window, or the null back end (at headlessSize) when window is null.
+[[nodiscard]] std::unique_ptr<RenderBackend> MakeRenderBackend(Window* window, ScreenInfo headlessSize = {});
+
+}  // namespace engine

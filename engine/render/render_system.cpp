@@ -1,0 +1,123 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+namespace {
+
+// What a renderer without a material draws: flat magenta, so it is easy to spot.
+const Material& MissingMaterial() {
+    static const Material m = [] {
+        Material mat(Shaders::kUnlit, "Missing");
+        mat.SetMainColor({1.0f, 0.0f, 1.0f, 1.0f});
+        return mat;
+    }();
+    return m;
+}
+
+}  // namespace
+
+RenderSystem& RenderSystem::Of(World& world) {
+    return world.Service<RenderSystem>();
+}
+
+ScreenInfo RenderSystem::CurrentScreen() {
+    World* world = World::Current();
+    return world != nullptr ? Of(*world).Screen() : ScreenInfo{};
+}
+
+std::shared_ptr<void> RenderSystem::AddOverlayPass(OverlayPass pass) {
+    auto owned = std::make_shared<OverlayPass>(std::move(pass));
+    overlays_.push_back(owned);
+    return owned;
+}
+
+void RenderSystem::Render(World& world, RenderBackend& backend) {
+    RenderSystem& system = Of(world);
+    system.SetScreen(backend.Screen());
+    backend.Render(system.BuildFrame(world, system.Screen()));
+}
+
+FrameSubmission RenderSystem::BuildFrame(World& world, ScreenInfo screen) {
+    screen_ = screen;
+    FrameSubmission frame;
+    frame.screen = screen;
+
+    std::vector<Camera*> cameras;
+    std::vector<MeshRenderer*> renderers;
+    const Light* light = nullptr;
+    for (Scene* scene : world.Scenes().LoadedScenes()) {
+        for (GameObject* root : scene->Roots()) {
+            if (!root->ActiveInHierarchy()) continue;
+            for (Camera* c : root->GetComponentsInChildren<Camera>()) {
+                if (c->IsEnabled()) cameras.push_back(c);
+            }
+            for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>()) {
+                if (r->IsEnabled() && r->mesh != nullptr) renderers.push_back(r);
+            }
+            if (light == nullptr) {
+                for (Light* l : root->GetComponentsInChildren<Light>()) {
+                    if (l->IsEnabled()) {
+                        light = l;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    const RenderSettings& settings = world.Service<RenderSettings>();
+    LightingInfo lighting;
+    lighting.ambient = settings.ambientLight * settings.ambientIntensity;
+    lighting.ambient.a = 1.0f;
+    if (light != nullptr) {
+        lighting.lightDirection = light->GetTransform().Forward();
+        lighting.lightColor = light->color * light->intensity;
+        lighting.lightColor.a = 1.0f;
+    }
+
+    for (const Camera* camera : cameras) {
+        CameraPass pass;
+        pass.view = camera->ViewMatrix();
+        pass.projection = camera->ProjectionMatrix();
+        pass.position = camera->GetTransform().Position();
+        pass.clear = camera->clearFlags;
+        pass.clearColor = camera->backgroundColor;
+        pass.viewport = camera->PixelViewport();
+        pass.target = camera->targetTexture.get();
+        pass.lighting = lighting;
+        pass.items.reserve(renderers.size());
+        for (const MeshRenderer* r : renderers) {
+            const int layer = r->GetGameObject().Layer();
+            if (!camera->SeesLayer(layer)) continue;
+            pass.items.push_back({.mesh = r->mesh.get(),
+                                  .material = r->material != nullptr ? r->material.get() : &MissingMaterial(),
+                                  .model = r->GetTransform().LocalToWorldMatrix(),
+                                  .layer = layer});
+        }
+        frame.cameras.push_back(std::move(pass));
+    }
+
+    // Passes whose token was dropped are forgotten here.
+    std::erase_if(overlays_, [](const std::weak_ptr<OverlayPass>& w) { return w.expired(); });
+    const auto passes = overlays_;  // a pass may add another pass while it runs
+    for (const std::weak_ptr<OverlayPass>& weak : passes) {
+        if (std::shared_ptr<OverlayPass> pass = weak.lock()) (*pass)(frame.overlays, screen);
+    }
+    std::stable_sort(
+        frame.overlays.begin(), frame.overlays.end(),
+        [](const DrawList2D& a, const DrawList2D& b) { return a.sortingOrder < b.sortingOrder; });
+    return frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/runtime/sdl_platform.h"
+
+#include <SDL.h>
+
+#include "engine/runtime/runtime.h"
+
+namespace engine {
+
+void SdlEventPump::Pump() {
+    Input& input = runtime_.GetInput();
+    const float w = static_cast<float>(runtime_.ScreenWidth());
+    const float h = static_cast<float>(runtime_.ScreenHeight());
+    auto flip = [h](float x, float y) { return glm::vec2(x, h - y); };
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT: runtime_.RequestQuit(); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                input.Inject({0, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                              flip(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                input.Inject({0, PointerPhase::Move, flip(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                           : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                    : PointerPhase::Move;
+                // Touch ids are large and arbitrary; pointer 0 stays the mouse.
+                const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0x3fffffff);
+                input.Inject({id, phase, flip(e.tfinger.x * w, e.tfinger.y * h)});
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimised_ = true;
+                        runtime_.SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        minimised_ = false;
+                        if (focused_) runtime_.SetPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focused_ = false;
+                        runtime_.SetFocused(false);
+                        runtime_.SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focused_ = true;
+                        runtime_.SetFocused(true);
+                        if (!minimised_) runtime_.SetPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        runtime_.SetScreenSize(e.window.data1, e.window.data2);
+                        break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: runtime_.SetPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: runtime_.SetPaused(false); break;
+            case SDL_APP_TERMINATING: runtime_.RequestQuit(); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace engine

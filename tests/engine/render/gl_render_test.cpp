@@ -1,0 +1,231 @@
+// GL back end tests through a hidden window: they draw small frames and read the pixels back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/camera_math.h"
+#include "engine/render/gl_render_backend.h"
+#include "engine/render/render.h"
+
+namespace engine {
+namespace {
+
+class GlRender : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        window_ =
+            Window::Create({.title = "gl test", .width = 128, .height = 128, .vsync = false, .hidden = true})
+                .release();
+        if (window_ != nullptr) backend_ = new GlRenderBackend(*window_);
+    }
+    static void TearDownTestSuite() {
+        delete backend_;
+        delete window_;
+        backend_ = nullptr;
+        window_ = nullptr;
+    }
+    void SetUp() override {
+        if (window_ == nullptr) {
+            // Without a display there is nothing to test; with one, a missing window is a failure.
+            if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+            FAIL() << "a display is set but no GL window could be made";
+        }
+        ASSERT_TRUE(backend_->IsReady());
+        screen_ = backend_->Screen();
+    }
+
+    // A camera at the origin looking +Z that clears to black.
+    CameraPass Pass() const {
+        CameraPass pass;
+        pass.view = CameraMath::View(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+        pass.projection = CameraMath::Projection({}, static_cast<float>(screen_.width) / screen_.height);
+        pass.viewport = {0, 0, screen_.width, screen_.height};
+        pass.clearColor = {0, 0, 0, 1};
+        return pass;
+    }
+    glm::u8vec4 PixelAt(const Image& image, int x, int yFromBottom) const {
+        return image.At(x, image.height - 1 - yFromBottom);
+    }
+    Image Draw(const FrameSubmission& frame) {
+        backend_->Render(frame);
+        std::optional<Image> image = backend_->ReadPixels();
+        EXPECT_TRUE(image);
+        return image ? *image : Image{};
+    }
+    static glm::mat4 At(glm::vec3 position, float scale = 1.0f) {
+        return glm::scale(glm::translate(glm::mat4(1.0f), position), glm::vec3(scale));
+    }
+
+    static Window* window_;
+    static GlRenderBackend* backend_;
+    ScreenInfo screen_;
+};
+Window* GlRender::window_ = nullptr;
+GlRenderBackend* GlRender::backend_ = nullptr;
+
+void ExpectColor(glm::u8vec4 got, glm::ivec3 want, int tolerance = 12) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << "g=" << int(got.g) << " b=" << int(got.b);
+    EXPECT_NEAR(got.g, want.g, tolerance) << "r=" << int(got.r) << " b=" << int(got.b);
+    EXPECT_NEAR(got.b, want.b, tolerance) << "r=" << int(got.r) << " g=" << int(got.g);
+}
+
+TEST_F(GlRender, ClearsDrawsUnlitMeshesAndKeepsTheNearerOneInFront) {
+    Material red(Shaders::kUnlit);
+    red.SetMainColor({1, 0, 0, 1});
+    Material green(Shaders::kUnlit);
+    green.SetMainColor({0, 1, 0, 1});
+    FrameSubmission frame;
+    CameraPass pass = Pass();
+    pass.clearColor = {0, 0, 1, 1};
+    // The green box is further away but submitted last: depth must still show red in the middle.
+    pass.items.push_back({Mesh::Primitive(PrimitiveType::Box).get(), &red, At({0, 0, 5}), 0});
+    pass.items.push_back({Mesh::Primitive(PrimitiveType::Box).get(), &green, At({0, 0, 8}, 4.0f), 0});
+    frame.cameras.push_back(pass);
+    const Image image = Draw(frame);
+    ASSERT_EQ(image.width, screen_.width);
+    ExpectColor(PixelAt(image, screen_.width / 2, screen_.height / 2), {255, 0, 0});
+    ExpectColor(PixelAt(image, screen_.width / 2 + screen_.width / 4, screen_.height / 2), {0, 255, 0});
+    ExpectColor(PixelAt(image, 1, 1), {0, 0, 255});
+    EXPECT_EQ(backend_->Stats().meshDraws, 2);
+}
+
+TEST_F(GlRender, LitFacesTowardTheLightAreBrighterThanAmbientOnly) {
+    Material white(Shaders::kLit);
+    FrameSubmission frame;
+    CameraPass pass = Pass();
+    pass.lighting.ambient = {0.2f, 0.2f, 0.2f, 1};
+    pass.lighting.lightColor = {0.6f, 0.6f, 0.6f, 1};
+    pass.lighting.lightDirection = {0, 0,
+                                    1};  // travelling away from the camera: lights faces that look at it
+    pass.items.push_back({Mesh::Primitive(PrimitiveType::Quad).get(), &white, At({-0.6f, 0, 3}), 0});
+    CameraPass second = pass;
+    second.clear = ClearFlags::Nothing;
+    second.lighting.lightDirection = {0, 0, -1};  // from behind: ambient only
+    second.items = {{Mesh::Primitive(PrimitiveType::Quad).get(), &white, At({0.6f, 0, 3}), 0}};
+    frame.cameras = {pass, second};
+    const Image image = Draw(frame);
+    const glm::vec3 left =
+        CameraMath::WorldToScreen(pass.view, pass.projection, pass.viewport, {-0.6f, 0, 3});
+    const glm::vec3 right =
+        CameraMath::WorldToScreen(pass.view, pass.projection, pass.viewport, {0.6f, 0, 3});
+    ExpectColor(PixelAt(image, static_cast<int>(left.x), static_cast<int>(left.y)), {204, 204, 204});
+    ExpectColor(PixelAt(image, static_cast<int>(right.x), static_cast<int>(right.y)), {51, 51, 51});
+}
+
+TEST_F(GlRender, QuadsBlendClipToTheScissorAndTurnGreyWithTheGreyMaterial) {
+    FrameSubmission frame;
+    frame.cameras.push_back(Pass());
+    DrawList2D& list = frame.overlays.emplace_back();
+    const float w = static_cast<float>(screen_.width);
+    const float h = static_cast<float>(screen_.height);
+    list.AddQuad({}, {0, 0}, {w / 2, h / 2}, {1, 1, 1, 0.5f});  // half white over black
+    list.AddQuad({.material = Materials::GreyUi().get()}, {w / 2, 0}, {w, h / 2}, {1, 0, 0, 1});
+    const int clipX = screen_.width / 4;
+    list.AddQuad({.clip = PixelRect{0, screen_.height / 2, clipX, screen_.height / 2}}, {0, h / 2}, {w, h},
+                 {0, 1, 0, 1});
+    const Image image = Draw(frame);
+    ExpectColor(PixelAt(image, screen_.width / 4, screen_.height / 4), {128, 128, 128}, 3);
+    ExpectColor(PixelAt(image, 3 * screen_.width / 4, screen_.height / 4), {76, 76, 76}, 3);  // red's luma
+    ExpectColor(PixelAt(image, clipX / 2, 3 * screen_.height / 4), {0, 255, 0});
+    ExpectColor(PixelAt(image, clipX + 4, 3 * screen_.height / 4), {0, 0, 0});  // clipped away
+}
+
+TEST_F(GlRender, StencilMasksKeepChildrenInsideAndInvertedMasksOutside) {
+    FrameSubmission frame;
+    frame.cameras.push_back(Pass());
+    DrawList2D& list = frame.overlays.emplace_back();
+    const float w = static_cast<float>(screen_.width);
+    const float h = static_cast<float>(screen_.height);
+    list.AddQuad({.stencil = StencilMode::PushMask, .writeColor = false}, {0, 0}, {w / 2, h}, glm::vec4(1));
+    list.AddQuad({.stencil = StencilMode::Inside, .stencilLevel = 1}, {0, 0}, {w, h / 2}, {1, 0, 0, 1});
+    list.AddQuad({.stencil = StencilMode::Outside, .stencilLevel = 1}, {0, h / 2}, {w, h}, {0, 0, 1, 1});
+    list.AddQuad({.stencil = StencilMode::PopMask, .stencilLevel = 1, .writeColor = false}, {0, 0},
+                 {w / 2, h}, glm::vec4(1));
+    list.AddQuad({.stencil = StencilMode::Inside, .stencilLevel = 1}, {0, 0}, {w, h},
+                 {1, 1, 1, 1});  // nothing left
+    const Image image = Draw(frame);
+    const int qx = screen_.width / 4;
+    const int qy = screen_.height / 4;
+    ExpectColor(PixelAt(image, qx, qy), {255, 0, 0});          // inside the mask
+    ExpectColor(PixelAt(image, 3 * qx, qy), {0, 0, 0});        // outside it: hidden
+    ExpectColor(PixelAt(image, 3 * qx, 3 * qy), {0, 0, 255});  // the inverted mask shows here
+    ExpectColor(PixelAt(image, qx, 3 * qy), {0, 0, 0});        // and not inside
+}
+
+TEST_F(GlRender, TexturesAndRenderTexturesAppearOnQuads) {
+    Image checker = Image::Filled(2, 2, {255, 255, 0, 255});
+    checker.Set(0, 0, {0, 255, 255, 255});  // top-left cyan
+    auto texture = Texture::LoadPng(EncodePng(checker), "checker");
+    texture->filter = TextureFilter::Nearest;
+    auto target = RenderTexture::Create(32, 32);
+
+    FrameSubmission frame;
+    CameraPass offscreen = Pass();
+    offscreen.target = target.get();
+    offscreen.viewport = {0, 0, 32, 32};
+    offscreen.clearColor = {1, 0, 1, 1};
+    frame.cameras.push_back(offscreen);
+    frame.cameras.push_back(Pass());
+    DrawList2D& list = frame.overlays.emplace_back();
+    const float w = static_cast<float>(screen_.width);
+    const float h = static_cast<float>(screen_.height);
+    list.AddQuad({.texture = texture.get()}, {0, 0}, {w / 2, h}, glm::vec4(1));
+    list.AddQuad({.texture = target.get()}, {w / 2, 0}, {w, h}, glm::vec4(1));
+    const Image image = Draw(frame);
+    ExpectColor(PixelAt(image, screen_.width / 8, 7 * screen_.height / 8), {0, 255, 255});  // top-left texel
+    ExpectColor(PixelAt(image, 3 * screen_.width / 8, screen_.height / 8), {255, 255, 0});
+    ExpectColor(PixelAt(image, 3 * screen_.width / 4, screen_.height / 2),
+                {255, 0, 255});  // the camera's clear
+}
+
+TEST_F(GlRender, TextDrawsWhiteGlyphPixelsOnTheLine) {
+    FrameSubmission frame;
+    frame.cameras.push_back(Pass());
+    DrawList2D& list = frame.overlays.emplace_back();
+    list.AddText({}, *Font::Default(), "Hi \xE4\xB8\xAD", {4, 40}, 28, {1, 1, 1, 1});
+    const Image image = Draw(frame);
+    int bright = 0;
+    for (int y = 36; y < 70; ++y) {
+        for (int x = 0; x < image.width; ++x) bright += PixelAt(image, x, y).r > 200 ? 1 : 0;
+    }
+    EXPECT_GT(bright, 80);
+    int below = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < image.width; ++x) below += PixelAt(image, x, y).r > 200 ? 1 : 0;
+    }
+    EXPECT_EQ(below, 0);
+}
+
+TEST_F(GlRender, UnknownShadersFallBackAndCustomShadersBuild) {
+    EXPECT_FALSE(backend_->AddShader("Broken", "void main() { nope }", "void main() {}", false));
+    EXPECT_TRUE(backend_->AddShader("Test/Solid", R"(
+layout(location = 0) in vec3 a_Position;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProj;
+void main() { gl_Position = u_ViewProj * (u_Model * vec4(a_Position, 1.0)); })",
+                                    R"(
+uniform float _Level;
+out vec4 o_Color;
+void main() { o_Color = vec4(_Level, _Level, _Level, 1.0); })",
+                                    false));
+    Material custom("Test/Solid");
+    custom.SetFloat("_Level", 0.5f);
+    Material unknown("No/Such/Shader");
+    unknown.SetMainColor({0, 1, 0, 1});
+    FrameSubmission frame;
+    CameraPass pass = Pass();
+    pass.lighting.ambient = {1, 1, 1, 1};
+    pass.items.push_back({Mesh::Primitive(PrimitiveType::Quad).get(), &custom, At({-0.6f, 0, 3}), 0});
+    pass.items.push_back({Mesh::Primitive(PrimitiveType::Quad).get(), &unknown, At({0.6f, 0, 3}), 0});
+    frame.cameras.push_back(pass);
+    const Image image = Draw(frame);
+    const glm::vec3 left =
+        CameraMath::WorldToScreen(pass.view, pass.projection, pass.viewport, {-0.6f, 0, 3});
+    const glm::vec3 right =
+        CameraMath::WorldToScreen(pass.view, pass.projection, pass.viewport, {0.6f, 0, 3});
+    ExpectColor(PixelAt(image, static_cast<int>(left.x), static_cast<int>(left.y)), {128, 128, 128}, 3);
+    ExpectColor(PixelAt(image, static_cast<int>(right.x), static_cast<int>(right.y)), {0, 255, 0});
+}
+
+}  // namespace
+}  // namespace engine
