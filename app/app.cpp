@@ -2,20 +2,29 @@
 
 #include <memory>
 
+#include "core/assets/asset_bundle_manager.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/haptics/vibrator.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/render.h"
 #include "engine/render/window.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/sdl_platform.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui.h"
 #include "examples/check_scene/check_scene.h"
 
 namespace app {
 
 int RunApp(const AppOptions& options) {
     engine::Runtime::InstallSignalHandlers();
+    if (!options.dataDir.empty()) {
+        engine::SetPreferencesFolder(options.dataDir);
+        game::AssetBundleManager::Instance().PathResolver().SetPersistentDataPath(options.dataDir);
+    }
+    if (!options.bundlesDir.empty()) game::AssetBundleManager::Instance().SetBundleDirectory(options.bundlesDir);
 
     bool headless = options.headless;
     std::unique_ptr<engine::Window> window;
@@ -33,6 +42,7 @@ int RunApp(const AppOptions& options) {
                              .width = options.width,
                              .height = options.height});
     engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
 
     std::unique_ptr<engine::RenderBackend> backend =
         engine::MakeRenderBackend(window.get(), {options.width, options.height});
@@ -41,13 +51,27 @@ int RunApp(const AppOptions& options) {
     engine::Log::Info("app: {} run, {} back end, {}x{}", headless ? "headless" : "windowed", backend->Name(),
                       screen.width, screen.height);
 
+    engine::World& world = runtime.GetWorld();
+    const auto uiTokens = engine::InstallUi(runtime);
+
     std::unique_ptr<engine::SdlEventPump> pump;
     std::shared_ptr<void> pumpHook;
     if (window) {
         pump = std::make_unique<engine::SdlEventPump>(runtime);
-        pumpHook = runtime.AddHook(engine::FramePhase::Dispatch, [&pump] { pump->Pump(); });
+        using Key = engine::SdlEventPump::Key;
+        pump->SetTextHandlers([](std::string_view text) { engine::Events().SendText(text); },
+                              [](Key key) {
+                                  static constexpr engine::EditKey kKeys[] = {
+                                      engine::EditKey::Backspace, engine::EditKey::Delete, engine::EditKey::Left,
+                                      engine::EditKey::Right,     engine::EditKey::Home,   engine::EditKey::End,
+                                      engine::EditKey::Submit};
+                                  engine::Events().SendKey(kKeys[static_cast<int>(key)]);
+                              });
+        pumpHook = runtime.AddHook(engine::FramePhase::Dispatch, [&pump] {
+            pump->SetTextInput(engine::Events().WantsTextInput());
+            pump->Pump();
+        });
     }
-    engine::World& world = runtime.GetWorld();
     engine::Audio().UseBackend(engine::OpenAudioBackend({.windowed = !headless}));
     engine::Vibration().UseBackend(engine::OpenVibratorBackend(!headless));
     const auto mediaHook = runtime.AddHook(engine::FramePhase::Tick, [&world] {

@@ -151,7 +151,7 @@ std::optional<std::size_t> IndexOf(std::string_view tableName) {
 
 template <class F, std::size_t... I>
 void VisitIndex(std::size_t index, F&& f, std::index_sequence<I...>) {
-    ((index == I ? (f(std::integral_constant<std::size_t, I>{}), true) : false) || ...);
+    (void)((index == I ? (f(std::integral_constant<std::size_t, I>{}), true) : false) || ...);
 }
 
 template <class F>

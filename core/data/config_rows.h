@@ -30,10 +30,10 @@ struct SceneConfigRow {
     int DayFlag = 0;             // "Day_cs_OrDusk": 0 = dusk scene (gun materials tinted), other = day
     int TopEnemyCount = 0;       // "Top_cs_EnemyCount": enemy count of the upper positions
     int BottomEnemyCount = 0;    // "Down_cs_EnemyCount": enemy count of the lower positions
-    double TopEnemyScale =
-        0.0;  // "Up_cs_EnemyScale": enemy model scale, one of the two picked by the spawn position type
-    double BottomEnemyScale =
-        0.0;  // "Down_cs_EnemyScale": enemy model scale, the other of the two (position type 1)
+    // "Up_cs_EnemyScale": enemy model scale, one of the two picked by the spawn position type
+    double TopEnemyScale = 0.0;
+    // "Down_cs_EnemyScale": enemy model scale, the other of the two (position type 1)
+    double BottomEnemyScale = 0.0;
 
     friend bool operator==(const SceneConfigRow&, const SceneConfigRow&) = default;
 };
@@ -51,8 +51,9 @@ struct LevelConfigRow {
     int MapStyle = 0;                   // "map_cs_Style": level-map node style
     int ColorId = 0;                    // "Color_cs_Id": colour id; no behaviour depends on it
     int ChapterId = 0;                  // "Chapter_cs_Id": chapter of the level
-    int BossEnemyId = 0;  // "Is_cs_Boss": enemy id of the level boss; non-zero marks a boss level (never a
-                          // boss level in the side mode)
+    // "Is_cs_Boss": enemy id of the level boss; non-zero marks a boss level (never a boss level in the side
+    // mode)
+    int BossEnemyId = 0;
     int ShowKillCam = 0;  // "IsShow_cs_KillTimeGun": 1 = kill-cam gun shown in this level
 
     friend bool operator==(const LevelConfigRow&, const LevelConfigRow&) = default;
@@ -74,19 +75,20 @@ struct GunConfigRow {
     int GunId = 0;               // "Gun_cs_ID": gun id (dictionary key, prefs keys)
     std::string Name;            // "Gun_cs_Name": display name
     double ReloadSeconds = 0.0;  // "Reload_cs_Time": reload time
-    double RecoilSeconds =
-        0.0;  // "Recoil_cs_Time": wait after a shot before the Fire state reloads an empty magazine or, for a
-              // sniper, returns to cover; the battle camera reads it too
+    // "Recoil_cs_Time": wait after a shot before the Fire state reloads an empty magazine or, for a sniper,
+    // returns to cover; the battle camera reads it too
+    double RecoilSeconds = 0.0;
     int Kind = 0;  // "Shoot_cs_Type": GunKind: 1 automatic (main slot), 2 sniper (secondary slot)
     std::string IconSpriteName;  // "GunMain_cs_SpriteName": main sprite name (icons)
     std::string ModelName;       // "GunPrefab_cs_Name": model template name (shop adds "_MAX" for trial)
     std::string ShotSound;       // "Gun_cs_Audio": shot sound id
-    std::vector<double> HandPosition;     // "gun_cs_InitPos": position of the third-person gun model on the
-                                          // body's hand mount (also on the skin showcase)
-    std::vector<double> HolsterPosition;  // "gun_cs_InitPos2": position of the third-person gun model on the
-                                          // body's back mount
-    std::vector<double>
-        HandRotation;        // "gun_cs_InitRot": rotation of the third-person gun model on either body mount
+    // "gun_cs_InitPos": position of the third-person gun model on the body's hand mount (also on the skin
+    // showcase)
+    std::vector<double> HandPosition;
+    // "gun_cs_InitPos2": position of the third-person gun model on the body's back mount
+    std::vector<double> HolsterPosition;
+    // "gun_cs_InitRot": rotation of the third-person gun model on either body mount
+    std::vector<double> HandRotation;
     double HandScale = 0.0;  // "gun_cs_InitScale": scale of the third-person gun model on either body mount
     std::string MuzzleFlashName;     // "Muzzle_cs_FlashName": muzzle-flash template name
     std::string BulletName;          // "Bullet_cs_Name": bullet template name
@@ -95,12 +97,13 @@ struct GunConfigRow {
     double ScopeSensitivity = 0.0;   // "Sensi_cs_tivity": sniper aim sensitivity default
     double Recoil = 0.0;             // "Rec_cs_oil": camera recoil amount
     int VibrationStrength = 0;       // "Vibrate_cs_Value": duration of the light vibration of each shot
-    int InitialLockState = 0;  // "Unl_cs_ock": lock state used while no saved state exists (saved value -1);
-                               // the first gun of each kind with 0 is the default equipped gun
+    // "Unl_cs_ock": lock state used while no saved state exists (saved value -1); the first gun of each kind
+    // with 0 is the default equipped gun
+    int InitialLockState = 0;
     double CombatPower = 0.0;  // "C_cs_E": power score; no behaviour depends on it
     double HitRate = 0.0;      // "HitR_cs_ate": hit rate; no behaviour depends on it
-    std::vector<double>
-        ViewModelPosition;  // "gunSh_cs_ootPos1": position of the first-person gun copy on the hands
+    // "gunSh_cs_ootPos1": position of the first-person gun copy on the hands
+    std::vector<double> ViewModelPosition;
     std::vector<double> ViewModelRotation;  // "gunSh_cs_ootRot1": rotation of the first-person gun copy
     double ViewModelScale = 0.0;            // "gunSho_cs_otScale1": scale of the first-person gun copy
     double TrialPreviewScale = 0.0;  // "TryGun_cs_RtScale": scale of the gun preview in the trial offer
@@ -112,8 +115,8 @@ struct GunConfigRow {
 struct EnemyConfigRow {
     int Id = 0;       // "I_cs_D": row id
     int EnemyId = 0;  // "Enemy_cs_ID": enemy id (dictionary key)
-    int PositionKind =
-        0;  // "Enemy_cs_PosType": spawn/hide point type of the enemy; also picks the scene scale column
+    // "Enemy_cs_PosType": spawn/hide point type of the enemy; also picks the scene scale column
+    int PositionKind = 0;
     int UnitKind = 0;               // "Enemy_cs_Type": enemy type
     std::string ModelName;          // "Skin_cs_Value": enemy model template name
     double Defense = 0.0;           // "Defense_cs_Value": defence
@@ -123,12 +126,12 @@ struct EnemyConfigRow {
     double HitRate = 0.0;           // "Hit_cs_Rate": hit rate
     double AttackToObstacle = 0.0;  // "AttackTo_cs_ObsValue": damage against cover
     double ShootInterval = 0.0;     // "Shoot_cs_Interval": seconds between shots
-    std::vector<double>
-        FirstRoundHitsToKill;  // "FirstKill_cs_ToDeadRate": [min,max] hits-to-kill in wave round 1
-    std::vector<double> SecondRoundHitsToKill;  // "SecondKill_cs_ToDeadRate": [min,max] hits-to-kill in round
-                                                // 2 (and round 3 up to level 8)
-    std::vector<double>
-        ThirdRoundHitsToKill;  // "ThirdKill_cs_ToDeadRate": [min,max] hits-to-kill in round 3 above level 8
+    // "FirstKill_cs_ToDeadRate": [min,max] hits-to-kill in wave round 1
+    std::vector<double> FirstRoundHitsToKill;
+    // "SecondKill_cs_ToDeadRate": [min,max] hits-to-kill in round 2 (and round 3 up to level 8)
+    std::vector<double> SecondRoundHitsToKill;
+    // "ThirdKill_cs_ToDeadRate": [min,max] hits-to-kill in round 3 above level 8
+    std::vector<double> ThirdRoundHitsToKill;
     double BossMissileDamage = 0.0;  // "Boss_cs_MissileAtk": boss missile damage
     double BossGunDamage = 0.0;      // "Boss_cs_TommyAtk": boss machine-gun damage
 
@@ -150,17 +153,18 @@ struct PlayerLevelConfigRow {
 
 // Table "Player_cs_Config". Keyed by Id; the first row is the fallback skin.
 struct SkinConfigRow {
-    int Id = 0;                     // "I_cs_D": skin id
-    std::string SkinName;           // "Skin_cs_Name": display name
-    std::string ModelName;          // "Skin_cs_Value": battle model name
-    std::string HeadIconName;       // "Head_cs_ResName": head icon resource
-    int Health = 0;                 // "Health_cs_Value": base health
-    double Crit = 0.0;              // "Crit_cs_Value": base crit
-    std::string HandModelName;      // "Hand_cs_SkinValue": first-person hand model
-    std::string MarkHandModelName;  // "MarkHand_cs_SkinValue": hand model of the other mode; no behaviour
-                                    // depends on it
-    int VoiceKind = 0;              // "Au_cs_dio": audio flag (death voice)
-    std::vector<double> ShowcaseRotation;  // "Init_cs_ShowRot": showcase rotation; no behaviour depends on it
+    int Id = 0;                 // "I_cs_D": skin id
+    std::string SkinName;       // "Skin_cs_Name": display name
+    std::string ModelName;      // "Skin_cs_Value": battle model name
+    std::string HeadIconName;   // "Head_cs_ResName": head icon resource
+    int Health = 0;             // "Health_cs_Value": base health
+    double Crit = 0.0;          // "Crit_cs_Value": base crit
+    std::string HandModelName;  // "Hand_cs_SkinValue": first-person hand model
+    // "MarkHand_cs_SkinValue": hand model of the other mode; no behaviour depends on it
+    std::string MarkHandModelName;
+    int VoiceKind = 0;  // "Au_cs_dio": audio flag (death voice)
+    // "Init_cs_ShowRot": showcase rotation; no behaviour depends on it
+    std::vector<double> ShowcaseRotation;
     std::string MapIconName;               // "MainLevel_cs_ResName": icon on the level map
     std::vector<double> GunOffset;         // "Gun_cs_OffsetPos": gun offset on the hands
     std::vector<double> GunShootPosition;  // "Gun_cs_ShootPos": gun position when shooting
@@ -210,15 +214,16 @@ struct MissionConfigRow {
 
 // Table "LevelEnemy_cs_Config". Addressed by position: level n is row n - 1.
 struct LevelEnemyConfigRow {
-    int Id = 0;                              // "I_cs_D": row id
-    int LevelId = 0;                         // "Level_cs_ID": level number
-    std::vector<int> EnemyKinds;             // "Enemy_cs_Type": enemy types of the level
-    std::vector<int> FirstWaveKinds;         // "Wave_cs_TypeFirst": types of the first wave
-    std::vector<int> EnemyKindWeights;       // "Enemy_cs_TypeRate": pick weights per type
-    std::vector<std::string> EnemyKindCaps;  // "Enemy_cs_TypeMax": each string an enemy type and its maximum
-                                             // joined by "|"; the string "-1" ends the list
-    int PlacedAtStart = 0;                   // "Auto_cs_Enemy": enemies placed at once
-    int MaxAlive = 0;                        // "MaxEnemy_cs_Num": maximum living enemies
+    int Id = 0;                         // "I_cs_D": row id
+    int LevelId = 0;                    // "Level_cs_ID": level number
+    std::vector<int> EnemyKinds;        // "Enemy_cs_Type": enemy types of the level
+    std::vector<int> FirstWaveKinds;    // "Wave_cs_TypeFirst": types of the first wave
+    std::vector<int> EnemyKindWeights;  // "Enemy_cs_TypeRate": pick weights per type
+    // "Enemy_cs_TypeMax": each string an enemy type and its maximum joined by "|"; the string "-1" ends the
+    // list
+    std::vector<std::string> EnemyKindCaps;
+    int PlacedAtStart = 0;  // "Auto_cs_Enemy": enemies placed at once
+    int MaxAlive = 0;       // "MaxEnemy_cs_Num": maximum living enemies
     int MinEnemyCount = 0;  // "MinLvEnemy_cs_Num": minimum enemy count (remote config may override)
     int MaxEnemyCount = 0;  // "MaxLvEnemy_cs_Num": maximum enemy count (remote config may override)
     int TotalHp = 0;        // "Total_cs_Hp": old total HP; no behaviour depends on it
@@ -317,8 +322,8 @@ struct AttributeMaxLevelConfigRow {
 struct GunAbilityConfigRow {
     int Id = 0;     // "I_cs_D": row id
     int GunId = 0;  // "Gun_cs_ID": gun id (dictionary key)
-    int ObtainKind =
-        0;  // "Obtain_cs_Type": 0 gold, 1 diamonds, 2 level, 3 sign-in day, 4 push offer, 5 social gift
+    // "Obtain_cs_Type": 0 gold, 1 diamonds, 2 level, 3 sign-in day, 4 push offer, 5 social gift
+    int ObtainKind = 0;
     int CostOrLevelOrDay = 0;     // "CostCount_cs_OrLvOrDate": price, required level or day by ObtainKind
     double AttackBase = 0.0;      // "Attack_cs_Original": attack at upgrade 0
     double AttackStep = 0.0;      // "Attack_cs_AddedValue": attack added per upgrade

@@ -340,6 +340,9 @@ bool Prefs::SaveIfDirty() {
 namespace {
 
 struct ProcessPrefs {
+    // Logging once here builds the log's statics first, so they outlive this store: its destructor's final
+    // save may still need to report a failure at exit.
+    ProcessPrefs() { Log::Debug("prefs: process store ready"); }
     std::mutex mutex;
     std::filesystem::path folder;
     std::unique_ptr<Prefs> prefs;

@@ -11,6 +11,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/render/camera_math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
 
@@ -59,6 +60,13 @@ public:
     // ("Skybox", "SolidColor", "Depth", "Nothing"), "backgroundColor" [r,g,b,a], "depth", "cullingMask",
     // "rect".
     void ReadProperties(const nlohmann::json& props, const ReadContext& ctx);
+
+    // Joins the world's render lists.
+    void OnEnable() override;
+
+private:
+    friend class RenderSystem;
+    RenderListSlot slot_;
 };
 
 }  // namespace engine

@@ -19,17 +19,15 @@ namespace engine {
 Camera* Camera::Main() {
     World* world = World::Current();
     if (world == nullptr) return nullptr;
-    Camera* best = nullptr;
-    for (Scene* scene : world->Scenes().LoadedScenes()) {
-        for (GameObject* root : scene->Roots()) {
-            for (Camera* c : root->GetComponentsInChildren<Camera>()) {
-                if (!c->IsActiveAndEnabled()) continue;
-                if (c->GetGameObject().Tag() == "MainCamera") return c;
-                if (best == nullptr || c->depth < best->depth) best = c;
-            }
-        }
+    const std::vector<Camera*> cameras = RenderSystem::Of(*world).ActiveCameras();
+    for (Camera* c : cameras) {
+        if (c->GetGameObject().Tag() == "MainCamera") return c;
     }
-    return best;
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+void Camera::OnEnable() {
+    if (World* world = World::Current()) RenderSystem::Of(*world).Track(*this, slot_);
 }
 
 bool Camera::SeesLayer(int layer) const {
@@ -123,6 +121,10 @@ void Camera::ReadProperties(const nlohmann::json& props, const ReadContext& ctx)
 
 // ---- MeshRenderer
 
+void MeshRenderer::OnEnable() {
+    if (World* world = World::Current()) RenderSystem::Of(*world).Track(*this, slot_);
+}
+
 Material& MeshRenderer::OwnMaterial() {
     if (!ownsMaterial_ || material == nullptr) {
         material = material != nullptr ? std::make_shared<Material>(*material)
@@ -172,6 +174,10 @@ void MeshRenderer::ReadProperties(const nlohmann::json& props, const ReadContext
 }
 
 // ---- Light and settings
+
+void Light::OnEnable() {
+    if (World* world = World::Current()) RenderSystem::Of(*world).Track(*this, slot_);
+}
 
 void Light::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
     std::string kind;

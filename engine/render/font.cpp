@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -122,6 +123,9 @@ Font::~Font() = default;
 
 std::filesystem::path Font::FindSystemFont(std::string_view family, int* faceIndex) {
     if (FcInit() == FcFalse) return {};
+    // We keep no fontconfig objects past this call, so its caches can go at exit (leak checks stay quiet).
+    static const bool releaseAtExit = [] { return std::atexit([] { FcFini(); }) == 0; }();
+    (void)releaseAtExit;
     const std::string name(family);
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
     if (pattern == nullptr) return {};

@@ -122,8 +122,13 @@ struct GlRenderBackend::Impl {
         if (!t.target.framebuffer.IsValid() || t.target.width != rt.Width() ||
             t.target.height != rt.Height()) {
             t.target.Create(rt.Width(), rt.Height(), rt.DepthBits());
+            // A new target starts transparent, whatever scissor or mask the caller has set.
+            const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+            glDisable(GL_SCISSOR_TEST);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             glClearColor(0, 0, 0, 0);
             glClear(GL_COLOR_BUFFER_BIT);
+            if (scissor == GL_TRUE) glEnable(GL_SCISSOR_TEST);
         }
         return &t.target;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/component_registry.h"
 #include "engine/render/material.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
 
@@ -22,6 +23,13 @@ public:
     float intensity = 1.0f;
     // Keys: "type" ("Directional"), "color" [r,g,b,a], "intensity".
     void ReadProperties(const nlohmann::json& props, const ReadContext& ctx);
+
+    // Joins the world's render lists.
+    void OnEnable() override;
+
+private:
+    friend class RenderSystem;
+    RenderListSlot slot_;
 };
 
 // Per world (a world service): flat ambient light.

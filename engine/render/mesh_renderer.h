@@ -9,6 +9,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
 
@@ -30,8 +31,13 @@ public:
     // "transparent" (bool), "renderQueue" (int).
     void ReadProperties(const nlohmann::json& props, const ReadContext& ctx);
 
+    // Joins the world's render lists.
+    void OnEnable() override;
+
 private:
+    friend class RenderSystem;
     bool ownsMaterial_ = false;
+    RenderListSlot slot_;
 };
 
 }  // namespace engine

@@ -23,7 +23,49 @@ const Material& MissingMaterial() {
     return m;
 }
 
+// The live entries of a list, in the order they joined; the rest leave it (and may join again on OnEnable).
+template <class T>
+std::vector<T*> Live(std::vector<Handle<T>>& list) {
+    std::vector<T*> out;
+    out.reserve(list.size());
+    std::erase_if(list, [&out](const Handle<T>& handle) {
+        T* t = handle.Get();
+        if (t == nullptr) return true;
+        if (t->IsDestroyPending() || !t->IsActiveAndEnabled()) {
+            RenderSystem::Unlist(*t);
+            return true;
+        }
+        out.push_back(t);
+        return false;
+    });
+    return out;
+}
+
+template <class T>
+void Add(std::vector<Handle<T>>& list, T& item, RenderListSlot& slot) {
+    if (slot.listed) return;
+    slot.listed = true;
+    list.emplace_back(&item);
+}
+
 }  // namespace
+
+void RenderSystem::Track(Camera& camera, RenderListSlot& slot) {
+    Add(cameras_, camera, slot);
+}
+void RenderSystem::Track(MeshRenderer& renderer, RenderListSlot& slot) {
+    Add(renderers_, renderer, slot);
+}
+void RenderSystem::Track(Light& light, RenderListSlot& slot) {
+    Add(lights_, light, slot);
+}
+
+std::vector<Camera*> RenderSystem::ActiveCameras() {
+    std::vector<Camera*> cameras = Live(cameras_);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
 
 RenderSystem& RenderSystem::Of(World& world) {
     return world.Service<RenderSystem>();
@@ -51,30 +93,10 @@ FrameSubmission RenderSystem::BuildFrame(World& world, ScreenInfo screen) {
     FrameSubmission frame;
     frame.screen = screen;
 
-    std::vector<Camera*> cameras;
-    std::vector<MeshRenderer*> renderers;
-    const Light* light = nullptr;
-    for (Scene* scene : world.Scenes().LoadedScenes()) {
-        for (GameObject* root : scene->Roots()) {
-            if (!root->ActiveInHierarchy()) continue;
-            for (Camera* c : root->GetComponentsInChildren<Camera>()) {
-                if (c->IsEnabled()) cameras.push_back(c);
-            }
-            for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>()) {
-                if (r->IsEnabled() && r->mesh != nullptr) renderers.push_back(r);
-            }
-            if (light == nullptr) {
-                for (Light* l : root->GetComponentsInChildren<Light>()) {
-                    if (l->IsEnabled()) {
-                        light = l;
-                        break;
-                    }
-                }
-            }
-        }
-    }
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    const std::vector<Camera*> cameras = ActiveCameras();
+    const std::vector<MeshRenderer*> renderers = Live(renderers_);
+    const std::vector<Light*> lights = Live(lights_);
+    const Light* light = lights.empty() ? nullptr : lights.front();
 
     const RenderSettings& settings = world.Service<RenderSettings>();
     LightingInfo lighting;
@@ -98,6 +120,7 @@ FrameSubmission RenderSystem::BuildFrame(World& world, ScreenInfo screen) {
         pass.lighting = lighting;
         pass.items.reserve(renderers.size());
         for (const MeshRenderer* r : renderers) {
+            if (r->mesh == nullptr) continue;
             const int layer = r->GetGameObject().Layer();
             if (!camera->SeesLayer(layer)) continue;
             pass.items.push_back({.mesh = r->mesh.get(),

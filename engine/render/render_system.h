@@ -7,12 +7,25 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_backend.h"
 
 namespace engine {
 
 class World;
+class Camera;
+class Light;
+class MeshRenderer;
+
+// Marks a component as already on its world's render list. A copy starts off the list, so a clone joins
+// on its own OnEnable.
+struct RenderListSlot {
+    bool listed = false;
+    RenderListSlot() = default;
+    RenderListSlot(const RenderListSlot& /*other*/) {}
+    RenderListSlot& operator=(const RenderListSlot& /*other*/) { return *this; }
+};
 
 class RenderSystem {
 public:
@@ -34,8 +47,24 @@ public:
     [[nodiscard]] ScreenInfo Screen() const { return screen_; }
     void SetScreen(ScreenInfo screen) { screen_ = screen; }
 
+    // Called by the components' OnEnable: the frame then walks these lists instead of every object.
+    // Entries that were destroyed, disabled or deactivated drop out at the next frame.
+    void Track(Camera& camera, RenderListSlot& slot);
+    void Track(MeshRenderer& renderer, RenderListSlot& slot);
+    void Track(Light& light, RenderListSlot& slot);
+    // Takes a component off the list bookkeeping (the list itself drops it during the frame).
+    template <class T>
+    static void Unlist(T& item) {
+        item.slot_.listed = false;
+    }
+    // The enabled cameras in their draw order (depth, then enable order).
+    [[nodiscard]] std::vector<Camera*> ActiveCameras();
+
 private:
     ScreenInfo screen_;
+    std::vector<Handle<Camera>> cameras_;
+    std::vector<Handle<MeshRenderer>> renderers_;
+    std::vector<Handle<Light>> lights_;
     std::vector<std::weak_ptr<OverlayPass>> overlays_;
 };
 

@@ -27,8 +27,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     if (options.resizable && !options.hidden) flags |= SDL_WINDOW_RESIZABLE;
 
     // ES first so the desktop build runs the shaders a phone would; desktop core as the fallback.
-    const ContextAsk asks[] = {{"OpenGL ES 3.0", SDL_GL_CONTEXT_PROFILE_ES, 3, 0},
-                               {"OpenGL 3.3 core", SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}};
+    const ContextAsk es{"OpenGL ES 3.0", SDL_GL_CONTEXT_PROFILE_ES, 3, 0};
+    const ContextAsk core{"OpenGL 3.3 core", SDL_GL_CONTEXT_PROFILE_CORE, 3, 3};
+    const ContextAsk asks[] = {options.preferGles ? es : core, options.preferGles ? core : es};
     for (const ContextAsk& ask : asks) {
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, ask.profile);
@@ -82,7 +83,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 Window::~Window() {
     if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_ != nullptr) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem (and the GL driver it loaded) stays up until SDL_Quit: unloading the driver here
+    // costs a reload for the next window and strands the driver's caches, which leak checks then report.
 }
 
 ScreenInfo Window::DrawableSize() const {
@@ -109,3 +111,9 @@ std::uint32_t Window::SdlWindowId() const {
 }
 
 }  // namespace engine
+
+// Leak checks (AddressSanitizer builds): libdbus, opened by SDL's video start-up, keeps a buffer that only
+// SDL_Quit frees. Not ours to fix; named here so the check still catches everything else.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}

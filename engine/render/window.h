@@ -17,6 +17,7 @@ struct WindowOptions {
     bool vsync = true;
     bool hidden = false;  // offscreen tests: a context with no visible window
     bool resizable = true;
+    bool preferGles = true;  // false asks for desktop GL 3.3 core first (tests cover both shader flavours)
 };
 
 class Window {

@@ -6,6 +6,21 @@
 
 namespace engine {
 
+void SdlEventPump::SetTextHandlers(std::function<void(std::string_view)> onText, std::function<void(Key)> onKey) {
+    onText_ = std::move(onText);
+    onKey_ = std::move(onKey);
+}
+
+void SdlEventPump::SetTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
 void SdlEventPump::Pump() {
     Input& input = runtime_.GetInput();
     const float w = static_cast<float>(runtime_.ScreenWidth());
@@ -62,6 +77,24 @@ void SdlEventPump::Pump() {
                     default: break;
                 }
                 break;
+            case SDL_TEXTINPUT:
+                if (textInput_ && onText_) onText_(e.text.text);
+                break;
+            case SDL_KEYDOWN: {
+                if (!textInput_ || !onKey_) break;
+                switch (e.key.keysym.sym) {
+                    case SDLK_BACKSPACE: onKey_(Key::Backspace); break;
+                    case SDLK_DELETE: onKey_(Key::Delete); break;
+                    case SDLK_LEFT: onKey_(Key::Left); break;
+                    case SDLK_RIGHT: onKey_(Key::Right); break;
+                    case SDLK_HOME: onKey_(Key::Home); break;
+                    case SDLK_END: onKey_(Key::End); break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: onKey_(Key::Enter); break;
+                    default: break;
+                }
+                break;
+            }
             case SDL_APP_WILLENTERBACKGROUND: runtime_.SetPaused(true); break;
             case SDL_APP_DIDENTERFOREGROUND: runtime_.SetPaused(false); break;
             case SDL_APP_TERMINATING: runtime_.RequestQuit(); break;

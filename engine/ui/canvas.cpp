@@ -45,7 +45,8 @@ void Canvas::FitToScreen(glm::vec2 screen) {
     const float scale = ScaleFactor();
     RectTransform& rt = RectTransform::Require(GetGameObject());
     rt.drivenByCanvas_ = true;
-    if (rt.AnchorMin() != glm::vec2(0.5f) || rt.AnchorMax() != glm::vec2(0.5f)) rt.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    if (rt.AnchorMin() != glm::vec2(0.5f) || rt.AnchorMax() != glm::vec2(0.5f))
+        rt.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
     if (rt.Pivot() != glm::vec2(0.5f)) rt.SetPivot(glm::vec2(0.5f));
     rt.SetSizeDelta(screen / scale);
 
@@ -80,8 +81,12 @@ glm::mat4 Canvas::WorldToScreenMatrix() const {
     return canvasToScreen * root.GetTransform().WorldToLocalMatrix();
 }
 
-void Canvas::OnEnable() { Ui().AddCanvas(*this); }
-void Canvas::OnDisable() { Ui().RemoveCanvas(*this); }
+void Canvas::OnEnable() {
+    Ui().AddCanvas(*this);
+}
+void Canvas::OnDisable() {
+    Ui().RemoveCanvas(*this);
+}
 
 void Canvas::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
     static const char* const kModes[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera"};
@@ -90,13 +95,14 @@ void Canvas::ReadProperties(const nlohmann::json& props, const ReadContext& ctx)
     detail::ReadBool(props, "overrideSorting", overrideSorting, ctx);
     detail::ReadFloat(props, "planeDistance", planeDistance, ctx);
     std::string camera;
-    if (detail::ReadString(props, "worldCamera", camera, ctx)) worldCamera = ctx.ResolveComponent<Camera>(camera);
+    if (detail::ReadString(props, "worldCamera", camera, ctx))
+        worldCamera = ctx.ResolveComponent<Camera>(camera);
 }
 
 float CanvasScaler::ScaleFactorFor(glm::vec2 screen) const {
     float s = scaleFactor;
-    if (scaleMode == CanvasScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 && referenceResolution.y > 0 &&
-        screen.x > 0 && screen.y > 0) {
+    if (scaleMode == CanvasScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 &&
+        referenceResolution.y > 0 && screen.x > 0 && screen.y > 0) {
         // Blended in log space so that a match of 0.5 treats doubling one side and halving the other evenly.
         const float logW = std::log2(screen.x / referenceResolution.x);
         const float logH = std::log2(screen.y / referenceResolution.y);

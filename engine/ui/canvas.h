@@ -72,8 +72,8 @@ public:
     void ReadProperties(const nlohmann::json& props, const ReadContext& ctx);
 };
 
-// Fades and disables a whole subtree: alpha multiplies down the tree, interactable and blocksRaycasts turn off
-// for everything below. ignoreParentGroups stops the walk up at this group.
+// Fades and disables a whole subtree: alpha multiplies down the tree, interactable and blocksRaycasts turn
+// off for everything below. ignoreParentGroups stops the walk up at this group.
 class CanvasGroup final : public ComponentBase<CanvasGroup, Behaviour> {
 public:
     [[nodiscard]] const char* TypeName() const override { return "CanvasGroup"; }

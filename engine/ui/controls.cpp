@@ -19,7 +19,9 @@ void Selectable::SetInteractable(bool interactable) {
     ApplyTint();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && ResolveGroups(GetGameObject()).interactable; }
+bool Selectable::IsInteractable() const {
+    return interactable_ && ResolveGroups(GetGameObject()).interactable;
+}
 
 SelectionState Selectable::State() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -29,7 +31,8 @@ SelectionState Selectable::State() const {
 }
 
 Graphic* Selectable::Target() {
-    if (targetGraphic.IsEmpty() && targetGraphic.InstanceId() == 0) targetGraphic = GetGameObject().GetComponent<Graphic>();
+    if (targetGraphic.IsEmpty() && targetGraphic.InstanceId() == 0)
+        targetGraphic = GetGameObject().GetComponent<Graphic>();
     return targetGraphic.Get();
 }
 
@@ -39,10 +42,18 @@ void Selectable::ApplyTint() {
     if (g == nullptr) return;
     glm::vec4 c = colors.normal;
     switch (State()) {
-        case SelectionState::Normal: c = colors.normal; break;
-        case SelectionState::Highlighted: c = colors.highlighted; break;
-        case SelectionState::Pressed: c = colors.pressed; break;
-        case SelectionState::Disabled: c = colors.disabled; break;
+        case SelectionState::Normal:
+            c = colors.normal;
+            break;
+        case SelectionState::Highlighted:
+            c = colors.highlighted;
+            break;
+        case SelectionState::Pressed:
+            c = colors.pressed;
+            break;
+        case SelectionState::Disabled:
+            c = colors.disabled;
+            break;
     }
     g->SetTint(glm::clamp(c * colors.colorMultiplier, glm::vec4(0.0f), glm::vec4(1.0f)));
 }
@@ -72,7 +83,8 @@ void Selectable::ReadSelectableProperties(const nlohmann::json& props, const Rea
     detail::ReadBool(props, "interactable", interactable_, ctx);
     detail::ReadBool(props, "tintTransition", tintTransition, ctx);
     std::string target;
-    if (detail::ReadString(props, "targetGraphic", target, ctx)) targetGraphic = ctx.ResolveComponent<Graphic>(target);
+    if (detail::ReadString(props, "targetGraphic", target, ctx))
+        targetGraphic = ctx.ResolveComponent<Graphic>(target);
     detail::ReadColor(props, "normalColor", colors.normal, ctx);
     detail::ReadColor(props, "highlightedColor", colors.highlighted, ctx);
     detail::ReadColor(props, "pressedColor", colors.pressed, ctx);
@@ -94,7 +106,9 @@ void ToggleGroup::Add(Toggle& t) {
     if (std::find(toggles_.begin(), toggles_.end(), h) == toggles_.end()) toggles_.push_back(h);
 }
 
-void ToggleGroup::Remove(Toggle& t) { std::erase(toggles_, Handle<Toggle>(&t)); }
+void ToggleGroup::Remove(Toggle& t) {
+    std::erase(toggles_, Handle<Toggle>(&t));
+}
 
 void ToggleGroup::NotifyOn(Toggle& on) {
     for (const Handle<Toggle>& h : toggles_) {
@@ -103,7 +117,9 @@ void ToggleGroup::NotifyOn(Toggle& on) {
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;
@@ -200,14 +216,20 @@ void Slider::SetValue(float value, bool notify) {
     if (changed && notify) onValueChanged.Invoke(value_);
 }
 
-float Slider::NormalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f; }
+float Slider::NormalizedValue() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f;
+}
 
-void Slider::SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * t); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(min_ + (max_ - min_) * t);
+}
 
 void Slider::UpdateVisuals() {
     const float t = NormalizedValue();
-    const bool reverse = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
-    const int axis = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
+    const bool reverse =
+        direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    const int axis =
+        direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
     if (RectTransform* fill = fillRect.Get()) {
         glm::vec2 min(0.0f), max(1.0f);
         if (reverse) {
@@ -234,7 +256,8 @@ void Slider::SetFromPointer(glm::vec2 screen) {
     const std::optional<glm::vec2> local = RectUtil::ScreenToLocal(*area, screen);
     if (!local) return;
     const UiRect r = area->Rect();
-    const int axis = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
+    const int axis =
+        direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
     const float extent = r.Size()[axis];
     if (extent <= 0.0f) return;
     float t = std::clamp(((*local)[axis] - r.min[axis]) / extent, 0.0f, 1.0f);
@@ -262,8 +285,10 @@ void Slider::ReadProperties(const nlohmann::json& props, const ReadContext& ctx)
     float v = value_;
     detail::ReadFloat(props, "value", v, ctx);
     std::string path;
-    if (detail::ReadString(props, "fillRect", path, ctx)) fillRect = ctx.ResolveComponent<RectTransform>(path);
-    if (detail::ReadString(props, "handleRect", path, ctx)) handleRect = ctx.ResolveComponent<RectTransform>(path);
+    if (detail::ReadString(props, "fillRect", path, ctx))
+        fillRect = ctx.ResolveComponent<RectTransform>(path);
+    if (detail::ReadString(props, "handleRect", path, ctx))
+        handleRect = ctx.ResolveComponent<RectTransform>(path);
     SetValue(v, false);
 }
 

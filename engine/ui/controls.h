@@ -66,7 +66,9 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "Button"; }
     UiEvent<> onClick;
     void OnPointerClick(PointerEventData& e) override;
-    void ReadProperties(const nlohmann::json& props, const ReadContext& ctx) { ReadSelectableProperties(props, ctx); }
+    void ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
+        ReadSelectableProperties(props, ctx);
+    }
 };
 
 class Toggle;
@@ -116,7 +118,9 @@ private:
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 // A value between min and max, shown by a fill rectangle and a handle, set by pressing or dragging.
-class Slider final : public ComponentBase<Slider, Selectable>, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider final : public ComponentBase<Slider, Selectable>,
+                     public IDragHandler,
+                     public IInitializePotentialDragHandler {
 public:
     [[nodiscard]] const char* TypeName() const override { return "Slider"; }
     Handle<RectTransform> fillRect;

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-EventSystem& Events() { return World::Current()->Service<EventSystem>(); }
+EventSystem& Events() {
+    return World::Current()->Service<EventSystem>();
+}
 
 namespace {
 
@@ -16,7 +18,7 @@ namespace {
 template <class H, class F>
 void Execute(GameObject* go, F&& fn) {
     if (go == nullptr) return;
-    for (H* h : go->GetComponents<H>()) {
+    for (H* h : HandlersOn<H>(*go)) {
         auto* b = dynamic_cast<Behaviour*>(h);
         if (b != nullptr && !b->IsActiveAndEnabled()) continue;
         detail::SafeCall("ui", fn, *h);
@@ -58,9 +60,15 @@ void EventSystem::ProcessEvent(const PointerEvent& event) {
             if (p.down) Release(p, false);  // a lost up: finish the old press first
             Down(p);
             break;
-        case PointerPhase::Move: Move(p); break;
-        case PointerPhase::Up: Release(p, true); break;
-        case PointerPhase::Cancel: Release(p, false); break;
+        case PointerPhase::Move:
+            Move(p);
+            break;
+        case PointerPhase::Up:
+            Release(p, true);
+            break;
+        case PointerPhase::Cancel:
+            Release(p, false);
+            break;
     }
 }
 
@@ -73,11 +81,13 @@ void EventSystem::UpdateHover(Pointer& p, GameObject* target) {
     }
     PointerEventData& d = p.data;
     for (const Handle<GameObject>& old : p.hovered) {
-        if (!Contains(chain, old)) Execute<IPointerExitHandler>(old.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+        if (!Contains(chain, old))
+            Execute<IPointerExitHandler>(old.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
     }
     d.pointerEnter = target;
     for (const Handle<GameObject>& now : chain) {
-        if (!Contains(p.hovered, now)) Execute<IPointerEnterHandler>(now.Get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+        if (!Contains(p.hovered, now))
+            Execute<IPointerEnterHandler>(now.Get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
     }
     p.hovered = std::move(chain);
 }
@@ -100,7 +110,8 @@ void EventSystem::Down(Pointer& p) {
     d.rawPointerPress = hit;
     GameObject* drag = FindEventHandler<IDragHandler>(hit);
     d.pointerDrag = drag;
-    Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+    Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 
     // Touching anything else ends editing; touching a text field starts it.
     GameObject* editable = FindEventHandler<ITextInputHandler>(hit);
@@ -137,11 +148,13 @@ void EventSystem::Release(Pointer& p, bool click) {
     GameObject* hit = d.currentRaycast.gameObject;
     GameObject* press = d.pointerPress.Get();
     Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    if (click && press != nullptr && d.eligibleForClick && FindEventHandler<IPointerClickHandler>(hit) == press) {
+    if (click && press != nullptr && d.eligibleForClick &&
+        FindEventHandler<IPointerClickHandler>(hit) == press) {
         d.clickCount += 1;
         Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
-    if (d.dragging) Execute<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    if (d.dragging)
+        Execute<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     p.down = false;
     d.dragging = false;
     d.eligibleForClick = false;
@@ -181,6 +194,8 @@ void EventSystem::SendKey(EditKey key) {
     Execute<ITextInputHandler>(selected_.Get(), [&](ITextInputHandler& h) { h.OnEditKey(key); });
 }
 
-bool EventSystem::WantsTextInput() const { return selected_.Get() != nullptr; }
+bool EventSystem::WantsTextInput() const {
+    return selected_.Get() != nullptr;
+}
 
 }  // namespace engine

@@ -78,11 +78,17 @@ void Graphic::SetColor(const glm::vec4& c) {
     dirty_ = true;
 }
 
-void Graphic::SetAlpha(float a) { SetColor({color_.r, color_.g, color_.b, a}); }
+void Graphic::SetAlpha(float a) {
+    SetColor({color_.r, color_.g, color_.b, a});
+}
 
-RectTransform& Graphic::Rect() const { return RectTransform::Require(GetGameObject()); }
+RectTransform& Graphic::Rect() const {
+    return RectTransform::Require(GetGameObject());
+}
 
-Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::GetCanvas() const {
+    return GetGameObject().GetComponentInParent<Canvas>();
+}
 
 const UiMesh& Graphic::Mesh(const MeshContext& ctx) {
     const UiRect rect = Rect().Rect();
@@ -131,6 +137,8 @@ void MeshGraphic::PopulateMesh(UiMesh& mesh) const {
     for (Vertex2D& v : mesh.vertices) v.color *= Color();
 }
 
-void MeshGraphic::BuildMesh(UiMesh& mesh, const MeshContext&) const { PopulateMesh(mesh); }
+void MeshGraphic::BuildMesh(UiMesh& mesh, const MeshContext&) const {
+    PopulateMesh(mesh);
+}
 
 }  // namespace engine

@@ -125,14 +125,18 @@ private:
 class CustomMeshGraphic final : public ComponentBase<CustomMeshGraphic, MeshGraphic> {
 public:
     [[nodiscard]] const char* TypeName() const override { return "MeshGraphic"; }
-    void ReadProperties(const nlohmann::json& props, const ReadContext& ctx) { ReadGraphicProperties(props, ctx); }
+    void ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
+        ReadGraphicProperties(props, ctx);
+    }
 };
 
 // Catches pointers over its rectangle and draws nothing.
 class RaycastGraphic final : public ComponentBase<RaycastGraphic, Graphic> {
 public:
     [[nodiscard]] const char* TypeName() const override { return "RaycastGraphic"; }
-    void ReadProperties(const nlohmann::json& props, const ReadContext& ctx) { ReadGraphicProperties(props, ctx); }
+    void ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
+        ReadGraphicProperties(props, ctx);
+    }
 
 protected:
     void BuildMesh(UiMesh& mesh, const MeshContext&) const override { mesh.Clear(); }

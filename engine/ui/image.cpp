@@ -29,7 +29,8 @@ RadialSetup RadialFor(FillMethod method, int origin) {
     origin = std::clamp(origin, 0, 3);
     switch (method) {
         case FillMethod::Radial90: {
-            static const RadialSetup k[4] = {{{0, 0}, 0, 90}, {{0, 1}, -90, 0}, {{1, 1}, -180, -90}, {{1, 0}, 90, 180}};
+            static const RadialSetup k[4] = {
+                {{0, 0}, 0, 90}, {{0, 1}, -90, 0}, {{1, 1}, -180, -90}, {{1, 0}, 90, 180}};
             return k[origin];
         }
         case FillMethod::Radial180: {
@@ -62,7 +63,8 @@ glm::vec2 RayExit(const UiRect& r, glm::vec2 p, float degrees) {
 
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, std::string name, glm::vec4 border) {
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, std::string name,
+                                            glm::vec4 border) {
     if (!texture) return nullptr;
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
@@ -72,7 +74,9 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, st
     return s;
 }
 
-void SetUiAssetResolver(std::shared_ptr<UiAssetResolver> resolver) { Resolver() = std::move(resolver); }
+void SetUiAssetResolver(std::shared_ptr<UiAssetResolver> resolver) {
+    Resolver() = std::move(resolver);
+}
 
 std::shared_ptr<Sprite> FindUiSprite(std::string_view name) {
     std::shared_ptr<Sprite> found = Resolver() ? Resolver()->FindSprite(name) : nullptr;
@@ -81,38 +85,38 @@ std::shared_ptr<Sprite> FindUiSprite(std::string_view name) {
     return Sprite::FromTexture(Texture::Placeholder(), std::string(name));
 }
 
-void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+void UiImage::SetSprite(std::shared_ptr<Sprite> sprite) {
     sprite_ = std::move(sprite);
     SetVerticesDirty();
 }
-void Image::SetType(ImageType type) {
+void UiImage::SetType(ImageType type) {
     type_ = type;
     SetVerticesDirty();
 }
-void Image::SetFillMethod(FillMethod method) {
+void UiImage::SetFillMethod(FillMethod method) {
     fillMethod_ = method;
     SetVerticesDirty();
 }
-void Image::SetFillOrigin(int origin) {
+void UiImage::SetFillOrigin(int origin) {
     fillOrigin_ = origin;
     SetVerticesDirty();
 }
-void Image::SetFillAmount(float amount) {
+void UiImage::SetFillAmount(float amount) {
     const float clamped = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
     if (clamped == fillAmount_) return;
     fillAmount_ = clamped;
     SetVerticesDirty();
 }
-void Image::SetFillClockwise(bool clockwise) {
+void UiImage::SetFillClockwise(bool clockwise) {
     fillClockwise_ = clockwise;
     SetVerticesDirty();
 }
-void Image::SetPreserveAspect(bool preserve) {
+void UiImage::SetPreserveAspect(bool preserve) {
     preserveAspect_ = preserve;
     SetVerticesDirty();
 }
 
-void Image::SetNativeSize() {
+void UiImage::SetNativeSize() {
     if (!sprite_) return;
     const float unitsPerPixel = 100.0f / std::max(sprite_->pixelsPerUnit, 1e-3f);
     RectTransform& rt = Rect();
@@ -121,9 +125,11 @@ void Image::SetNativeSize() {
     SetVerticesDirty();
 }
 
-const Texture* Image::MainTexture() const { return sprite_ ? sprite_->texture.get() : nullptr; }
+const Texture* UiImage::MainTexture() const {
+    return sprite_ ? sprite_->texture.get() : nullptr;
+}
 
-UiRect Image::DrawRect() const {
+UiRect UiImage::DrawRect() const {
     UiRect r = Rect().Rect();
     if (!preserveAspect_ || !sprite_ || sprite_->Size().x <= 0.0f || sprite_->Size().y <= 0.0f) return r;
     const float spriteAspect = sprite_->Size().x / sprite_->Size().y;
@@ -142,7 +148,7 @@ UiRect Image::DrawRect() const {
     return r;
 }
 
-void Image::BuildMesh(UiMesh& mesh, const MeshContext&) const {
+void UiImage::BuildMesh(UiMesh& mesh, const MeshContext&) const {
     glm::vec2 uv0(0.0f), uv1(1.0f);
     if (sprite_ && sprite_->texture) {
         const glm::vec2 texSize(static_cast<float>(sprite_->texture->Width()),
@@ -152,13 +158,19 @@ void Image::BuildMesh(UiMesh& mesh, const MeshContext&) const {
     }
     const UiRect r = type_ == ImageType::Sliced ? Rect().Rect() : DrawRect();
     switch (type_) {
-        case ImageType::Simple: mesh.AddQuad(r.min, r.max, Color(), uv0, uv1); break;
-        case ImageType::Sliced: BuildSliced(mesh, r, uv0, uv1); break;
-        case ImageType::Filled: BuildFilled(mesh, r, uv0, uv1); break;
+        case ImageType::Simple:
+            mesh.AddQuad(r.min, r.max, Color(), uv0, uv1);
+            break;
+        case ImageType::Sliced:
+            BuildSliced(mesh, r, uv0, uv1);
+            break;
+        case ImageType::Filled:
+            BuildFilled(mesh, r, uv0, uv1);
+            break;
     }
 }
 
-void Image::BuildSliced(UiMesh& mesh, const UiRect& r, glm::vec2 uv0, glm::vec2 uv1) const {
+void UiImage::BuildSliced(UiMesh& mesh, const UiRect& r, glm::vec2 uv0, glm::vec2 uv1) const {
     if (!sprite_ || sprite_->border == glm::vec4(0.0f) || !sprite_->texture) {
         mesh.AddQuad(r.min, r.max, Color(), uv0, uv1);
         return;
@@ -168,8 +180,10 @@ void Image::BuildSliced(UiMesh& mesh, const UiRect& r, glm::vec2 uv0, glm::vec2 
     glm::vec4 local = b * unitsPerPixel;
     // A rectangle smaller than its borders shrinks them in proportion instead of folding over.
     const glm::vec2 size = r.Size();
-    const float sx = local.x + local.z > size.x && local.x + local.z > 0 ? size.x / (local.x + local.z) : 1.0f;
-    const float sy = local.y + local.w > size.y && local.y + local.w > 0 ? size.y / (local.y + local.w) : 1.0f;
+    const float sx =
+        local.x + local.z > size.x && local.x + local.z > 0 ? size.x / (local.x + local.z) : 1.0f;
+    const float sy =
+        local.y + local.w > size.y && local.y + local.w > 0 ? size.y / (local.y + local.w) : 1.0f;
     local *= glm::vec4(sx, sy, sx, sy);
     const glm::vec2 texSize(static_cast<float>(sprite_->texture->Width()),
                             static_cast<float>(sprite_->texture->Height()));
@@ -181,17 +195,19 @@ void Image::BuildSliced(UiMesh& mesh, const UiRect& r, glm::vec2 uv0, glm::vec2 
         for (int i = 0; i < 3; ++i) {
             if (i == 1 && j == 1 && !fillCenter) continue;
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-            mesh.AddQuad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, Color(), {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+            mesh.AddQuad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, Color(), {us[i], vs[j]},
+                         {us[i + 1], vs[j + 1]});
         }
     }
 }
 
-void Image::BuildFilled(UiMesh& mesh, const UiRect& r, glm::vec2 uv0, glm::vec2 uv1) const {
+void UiImage::BuildFilled(UiMesh& mesh, const UiRect& r, glm::vec2 uv0, glm::vec2 uv1) const {
     const float amount = fillAmount_;
     if (amount <= 0.0f) return;
     const glm::vec2 size = r.Size();
     auto uvAt = [&](glm::vec2 p) {
-        const glm::vec2 f = glm::vec2(size.x > 0 ? (p.x - r.min.x) / size.x : 0, size.y > 0 ? (p.y - r.min.y) / size.y : 0);
+        const glm::vec2 f =
+            glm::vec2(size.x > 0 ? (p.x - r.min.x) / size.x : 0, size.y > 0 ? (p.y - r.min.y) / size.y : 0);
         return uv0 + (uv1 - uv0) * f;
     };
     if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) {
@@ -233,7 +249,7 @@ void Image::BuildFilled(UiMesh& mesh, const UiRect& r, glm::vec2 uv0, glm::vec2 
     mesh.AddFan({pivot, uvAt(pivot), Color()}, ring);
 }
 
-void Image::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
+void UiImage::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
     ReadGraphicProperties(props, ctx);
     static const char* const kTypes[] = {"Simple", "Sliced", "Filled"};
     static const char* const kMethods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
@@ -269,7 +285,8 @@ void RawImage::SetNativeSize() {
 
 void RawImage::BuildMesh(UiMesh& mesh, const MeshContext&) const {
     const UiRect r = Rect().Rect();
-    mesh.AddQuad(r.min, r.max, Color(), {uvRect_.x, uvRect_.y}, {uvRect_.x + uvRect_.z, uvRect_.y + uvRect_.w});
+    mesh.AddQuad(r.min, r.max, Color(), {uvRect_.x, uvRect_.y},
+                 {uvRect_.x + uvRect_.z, uvRect_.y + uvRect_.w});
 }
 
 void RawImage::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {

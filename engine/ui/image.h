@@ -1,4 +1,5 @@
-// engine/ui/image.h: sprites, the Image graphic (simple, sliced, filled) and the RawImage graphic.
+// engine/ui/image.h: sprites, the image graphic (UiImage, "Image" in templates; engine::Image is a CPU
+// picture) (simple, sliced, filled) and the RawImage graphic.
 #pragma once
 
 #include <memory>
@@ -16,12 +17,13 @@ namespace engine {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    UiRect rect;                 // bottom-left origin
-    glm::vec4 border{0.0f};      // left, bottom, right, top
+    UiRect rect;             // bottom-left origin
+    glm::vec4 border{0.0f};  // left, bottom, right, top
     float pixelsPerUnit = 100.0f;
 
     // The whole texture as one sprite (nullptr texture gives nullptr).
-    [[nodiscard]] static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, std::string name = "",
+    [[nodiscard]] static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture,
+                                                             std::string name = "",
                                                              glm::vec4 border = glm::vec4(0.0f));
     [[nodiscard]] glm::vec2 Size() const { return rect.Size(); }
 };
@@ -32,7 +34,7 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 // 1 top-left, 2 top-right, 3 bottom-right; Radial180 0 bottom, 1 left, 2 top, 3 right; Radial360 0 bottom,
 // 1 right, 2 top, 3 left.
 
-class Image final : public ComponentBase<Image, Graphic> {
+class UiImage final : public ComponentBase<UiImage, Graphic> {
 public:
     [[nodiscard]] const char* TypeName() const override { return "Image"; }
 

@@ -111,10 +111,18 @@ void InputField::OnEditKey(EditKey key) {
                 changed = true;
             }
             break;
-        case EditKey::Left: caret_ = std::max(0, caret_ - 1); break;
-        case EditKey::Right: caret_ = std::min(n, caret_ + 1); break;
-        case EditKey::Home: caret_ = 0; break;
-        case EditKey::End: caret_ = n; break;
+        case EditKey::Left:
+            caret_ = std::max(0, caret_ - 1);
+            break;
+        case EditKey::Right:
+            caret_ = std::min(n, caret_ + 1);
+            break;
+        case EditKey::Home:
+            caret_ = 0;
+            break;
+        case EditKey::End:
+            caret_ = n;
+            break;
         case EditKey::Submit:
             focused_ = false;
             onEndEdit.Invoke(text_);
@@ -136,8 +144,10 @@ void InputField::ReadProperties(const nlohmann::json& props, const ReadContext& 
     ReadSelectableProperties(props, ctx);
     detail::ReadInt(props, "characterLimit", characterLimit, ctx);
     std::string path;
-    if (detail::ReadString(props, "textComponent", path, ctx)) textComponent = ctx.ResolveComponent<Text>(path);
-    if (detail::ReadString(props, "placeholder", path, ctx)) placeholder = ctx.ResolveComponent<Graphic>(path);
+    if (detail::ReadString(props, "textComponent", path, ctx))
+        textComponent = ctx.ResolveComponent<Text>(path);
+    if (detail::ReadString(props, "placeholder", path, ctx))
+        placeholder = ctx.ResolveComponent<Graphic>(path);
     std::string text;
     if (detail::ReadString(props, "text", text, ctx)) {
         text_.clear();

@@ -17,9 +17,9 @@ class InputField final : public ComponentBase<InputField, Selectable>,
                          public ITextInputHandler {
 public:
     [[nodiscard]] const char* TypeName() const override { return "InputField"; }
-    Handle<Text> textComponent;  // shows the text
-    Handle<Graphic> placeholder; // shown while the text is empty
-    int characterLimit = 0;      // code points; 0 for no limit
+    Handle<Text> textComponent;   // shows the text
+    Handle<Graphic> placeholder;  // shown while the text is empty
+    int characterLimit = 0;       // code points; 0 for no limit
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
 

@@ -13,8 +13,8 @@ namespace engine {
 
 namespace {
 
-const char* const kAnchors[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+const char* const kAnchors[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 
 // 0, 0.5 or 1 along x (left to right) and y (top to bottom) for an alignment.
 glm::vec2 AlignFraction(TextAnchor a) {
@@ -45,7 +45,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren(RectTransform& self) {
     for (int i = 0; i < t.ChildCount(); ++i) {
         GameObject& child = t.GetChild(i)->GetGameObject();
         if (!child.ActiveSelf()) continue;
-        if (auto* e = child.GetComponent<LayoutElement>(); e != nullptr && e->IsEnabled() && e->ignoreLayout) continue;
+        if (auto* e = child.GetComponent<LayoutElement>(); e != nullptr && e->IsEnabled() && e->ignoreLayout)
+            continue;
         out.push_back(&RectTransform::Require(child));
     }
     return out;
@@ -75,7 +76,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange(RectTransform& self) {
     const int cross = 1 - axis;
     const std::vector<RectTransform*> children = LayoutChildren(self);
     if (children.empty()) return;
-    const glm::vec2 inner = self.Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+    const glm::vec2 inner =
+        self.Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
     const bool control[2] = {childControlWidth, childControlHeight};
     const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
 
@@ -112,7 +114,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange(RectTransform& self) {
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::ReadLinearProperties(const nlohmann::json& props, const ReadContext& ctx) {
+void HorizontalOrVerticalLayoutGroup::ReadLinearProperties(const nlohmann::json& props,
+                                                           const ReadContext& ctx) {
     ReadGroupProperties(props, ctx);
     detail::ReadFloat(props, "spacing", spacing, ctx);
     detail::ReadBool(props, "childControlWidth", childControlWidth, ctx);
@@ -132,7 +135,8 @@ glm::ivec2 GridLayoutGroup::Grid(RectTransform& self, int count) const {
     } else {
         const float inner = self.Size().x - padding.left - padding.right;
         const float step = cellSize.x + spacing.x;
-        cols = step > 0.0f ? std::max(1, static_cast<int>(std::floor((inner + spacing.x + 0.001f) / step))) : 1;
+        cols =
+            step > 0.0f ? std::max(1, static_cast<int>(std::floor((inner + spacing.x + 0.001f) / step))) : 1;
     }
     cols = std::min(cols, count);
     return {cols, (count + cols - 1) / cols};
@@ -150,15 +154,16 @@ void GridLayoutGroup::Arrange(RectTransform& self) {
     const glm::ivec2 g = Grid(self, static_cast<int>(children.size()));
     if (g.x == 0) return;
     const glm::vec2 block = glm::vec2(g) * cellSize + glm::vec2(g - 1) * spacing;
-    const glm::vec2 inner = self.Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
+    const glm::vec2 inner =
+        self.Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
     const glm::vec2 start = glm::max(glm::vec2(0.0f), inner - block) * AlignFraction(childAlignment);
     for (std::size_t i = 0; i < children.size(); ++i) {
         const int col = static_cast<int>(i) % g.x;
         const int row = static_cast<int>(i) / g.x;
-        children[i]->SetInsetAndSizeFromParentEdge(RectEdge::Left,
-                                                    padding.left + start.x + col * (cellSize.x + spacing.x), cellSize.x);
-        children[i]->SetInsetAndSizeFromParentEdge(RectEdge::Top, padding.top + start.y + row * (cellSize.y + spacing.y),
-                                                    cellSize.y);
+        children[i]->SetInsetAndSizeFromParentEdge(
+            RectEdge::Left, padding.left + start.x + col * (cellSize.x + spacing.x), cellSize.x);
+        children[i]->SetInsetAndSizeFromParentEdge(
+            RectEdge::Top, padding.top + start.y + row * (cellSize.y + spacing.y), cellSize.y);
     }
 }
 
@@ -181,7 +186,8 @@ void ContentSizeFitter::Fit() {
     if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return;
     RectTransform& rt = RectTransform::Require(GetGameObject());
     const glm::vec2 preferred = PreferredSizeOf(rt);
-    if (horizontalFit != FitMode::Unconstrained) rt.SetSizeWithCurrentAnchors(RectAxis::Horizontal, preferred.x);
+    if (horizontalFit != FitMode::Unconstrained)
+        rt.SetSizeWithCurrentAnchors(RectAxis::Horizontal, preferred.x);
     if (verticalFit != FitMode::Unconstrained) rt.SetSizeWithCurrentAnchors(RectAxis::Vertical, preferred.y);
 }
 

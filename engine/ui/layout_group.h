@@ -65,18 +65,23 @@ private:
     bool vertical_;
 };
 
-class HorizontalLayoutGroup final : public ComponentBase<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
+class HorizontalLayoutGroup final
+    : public ComponentBase<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
 public:
     HorizontalLayoutGroup() : ComponentBase(false) {}
     [[nodiscard]] const char* TypeName() const override { return "HorizontalLayoutGroup"; }
-    void ReadProperties(const nlohmann::json& props, const ReadContext& ctx) { ReadLinearProperties(props, ctx); }
+    void ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
+        ReadLinearProperties(props, ctx);
+    }
 };
 
 class VerticalLayoutGroup final : public ComponentBase<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
 public:
     VerticalLayoutGroup() : ComponentBase(true) {}
     [[nodiscard]] const char* TypeName() const override { return "VerticalLayoutGroup"; }
-    void ReadProperties(const nlohmann::json& props, const ReadContext& ctx) { ReadLinearProperties(props, ctx); }
+    void ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
+        ReadLinearProperties(props, ctx);
+    }
 };
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };

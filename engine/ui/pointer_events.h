@@ -3,6 +3,8 @@
 // object up the tree that has a handler of that kind gets it, every such component on that object).
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/game_object.h"
@@ -28,11 +30,11 @@ struct PointerEventData {
     bool dragging = false;
     bool eligibleForClick = false;
     int clickCount = 0;
-    Handle<GameObject> pointerEnter;    // object under the pointer
-    Handle<GameObject> pointerPress;    // object that took the down (click target)
-    Handle<GameObject> rawPointerPress; // object hit at the down
-    Handle<GameObject> pointerDrag;     // object that takes the drag
-    RaycastHit currentRaycast;          // the hit this event is about (gameObject may be null)
+    Handle<GameObject> pointerEnter;     // object under the pointer
+    Handle<GameObject> pointerPress;     // object that took the down (click target)
+    Handle<GameObject> rawPointerPress;  // object hit at the down
+    Handle<GameObject> pointerDrag;      // object that takes the drag
+    RaycastHit currentRaycast;           // the hit this event is about (gameObject may be null)
     RaycastHit pressRaycast;
 };
 
@@ -83,11 +85,22 @@ public:
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
 
+// Live components of go implementing the interface H (handler interfaces are not components themselves).
+template <class H>
+std::vector<H*> HandlersOn(const GameObject& go) {
+    std::vector<H*> out;
+    for (const auto& c : go.Components()) {
+        if (c->IsDestroyPending()) continue;
+        if (auto* h = dynamic_cast<H*>(c.get())) out.push_back(h);
+    }
+    return out;
+}
+
 // The nearest object from go upward with a live, enabled component implementing H; nullptr when none.
 template <class H>
 GameObject* FindEventHandler(GameObject* go) {
     for (GameObject* g = go; g != nullptr;) {
-        for (H* h : g->GetComponents<H>()) {
+        for (H* h : HandlersOn<H>(*g)) {
             auto* b = dynamic_cast<Behaviour*>(h);
             if (b == nullptr || b->IsActiveAndEnabled()) return g;
         }

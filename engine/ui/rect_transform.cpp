@@ -21,10 +21,16 @@ glm::vec2 RectTransform::LocalXY() const {
     return {p.x, p.y};
 }
 
-glm::vec2 RectTransform::AnchoredPosition() const { return anchoredPosition_ + (LocalXY() - written_); }
+glm::vec2 RectTransform::AnchoredPosition() const {
+    return anchoredPosition_ + (LocalXY() - written_);
+}
 
-glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
-glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
+glm::vec2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - sizeDelta_ * pivot_;
+}
+glm::vec2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + sizeDelta_ * (glm::vec2(1.0f) - pivot_);
+}
 
 RectTransform* RectTransform::ParentRectTransform() const {
     const Transform* parent = GetTransform().Parent();
@@ -52,8 +58,8 @@ UiRect RectTransform::Rect() const {
 
 std::array<glm::vec3, 4> RectTransform::LocalCorners() const {
     const UiRect r = Rect();
-    return {glm::vec3(r.min.x, r.min.y, 0.0f), glm::vec3(r.min.x, r.max.y, 0.0f), glm::vec3(r.max.x, r.max.y, 0.0f),
-            glm::vec3(r.max.x, r.min.y, 0.0f)};
+    return {glm::vec3(r.min.x, r.min.y, 0.0f), glm::vec3(r.min.x, r.max.y, 0.0f),
+            glm::vec3(r.max.x, r.max.y, 0.0f), glm::vec3(r.max.x, r.min.y, 0.0f)};
 }
 
 std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
@@ -93,8 +99,12 @@ void RectTransform::ApplyLayout(const UiRect& parentRect) {
     Place(parentRect);
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 v) { SetAnchors(v, anchorMax_); }
-void RectTransform::SetAnchorMax(glm::vec2 v) { SetAnchors(anchorMin_, v); }
+void RectTransform::SetAnchorMin(glm::vec2 v) {
+    SetAnchors(v, anchorMax_);
+}
+void RectTransform::SetAnchorMax(glm::vec2 v) {
+    SetAnchors(anchorMin_, v);
+}
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     SyncFromTransform();

@@ -20,7 +20,9 @@ struct UiRect {
     [[nodiscard]] float Width() const { return max.x - min.x; }
     [[nodiscard]] float Height() const { return max.y - min.y; }
     [[nodiscard]] glm::vec2 Center() const { return (min + max) * 0.5f; }
-    [[nodiscard]] bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    [[nodiscard]] bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
     friend bool operator==(const UiRect&, const UiRect&) = default;
 };
 

@@ -24,7 +24,8 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
     const RectTransform* c = content.Get();
     if (c == nullptr) return ViewBounds();
-    const glm::mat4 toView = Viewport().GetTransform().WorldToLocalMatrix() * c->GetTransform().LocalToWorldMatrix();
+    const glm::mat4 toView =
+        Viewport().GetTransform().WorldToLocalMatrix() * c->GetTransform().LocalToWorldMatrix();
     Bounds b{glm::vec2(1e30f), glm::vec2(-1e30f)};
     for (const glm::vec3& corner : c->LocalCorners()) {
         const glm::vec2 p(toView * glm::vec4(corner, 1.0f));
@@ -67,8 +68,12 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 p) {
     SetNormalized(0, p.x);
     SetNormalized(1, p.y);
 }
-void ScrollRect::SetHorizontalNormalizedPosition(float x) { SetNormalized(0, x); }
-void ScrollRect::SetVerticalNormalizedPosition(float y) { SetNormalized(1, y); }
+void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+    SetNormalized(0, x);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float y) {
+    SetNormalized(1, y);
+}
 
 void ScrollRect::MoveContent(glm::vec2 viewDelta) {
     RectTransform* c = content.Get();
@@ -106,7 +111,9 @@ void ScrollRect::NotifyIfMoved() {
     onValueChanged.Invoke(now);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = glm::vec2(0.0f); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = glm::vec2(0.0f);
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!IsActiveAndEnabled() || content.Get() == nullptr) return;
@@ -131,7 +138,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     NotifyIfMoved();
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::LateUpdate(const FrameTime& time) {
     if (content.Get() == nullptr) return;
@@ -146,7 +155,8 @@ void ScrollRect::LateUpdate(const FrameTime& time) {
         if (!horizontal) step.x = 0.0f;
         if (!vertical) step.y = 0.0f;
         const glm::vec2 delta = ClampOffset(step);
-        if (delta != step) velocity_ *= glm::vec2(delta.x == step.x ? 1.0f : 0.0f, delta.y == step.y ? 1.0f : 0.0f);
+        if (delta != step)
+            velocity_ *= glm::vec2(delta.x == step.x ? 1.0f : 0.0f, delta.y == step.y ? 1.0f : 0.0f);
         MoveContent(delta);
     } else if (!dragging_) {
         velocity_ = glm::vec2(0.0f);

@@ -1,6 +1,6 @@
-// engine/ui/scroll_rect.h: a scroll view: drags its content inside a viewport (its own rectangle unless one is
-// given), horizontally and/or vertically, kept in bounds, with optional inertia. Other drag handlers on the
-// same object (a paged snap) get the same drag events.
+// engine/ui/scroll_rect.h: a scroll view: drags its content inside a viewport (its own rectangle unless one
+// is given), horizontally and/or vertically, kept in bounds, with optional inertia. Other drag handlers on
+// the same object (a paged snap) get the same drag events.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

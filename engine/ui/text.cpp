@@ -16,7 +16,9 @@ void Text::SetText(std::string text) {
     Changed();
 }
 
-Font& Text::GetFont() const { return font_ ? *font_ : *Font::Default(); }
+Font& Text::GetFont() const {
+    return font_ ? *font_ : *Font::Default();
+}
 
 void Text::SetFont(std::shared_ptr<Font> font) {
     font_ = std::move(font);
@@ -58,9 +60,13 @@ TextSettings Text::Settings() const {
     return s;
 }
 
-float Text::PreferredWidth() const { return MeasurePreferred(GetFont(), text_, Settings()).x; }
+float Text::PreferredWidth() const {
+    return MeasurePreferred(GetFont(), text_, Settings()).x;
+}
 
-float Text::PreferredWidthOf(std::string_view text) const { return MeasurePreferred(GetFont(), text, Settings()).x; }
+float Text::PreferredWidthOf(std::string_view text) const {
+    return MeasurePreferred(GetFont(), text, Settings()).x;
+}
 
 float Text::PreferredHeight() const {
     TextSettings s = Settings();
@@ -108,8 +114,9 @@ void Text::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
     detail::ReadString(props, "text", text_, ctx);
     int size = settings_.fontSize;
     if (detail::ReadInt(props, "fontSize", size, ctx)) settings_.fontSize = std::clamp(size, 1, 256);
-    static const char* const kAnchors[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                           "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    static const char* const kAnchors[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                           "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                           "LowerLeft",  "LowerCenter",  "LowerRight"};
     static const char* const kHorizontal[] = {"Wrap", "Overflow"};
     static const char* const kVertical[] = {"Truncate", "Overflow"};
     detail::ReadEnum(props, "alignment", settings_.alignment, kAnchors, ctx);

@@ -15,7 +15,9 @@ bool IsCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FA1F);
 }
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 // Lower-cased ASCII copy of the code points, for tag names.
 std::string Ascii(const std::u32string& s, std::size_t from, std::size_t to) {
@@ -56,7 +58,8 @@ std::vector<StyledChar> ParseRichText(std::string_view utf8, const TextSettings&
                 } else if (tag.rfind("color=", 0) == 0) {
                     glm::vec4 c;
                     std::string value = tag.substr(6);
-                    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+                    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                        value = value.substr(1, value.size() - 2);
                     if (detail::ParseHexColor(value, c)) {
                         colors.push_back(c);
                         consumed = true;
@@ -193,7 +196,8 @@ TextLayout LayoutText(Font& font, std::string_view utf8, const TextSettings& set
         for (int c = line.firstChar; c < line.firstChar + line.charCount; ++c) {
             layout.cursors[c] = {x, top};
             if (k < shown && advances[c] > 0.0f && !IsSpace(chars[c].codepoint)) {
-                layout.glyphs.push_back({chars[c].codepoint, chars[c].size, chars[c].color, {x, line.baseline}});
+                layout.glyphs.push_back(
+                    {chars[c].codepoint, chars[c].size, chars[c].color, {x, line.baseline}});
             }
             x += advances[c];
         }

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_animator.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,9 @@ UiAnimator::UiAnimator(const UiAnimator& other)
       boolValues_(other.boolValues_),
       intValues_(other.intValues_) {}
 
-UiAnimator::~UiAnimator() { tween_.Kill(); }
+UiAnimator::~UiAnimator() {
+    tween_.Kill();
+}
 
 const AnimState* UiAnimator::Find(std::string_view name) const {
     for (const AnimState& s : states) {
@@ -62,10 +65,18 @@ void UiAnimator::Apply(const AnimState& state, float t) {
     for (const AnimTrack& track : state.tracks) {
         const float v = track.Sample(t);
         switch (track.property) {
-            case AnimProperty::Scale: tr.SetLocalScale(baseScale_ * v); break;
-            case AnimProperty::RotationZ: tr.SetLocalEulerAngles({baseEuler_.x, baseEuler_.y, baseEuler_.z + v}); break;
-            case AnimProperty::OffsetX: tr.SetLocalPosition(basePosition_ + glm::vec3(v, 0.0f, 0.0f)); break;
-            case AnimProperty::OffsetY: tr.SetLocalPosition(basePosition_ + glm::vec3(0.0f, v, 0.0f)); break;
+            case AnimProperty::Scale:
+                tr.SetLocalScale(baseScale_ * v);
+                break;
+            case AnimProperty::RotationZ:
+                tr.SetLocalEulerAngles({baseEuler_.x, baseEuler_.y, baseEuler_.z + v});
+                break;
+            case AnimProperty::OffsetX:
+                tr.SetLocalPosition(basePosition_ + glm::vec3(v, 0.0f, 0.0f));
+                break;
+            case AnimProperty::OffsetY:
+                tr.SetLocalPosition(basePosition_ + glm::vec3(0.0f, v, 0.0f));
+                break;
             case AnimProperty::Alpha:
                 if (auto* group = GetGameObject().GetComponent<CanvasGroup>()) {
                     group->alpha = v;
@@ -93,7 +104,8 @@ bool UiAnimator::Play(std::string_view name, float normalizedTime) {
     const std::string stateName = state->name;
     tween_ = World::Current()
                  ->Service<TweenManager>()
-                 .To(start, 1.0f, duration * (1.0f - start),
+                 .To(
+                     start, 1.0f, duration * (1.0f - start),
                      [this, stateName](float t) {
                          time_ = t;
                          if (const AnimState* s = Find(stateName)) Apply(*s, t);
@@ -160,7 +172,9 @@ void UiAnimator::OnEnable() {
     if (!defaultState.empty() && current_.empty()) Play(defaultState);
 }
 
-void UiAnimator::OnDisable() { tween_.Kill(); }
+void UiAnimator::OnDisable() {
+    tween_.Kill();
+}
 
 void UiAnimator::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
     static const char* const kProps[] = {"scale", "alpha", "rotationZ", "offsetX", "offsetY"};
@@ -172,7 +186,8 @@ void UiAnimator::ReadProperties(const nlohmann::json& props, const ReadContext& 
             }
             AnimState state;
             state.name = s["name"].get<std::string>();
-            if (s.contains("duration") && s["duration"].is_number()) state.duration = s["duration"].get<float>();
+            if (s.contains("duration") && s["duration"].is_number())
+                state.duration = s["duration"].get<float>();
             if (s.contains("loop") && s["loop"].is_boolean()) state.loop = s["loop"].get<bool>();
             if (auto tr = s.find("tracks"); tr != s.end() && tr->is_array()) {
                 for (const auto& t : *tr) {
@@ -193,7 +208,8 @@ void UiAnimator::ReadProperties(const nlohmann::json& props, const ReadContext& 
                             }
                         }
                     }
-                    std::sort(track.keys.begin(), track.keys.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+                    std::sort(track.keys.begin(), track.keys.end(),
+                              [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
                     state.tracks.push_back(std::move(track));
                 }
             }
@@ -208,7 +224,11 @@ void UiAnimator::ReadProperties(const nlohmann::json& props, const ReadContext& 
     if (auto it = props.find("bools"); it != props.end() && it->is_object()) {
         for (auto& [k, v] : it->items()) {
             if (!v.is_object()) continue;
-            bools[k] = {v.value("true", std::string()), v.value("false", std::string())};
+            auto text = [&v](const char* key) {
+                auto f = v.find(key);
+                return f != v.end() && f->is_string() ? f->get<std::string>() : std::string();
+            };
+            bools[k] = {text("true"), text("false")};
         }
     }
     if (auto it = props.find("ints"); it != props.end() && it->is_object()) {
@@ -221,7 +241,8 @@ void UiAnimator::ReadProperties(const nlohmann::json& props, const ReadContext& 
             }
         }
     }
-    if (auto it = props.find("defaultState"); it != props.end() && it->is_string()) defaultState = it->get<std::string>();
+    if (auto it = props.find("defaultState"); it != props.end() && it->is_string())
+        defaultState = it->get<std::string>();
 }
 
 }  // namespace engine

@@ -42,10 +42,11 @@ public:
     ~UiAnimator() override;
 
     std::vector<AnimState> states;
-    std::map<std::string, std::string> triggers;                          // trigger -> state
-    std::map<std::string, std::pair<std::string, std::string>> bools;     // bool -> (state when true, when false)
-    std::map<std::string, std::map<int, std::string>> ints;               // int -> value -> state
-    std::string defaultState;                                             // played when enabled, if set
+    std::map<std::string, std::string> triggers;  // trigger -> state
+    std::map<std::string, std::pair<std::string, std::string>>
+        bools;                                               // bool -> (state when true, when false)
+    std::map<std::string, std::map<int, std::string>> ints;  // int -> value -> state
+    std::string defaultState;                                // played when enabled, if set
 
     // Plays the state from normalizedTime (0..1); false (with a warning once per name) when unknown.
     bool Play(std::string_view state, float normalizedTime = 0.0f);

@@ -27,7 +27,9 @@ public:
         listeners_.push_back({++nextId_, std::move(listener)});
         return nextId_;
     }
-    void RemoveListener(int id) { std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     [[nodiscard]] int ListenerCount() const { return static_cast<int>(listeners_.size()); }
 

@@ -44,7 +44,8 @@ void UiRenderer::Build(const UiSystem& ui, std::vector<DrawList2D>& out) {
             }
             for (const UiMesh::Section& s : mesh.sections) {
                 state.texture = s.texture != nullptr ? s.texture : g.MainTexture();
-                list.AddTriangles(state, scratch_, std::span(mesh.indices).subspan(s.firstIndex, s.indexCount));
+                list.AddTriangles(state, scratch_,
+                                  std::span(mesh.indices).subspan(s.firstIndex, s.indexCount));
             }
         }
     }
@@ -53,8 +54,8 @@ void UiRenderer::Build(const UiSystem& ui, std::vector<DrawList2D>& out) {
 std::shared_ptr<void> UiRenderer::InstallOverlay(World& world) {
     auto renderer = std::make_shared<UiRenderer>();
     UiSystem* ui = &world.Service<UiSystem>();
-    std::shared_ptr<void> pass =
-        RenderSystem::Of(world).AddOverlayPass([renderer, ui](std::vector<DrawList2D>& lists, const ScreenInfo& screen) {
+    std::shared_ptr<void> pass = RenderSystem::Of(world).AddOverlayPass(
+        [renderer, ui](std::vector<DrawList2D>& lists, const ScreenInfo& screen) {
             ui->SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)},
                           ui->HasCustomSafeArea() ? std::optional<UiRect>(ui->SafeArea()) : std::nullopt);
             ui->Refresh();

@@ -1,5 +1,5 @@
-// engine/ui/ui_renderer.h: turns the UI's draw order into the 2D lists the render back end draws, one list per
-// sorting canvas. Only drawing lives here; layout and hit-testing are the same headless and windowed.
+// engine/ui/ui_renderer.h: turns the UI's draw order into the 2D lists the render back end draws, one list
+// per sorting canvas. Only drawing lives here; layout and hit-testing are the same headless and windowed.
 #pragma once
 
 #include <memory>

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-UiSystem& Ui() { return World::Current()->Service<UiSystem>(); }
+UiSystem& Ui() {
+    return World::Current()->Service<UiSystem>();
+}
 
 struct UiSystem::Walk {
     glm::mat4 worldToScreen{1.0f};
@@ -145,8 +147,9 @@ void UiSystem::Refresh() {
         walk.groupIndex = static_cast<int>(groups_.size()) - 1;
         FlattenTree(go, walk, nullptr);
     }
-    std::stable_sort(groups_.begin(), groups_.end(),
-                     [](const UiSortGroup& a, const UiSortGroup& b) { return a.sortingOrder < b.sortingOrder; });
+    std::stable_sort(groups_.begin(), groups_.end(), [](const UiSortGroup& a, const UiSortGroup& b) {
+        return a.sortingOrder < b.sortingOrder;
+    });
 }
 
 void UiSystem::FlattenTree(GameObject& go, Walk& parentWalk, UiSortGroup*) {

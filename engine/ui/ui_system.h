@@ -1,6 +1,6 @@
-// engine/ui/ui_system.h: the world's UI: its canvases, the screen they cover, and the per-frame pass that lays
-// every rectangle out and flattens the canvases into draw order for hit-testing and drawing.
-// The pass is the same headless and windowed; only the renderer (ui_renderer.h) differs.
+// engine/ui/ui_system.h: the world's UI: its canvases, the screen they cover, and the per-frame pass that
+// lays every rectangle out and flattens the canvases into draw order for hit-testing and drawing. The pass is
+// the same headless and windowed; only the renderer (ui_renderer.h) differs.
 #pragma once
 
 #include <cstdint>
@@ -22,17 +22,17 @@ struct UiDrawItem {
     enum class Kind { Graphic, MaskPush, MaskPop };
     Kind kind = Kind::Graphic;
     Graphic* graphic = nullptr;
-    Canvas* canvas = nullptr;      // the graphic's own (nearest) canvas
-    glm::mat4 toScreen{1.0f};      // graphic-local to screen pixels
-    glm::mat4 fromScreen{1.0f};    // its inverse (raycastable items only)
-    UiRect rect;                   // the graphic's rectangle when flattened
-    float alpha = 1.0f;            // canvas groups multiplied
-    std::optional<PixelRect> clip; // rect masks, in screen pixels
-    int stencilLevel = 0;          // masks around it
-    bool stencilInverted = false;  // innermost mask is inverted: draw outside it
-    int maskNode = -1;             // innermost mask, for hit-testing
-    bool raycastable = false;      // target, under a raycaster, groups let raycasts through
-    bool showMaskGraphic = true;   // mask items only
+    Canvas* canvas = nullptr;       // the graphic's own (nearest) canvas
+    glm::mat4 toScreen{1.0f};       // graphic-local to screen pixels
+    glm::mat4 fromScreen{1.0f};     // its inverse (raycastable items only)
+    UiRect rect;                    // the graphic's rectangle when flattened
+    float alpha = 1.0f;             // canvas groups multiplied
+    std::optional<PixelRect> clip;  // rect masks, in screen pixels
+    int stencilLevel = 0;           // masks around it
+    bool stencilInverted = false;   // innermost mask is inverted: draw outside it
+    int maskNode = -1;              // innermost mask, for hit-testing
+    bool raycastable = false;       // target, under a raycaster, groups let raycasts through
+    bool showMaskGraphic = true;    // mask items only
 };
 
 // The items of one sorting canvas (a root, or a nested canvas with override sorting).
@@ -49,7 +49,8 @@ public:
     [[nodiscard]] glm::vec2 ScreenSize() const { return screen_; }
     [[nodiscard]] UiRect SafeArea() const { return safeArea_; }
     [[nodiscard]] bool HasCustomSafeArea() const { return customSafeArea_; }
-    // The unsafe band at the top of the screen, in canvas units of that canvas (screen pixels / scale factor).
+    // The unsafe band at the top of the screen, in canvas units of that canvas (screen pixels / scale
+    // factor).
     [[nodiscard]] float TopSafeInset(const Canvas& canvas) const;
     [[nodiscard]] float BottomSafeInset(const Canvas& canvas) const;
 

@@ -28,7 +28,8 @@ bool ParseHexColor(std::string_view text, glm::vec4& out);
 
 // A string naming one of the values in names (case-sensitive), or its index as a number.
 template <class E, std::size_t N>
-bool ReadEnum(const nlohmann::json& j, const char* key, E& out, const char* const (&names)[N], const ReadContext& ctx) {
+bool ReadEnum(const nlohmann::json& j, const char* key, E& out, const char* const (&names)[N],
+              const ReadContext& ctx) {
     auto it = j.find(key);
     if (it == j.end()) return false;
     if (it->is_number_integer()) {

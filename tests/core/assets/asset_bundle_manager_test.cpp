@@ -303,6 +303,16 @@ TEST(AssetBundleManager, InitReadsDepAllFromTheBundleFolderInBothForms) {
     }
 }
 
+TEST(LoadTextAsset, GivesNulloptWithAWarningWhenTheMainAssetIsNoText) {
+    BundleFolder folder;
+    folder.Add(Path(1), engine::AssetKind::Bytes, "raw");
+    SteppedManager s(folder);
+    engine::LogCapture log;
+    EXPECT_EQ(LoadTextAssetNow(s.manager, Path(1)), std::nullopt);
+    EXPECT_TRUE(log.Contains("holds no text asset"));
+    EXPECT_EQ(LoadTextAssetNow(s.manager, "Assets.Pro_ca_ject.Nowhere.json"), std::nullopt);
+}
+
 TEST(AssetBundleManager, ProgressAndBatchEndListenersSeeEveryTopLevelLoader) {
     BundleFolder folder;
     folder.AddText(Path(1), "x");

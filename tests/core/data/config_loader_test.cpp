@@ -286,6 +286,20 @@ TEST(ConfigLoader, WithNoSourceEveryTableFailsAndTheCallbackStillRuns) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no table source"));
 }
 
+TEST(ConfigLoader, TheShippedTablesAllLoad) {
+    const auto folder = testing_support::SourceDir() / "content" / "GameJson";
+    if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no content/GameJson in this tree";
+    LogCapture log;
+    ConfigLoader loader(game::MakeFolderConfigSource(folder));
+    int called = 0;
+    loader.Init([&] { ++called; });
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(loader.FailedTables(), std::vector<std::string>{});
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "all 23 tables loaded"));
+    EXPECT_FALSE(loader.LevelRows().empty());
+    EXPECT_FALSE(loader.LocalizedTextRows().empty());
+}
+
 TEST(ConfigLoader, FixturesUseExactlyTheKnownKeysOfEachTable) {
     // Guards the fixtures themselves: a key misspelt in them would otherwise go unnoticed.
     for (const auto name : kConfigTableNames) {

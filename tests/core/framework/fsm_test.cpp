@@ -183,6 +183,26 @@ TEST_F(FsmTest, ShuttingTheManagerDownFromInsideATickIsSafe) {
     EXPECT_EQ(manager.Count(), 0);
 }
 
+TEST_F(FsmTest, StateThatMovesOnInsideOnEnterDoesNotGetItsOwnerHookAfterLeaving) {
+    struct Bounce final : Recording {
+        Bounce() : Recording("bounce") {}
+        void OnEnter(UnitFsm& fsm) override {
+            Recording::OnEnter(fsm);
+            fsm.ChangeState<IdleState>(fsm.Key());
+        }
+    };
+    UnitFsm::StateList states;
+    states.push_back(std::make_unique<IdleState>());
+    states.push_back(std::make_unique<Bounce>());
+    auto fsm = manager.Create(player, "player", std::move(states));
+    fsm->Start<IdleState>("player");
+    log.clear();
+    fsm->Start<Bounce>("player");  // started again while running: the current state is left first
+    EXPECT_EQ(log, (std::vector<std::string>{"idle.leave", "bounce.enter", "bounce.leave", "idle.enter",
+                                             "idle.owner"}));
+    EXPECT_EQ(fsm->CurrentState(), fsm->GetState<IdleState>("player"));
+}
+
 TEST_F(FsmTest, PausedManagerIgnoresTicksAndShutdownKeepsTheFlag) {
     auto fsm = Make(player);
     fsm->Start<IdleState>("player");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/framework/pooled_scene_item.h"
 #include "core/framework/recycle_pool.h"
 #include "core/framework/template_pool.h"
 #include "core/framework/template_pool_service.h"
@@ -198,6 +199,20 @@ TEST_F(TemplatePoolTest, ServiceKeepsTheFirstPoolPerTypeAndRefusesUnknownTypes) 
     EXPECT_FALSE(service.Return(Handle<Coin>()));
     EXPECT_EQ(log.Count("no template pool for"), 2);
     game::TemplatePoolService::ResetForTests();
+}
+
+class FlyingCoin final : public engine::ComponentBase<FlyingCoin, game::PooledSceneItem> {};
+
+TEST_F(TemplatePoolTest, PooledSceneItemCachesItsOwnTransformAndCleanDeactivates) {
+    GameObject& original = GameObject::Create("Coin");
+    FlyingCoin& coin = original.AddComponent<FlyingCoin>();
+    EXPECT_EQ(coin.CachedTransform(), &original.GetTransform());
+    GameObject& copy = engine::Instantiate(original, &parent.GetTransform());
+    FlyingCoin* copied = copy.GetComponent<FlyingCoin>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->CachedTransform(), &copy.GetTransform());  // never the original's
+    copied->Clean();
+    EXPECT_FALSE(copy.ActiveSelf());
 }
 
 // A plain pool: what "taking back" means is the subclass's choice.

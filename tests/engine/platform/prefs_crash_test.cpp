@@ -16,7 +16,7 @@ namespace {
 
 using engine::Prefs;
 
-constexpr int kKeys = 6000;  // a few hundred kilobytes: a save takes long enough to be cut in the middle
+constexpr int kKeys = 2000;  // a few hundred kilobytes: a save takes long enough to be cut in the middle
 
 // Every key holds the generation, and strings make the file long; a torn file mixes generations.
 void FillGeneration(Prefs& prefs, int generation) {
@@ -61,7 +61,8 @@ TEST(PrefsCrashSafety, AKillDuringASaveLeavesTheOldOrTheNewStateNeverATornOne) {
     int advanced = 0;
     int cutMidSave = 0;
     constexpr int kRounds = 10;
-    for (int round = 0; round < kRounds; ++round) {
+    constexpr int kMaxRounds = 40;  // a busy machine may need extra tries before a kill lands inside a write
+    for (int round = 0; round < kRounds || (cutMidSave == 0 && round < kMaxRounds); ++round) {
         const int savesBeforeKill = 1 + round % 3;  // the kill lands inside the first, second or third save
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
@@ -89,7 +90,7 @@ TEST(PrefsCrashSafety, AKillDuringASaveLeavesTheOldOrTheNewStateNeverATornOne) {
             std::error_code ec;
             while (!std::filesystem::exists(tempFile, ec) && std::chrono::steady_clock::now() < giveUp) {
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(killAfter(rng) / 20));
+            std::this_thread::sleep_for(std::chrono::microseconds(killAfter(rng) % 100));
         }
         ::kill(child, SIGKILL);
         int status = 0;

@@ -229,3 +229,34 @@ void main() { o_Color = vec4(_Level, _Level, _Level, 1.0); })",
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The same shaders must build and draw on a desktop core context as on ES.
+TEST(GlRenderContexts, DesktopCoreContextDrawsTheSameAsEs) {
+    for (const bool gles : {true, false}) {
+        SCOPED_TRACE(gles ? "ES first" : "core first");
+        std::unique_ptr<Window> window =
+            Window::Create({.width = 64, .height = 64, .vsync = false, .hidden = true, .preferGles = gles});
+        if (window == nullptr) {
+            if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+            FAIL() << "no window";
+        }
+        if (!gles) EXPECT_FALSE(window->IsGles());  // every desktop driver has 3.3 core; not all have ES
+        GlRenderBackend backend(*window);
+        ASSERT_TRUE(backend.IsReady());
+        FrameSubmission frame;
+        DrawList2D& list = frame.overlays.emplace_back();
+        list.AddQuad({.material = Materials::GreyUi().get()}, {0, 0}, {64, 64}, {0, 0, 1, 1});
+        backend.Render(frame);
+        const std::optional<Image> image = backend.ReadPixels();
+        ASSERT_TRUE(image);
+        const glm::u8vec4 p = image->At(image->width / 2, image->height / 2);
+        EXPECT_NEAR(p.r, 29, 3);  // blue's luma
+        EXPECT_NEAR(p.g, 29, 3);
+    }
+}
+
+}  // namespace
+}  // namespace engine

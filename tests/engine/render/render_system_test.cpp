@@ -54,6 +54,34 @@ TEST_F(RenderSystemTest, CamerasDrawInDepthOrderWithTheRenderersTheirMaskAllows)
     EXPECT_EQ(ui.PixelViewport(), (PixelRect{0, 0, 320, 480}));
 }
 
+TEST_F(RenderSystemTest, RenderListsFollowEnableDisableDestroyAndCopies) {
+    AddCamera("Cam", 0.0f);
+    MeshRenderer& a = AddRenderer("A");
+    auto count = [&] { return RenderSystem::Of(world).BuildFrame(world, {64, 64}).cameras[0].items.size(); };
+    EXPECT_EQ(count(), 1u);
+    a.SetEnabled(false);
+    EXPECT_EQ(count(), 0u);
+    a.SetEnabled(true);
+    a.SetEnabled(false);
+    a.SetEnabled(true);  // toggled within one frame: still drawn once
+    EXPECT_EQ(count(), 1u);
+
+    GameObject& parent = GameObject::Create("Parent");
+    parent.SetActive(false);
+    GameObject& child = GameObject::Create("Child", &parent.GetTransform());
+    child.AddComponent<MeshRenderer>().mesh = Mesh::Primitive(PrimitiveType::Quad);
+    EXPECT_EQ(count(), 1u);  // under an inactive parent
+    parent.SetActive(true);
+    EXPECT_EQ(count(), 2u);
+
+    Instantiate(a.GetGameObject());
+    EXPECT_EQ(count(), 3u);  // the copy joins on its own
+
+    Destroy(&a.GetGameObject());
+    world.EndFrame();
+    EXPECT_EQ(count(), 2u);  // gone, and no dangling pointer reached the frame
+}
+
 TEST_F(RenderSystemTest, LightAndAmbientComeFromTheSceneAndAMissingMaterialIsMagenta) {
     AddCamera("Cam", 0.0f);
     GameObject& sun = GameObject::Create("Sun");

@@ -1,0 +1,119 @@
+#include "core/app/game_bootstrap.h"
+
+#include <locale>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "core/app/app_facade.h"
+#include "core/app/app_notifications.h"
+#include "core/app/game_data_service.h"
+#include "core/data/global_state.h"
+#include "core/data/language_service.h"
+#include "core/data/level_config_service.h"
+#include "core/data/wallet_service.h"
+#include "core/framework/fsm_manager.h"
+#include "core/ui/panel_service.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace game {
+
+namespace {
+std::unique_ptr<FsmManager>& EnemyManagerSlot() {
+    static std::unique_ptr<FsmManager> slot;
+    return slot;
+}
+std::unique_ptr<FsmManager>& PlayerManagerSlot() {
+    static std::unique_ptr<FsmManager> slot;
+    return slot;
+}
+}  // namespace
+
+FsmManager* GameBootstrap::EnemyFsmManager() { return EnemyManagerSlot().get(); }
+FsmManager* GameBootstrap::PlayerFsmManager() { return PlayerManagerSlot().get(); }
+
+void GameBootstrap::ResetForTests() {
+    EnemyManagerSlot().reset();
+    PlayerManagerSlot().reset();
+}
+
+void GameBootstrap::ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx) {
+    for (auto [key, field] : {std::pair{"isTest", &IsTest}, std::pair{"withoutSdk", &WithoutSdk}}) {
+        const auto it = props.find(key);
+        if (it == props.end()) continue;
+        if (it->is_boolean()) {
+            *field = it->get<bool>();
+        } else {
+            ctx.Warn(std::string("GameBootstrap.") + key + " is not a bool; keeping false");
+        }
+    }
+}
+
+void GameBootstrap::OnCreated() {
+    // 1. Kept for the whole process: everything that must outlive a battle scene load hangs under it.
+    engine::GameObject* root = &GetGameObject();
+    while (engine::Transform* parent = root->GetTransform().Parent()) root = &parent->GetGameObject();
+    engine::DontDestroyOnLoad(*root);
+
+    // 2. The scene's switches.
+    GlobalState::IsTestMode = IsTest;
+    GlobalState::WithoutSdk = WithoutSdk;
+
+    // 3. 60 frames a second. Multitouch and the screen's sleep are phone settings our platform layer lacks.
+    engine::World::Current()->Clock().SetTargetFrameRate(60);
+
+    // 4. The second language pass (the loading screen made the first).
+    LanguageService::Instance().Init();
+
+    // 5. Numbers are written and read in the invariant form on every thread.
+    std::locale::global(std::locale::classic());
+
+    // 6. The ad SDK's start-up goes here, in this order, with the ad issue: AdService test flag = WithoutSdk;
+    //    unless WithoutSdk: AdService.InitSetup, InitBanner({GlobalState::AdBannerId}, BannerAdListener),
+    //    InitInterstitial({GlobalState::AdInterstitialId}, InterstitialAdListener),
+    //    InitVideo({GlobalState::AdVideoId}, VideoAdListener), CreateNetwork(1, sets GlobalState::IsAdReady).
+
+    // 7. The panels; the panel service's first use builds the facade before any mediator or command runs.
+    PanelService::Instance().Init();
+
+    // 8. Every service's saved state, in its fixed order.
+    GameDataService::Instance().Init();
+
+    // 9.
+    WalletService::Instance().Init();
+    LevelConfigService::Instance().Init();
+
+    // 10. Enemies first, then the player: the order the frame ticks them in.
+    EnemyManagerSlot() = std::make_unique<FsmManager>();
+    PlayerManagerSlot() = std::make_unique<FsmManager>();
+
+    // 11. The battle and menu services land here, in this order, with their issues:
+    //     FlyingPickupService.RegisterPools, SceneService.Init, StaminaService.Init, FreeDiamondService.Init,
+    //     WeaponShopService.Init, DamageDirectionService.Init, TutorialService.Load, BattleSkillService.Load,
+    //     BulletHoleService.Init, EffectService.Init, SkinShopService.BuildSkinTable.
+    engine::Log::Info("bootstrap: the main scene is set up");
+}
+
+void GameBootstrap::OnStarted() { AppFacade::GetInstance().SendNotification(AppNotification::GameSignIn); }
+
+void GameBootstrap::Tick(float deltaSeconds, float unscaledDeltaSeconds) {
+    if (FsmManager* enemies = EnemyFsmManager()) enemies->Update(deltaSeconds, unscaledDeltaSeconds);
+    if (FsmManager* player = PlayerFsmManager()) player->Update(deltaSeconds, unscaledDeltaSeconds);
+}
+
+void GameBootstrap::OnAppPause(bool paused) {
+    if (paused) {
+        SaveGame();
+        return;
+    }
+    // Resumed: AdService.ShowSplash(GlobalState::AdSplashId, "") goes here with the ad issue.
+}
+
+void GameBootstrap::OnAppFocus(bool /*focused*/) {}
+
+void GameBootstrap::OnAppQuit() { SaveGame(); }
+
+void GameBootstrap::SaveGame() { GameDataService::Instance().Save(); }
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "core/app/game_data_service.h"
+
+#include "core/data/daily_reset_service.h"
+#include "core/data/global_state.h"
+#include "core/data/level_progress_service.h"
+#include "core/data/level_reward_service.h"
+#include "core/data/play_stats_service.h"
+#include "core/data/save_data_store.h"
+#include "engine/core/log.h"
+#include "engine/platform/prefs.h"
+
+namespace game {
+
+namespace {
+
+struct Step {
+    const char* name;
+    void (*run)();
+};
+
+// Rows of services not written yet are left out; each later service adds its row at its place:
+// load: PiggyBankService and OnlineGoldPoolService after LevelProgressService, then PlayerService.LoadData,
+// EnemyService.Init, AttributeUpgradeService.Init, DailyMissionService.Init, DiamondShopService.Load before
+// DailyResetService; WeaponTrialService, AirDropService, InterstitialPacingService (InitConfig, then
+// InitTimestamp), RateAppService, BattleHintService, OnlineBoxService, SignInService after it; then
+// LevelRewardService.Init and CrossPromoteService.LoadRewards last.
+constexpr Step kLoadSteps[] = {
+    {"SaveDataStore",
+     [] {
+         const SaveDataStore& store = SaveDataStore::Instance();
+         GlobalState::Gold = store.GetGold();
+         GlobalState::Diamonds = store.GetDiamonds();
+         GlobalState::IsSoundOn = store.GetSoundOn();
+         GlobalState::IsShakeOn = store.GetShakeOn();
+         GlobalState::IsMusicOn = store.GetMusicOn();
+     }},
+    {"PlayStatsService", [] { PlayStatsService::Instance().Init(); }},
+    {"LevelProgressService", [] { LevelProgressService::Instance().Load(); }},
+    {"DailyResetService", [] { DailyResetService::Instance().Load(); }},
+    {"LevelRewardService", [] { LevelRewardService::Instance().Init(); }},
+};
+
+// Save order; later rows: PiggyBankService, OnlineGoldPoolService, PlayerService.StoreData, StaminaService,
+// AttributeUpgradeService before DailyResetService; WeaponTrialService, FreeDiamondService, AirDropService,
+// WeaponShopService, CameraService, DailyMissionService, RateAppService, TutorialService, BattleHintService,
+// BattleSkillService, OnlineBoxService, SignInService, DiamondShopService after it.
+constexpr Step kSaveSteps[] = {
+    {"SaveDataStore",
+     [] {
+         SaveDataStore& store = SaveDataStore::Instance();
+         store.SetGold(GlobalState::Gold);
+         store.SetDiamonds(GlobalState::Diamonds);
+         store.SetShakeOn(GlobalState::IsShakeOn);
+         store.SetSoundOn(GlobalState::IsSoundOn);
+         store.SetMusicOn(GlobalState::IsMusicOn);
+     }},
+    {"PlayStatsService", [] { PlayStatsService::Instance().Save(); }},
+    {"LevelProgressService", [] { LevelProgressService::Instance().Save(); }},
+    {"DailyResetService", [] { DailyResetService::Instance().Save(); }},
+};
+
+template <std::size_t N>
+std::vector<std::string> NamesOf(const Step (&steps)[N]) {
+    std::vector<std::string> out;
+    for (const Step& s : steps) out.emplace_back(s.name);
+    return out;
+}
+
+}  // namespace
+
+void GameDataService::Init() {
+    for (const Step& s : kLoadSteps) {
+        if (observer_) observer_(s.name);
+        s.run();
+    }
+}
+
+void GameDataService::Save() {
+    for (const Step& s : kSaveSteps) {
+        if (observer_) observer_(s.name);
+        s.run();
+    }
+    // The services write into the preferences in memory; one atomic file write makes the pause durable.
+    if (!engine::Preferences().Save()) engine::Log::Error("data: the saved game could not be written; kept for the next save");
+}
+
+std::vector<std::string> GameDataService::LoadOrder() { return NamesOf(kLoadSteps); }
+std::vector<std::string> GameDataService::SaveOrder() { return NamesOf(kSaveSteps); }
+
+}  // namespace game

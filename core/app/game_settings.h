@@ -1,0 +1,32 @@
+// core/app/game_settings.h: the start-up settings of the game: where the remote configuration lives, the
+// country stand-in, the application version and the bundle folder. Filled from the command line and an
+// optional JSON settings file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace game {
+
+inline constexpr const char* kAppVersion = "1.0.0";
+inline constexpr const char* kRemoteConfigPathFormat = "VersionControl/{0}.json";
+
+struct GameSettings {
+    std::string remoteConfigUrl;  // the endpoint in front of "VersionControl/{0}.json"; empty: no download
+    std::string countryCode;      // empty: the system locale's region
+    std::string appVersion = kAppVersion;
+    double connectTimeoutSeconds = 5.0;
+    double totalTimeoutSeconds = 10.0;
+    std::filesystem::path bundlesDir;  // empty: AssetBundles beside the executable
+    std::string startScene = "Boot";
+};
+
+// Reads {"remote_config_url": "...", "country_code": "...", "app_version": "...",
+// "connect_timeout_seconds": 5, "total_timeout_seconds": 10} into settings; only the keys present (and of the
+// right type) change anything. A missing or unreadable file is logged and changes nothing (false).
+bool LoadGameSettingsFile(const std::filesystem::path& file, GameSettings& settings);
+
+// "<endpoint>/VersionControl/<version>.json" (one slash between), or "" when no endpoint is set.
+[[nodiscard]] std::string RemoteConfigAddress(const GameSettings& settings);
+
+}  // namespace game

@@ -1,0 +1,70 @@
+// core/ui/basic_panel_view.h: the common shape of a panel view: its template, its layer, its view host and its
+// mediator, registered the first time the panel is initialised. The close button, when the template has one,
+// hides the panel.
+#pragma once
+
+#include <memory>
+
+#include "core/app/app_facade.h"
+#include "core/ui/panel_service.h"
+#include "core/ui/panel_view.h"
+#include "core/ui/ui_extensions.h"
+#include "engine/core/log.h"
+
+namespace game {
+
+// The tip canvas instead of a numbered layer (toasts, the banner backdrop).
+inline constexpr int kTipCanvasLayer = 0;
+
+struct PanelSpec {
+    const char* typeName = "";
+    const char* mediatorName = "";
+    const char* templatePath = "";  // p of "Assets.Pro_ca_ject.Prefabs.UI." + p + ".prefab"
+    int layer = kTipCanvasLayer;
+    bool anchorTop = false;  // lower the root's top edge below the unsafe top of the screen
+};
+
+template <class Host, class Med>
+class BasicPanelView : public PanelView {
+public:
+    explicit BasicPanelView(PanelSpec spec) : spec_(spec) {}
+
+    [[nodiscard]] const char* TypeName() const override { return spec_.typeName; }
+    [[nodiscard]] const PanelSpec& Spec() const { return spec_; }
+    // The template's view host; nullptr before the first load.
+    [[nodiscard]] Host* GetHost() const { return host_.Get(); }
+    [[nodiscard]] Med* GetMediator() const { return mediator_.get(); }
+
+    void OnLoad(PanelCallback callback) override {
+        PanelView::OnLoad({});
+        PanelService& service = PanelService::Instance();
+        engine::Transform* layer =
+            spec_.layer == kTipCanvasLayer ? service.TipCanvasTransform() : service.GetLayer(spec_.layer);
+        CreateFromTemplate(spec_.templatePath, layer, std::move(callback));
+    }
+
+    void OnInit() override {
+        PanelView::OnInit();
+        engine::GameObject* root = Root();
+        host_ = root != nullptr ? root->GetComponent<Host>() : nullptr;
+        if (host_.Get() == nullptr) engine::Log::Warn("panels: {} has no view host on its root", spec_.typeName);
+        mediator_ = std::make_shared<Med>(this);
+        AppFacade::GetInstance().RegisterMediator(mediator_);
+        if (Host* host = host_.Get(); host != nullptr && host->closeButton.Get() != nullptr) {
+            UiExtensions::AddClickWithSound(*host->closeButton.Get(),
+                                            [type = spec_.typeName] { PanelService::Instance().HidePanel(type); },
+                                            "ui_sound_Rp_viewClose");
+        }
+        if (spec_.anchorTop && root != nullptr) AnchorTopToSafeArea(engine::RectTransform::Require(*root));
+    }
+
+protected:
+    [[nodiscard]] const char* MediatorName() const override { return spec_.mediatorName; }
+
+private:
+    PanelSpec spec_;
+    engine::Handle<Host> host_;
+    std::shared_ptr<Med> mediator_;
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "core/ui/panels/battle/battle_hud_mediator.h"
+
+#include <string>
+
+namespace game {
+
+BattleHudMediator::BattleHudMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(BattleHudInit)}) {}
+
+}  // namespace game

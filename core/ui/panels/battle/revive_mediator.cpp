@@ -1,0 +1,9 @@
+#include "core/ui/panels/battle/revive_mediator.h"
+
+#include <string>
+
+namespace game {
+
+ReviveMediator::ReviveMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(ReviveInit)}) {}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "core/ui/panels/battle/tutorial_mediator.h"
+
+#include <string>
+
+namespace game {
+
+TutorialMediator::TutorialMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(TutorialInit)}) {}
+
+}  // namespace game

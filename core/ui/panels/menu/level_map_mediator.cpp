@@ -1,0 +1,9 @@
+#include "core/ui/panels/menu/level_map_mediator.h"
+
+#include <string>
+
+namespace game {
+
+LevelMapMediator::LevelMapMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(LevelMapInit)}) {}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "core/ui/panels/menu/settings_mediator.h"
+
+#include <string>
+
+namespace game {
+
+SettingsMediator::SettingsMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(SettingsInit)}) {}
+
+}  // namespace game

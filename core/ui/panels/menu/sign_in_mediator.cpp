@@ -1,0 +1,9 @@
+#include "core/ui/panels/menu/sign_in_mediator.h"
+
+#include <string>
+
+namespace game {
+
+SignInMediator::SignInMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(SignInInit)}) {}
+
+}  // namespace game

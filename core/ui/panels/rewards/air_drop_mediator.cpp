@@ -1,0 +1,9 @@
+#include "core/ui/panels/rewards/air_drop_mediator.h"
+
+#include <string>
+
+namespace game {
+
+AirDropMediator::AirDropMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(AirDropInit)}) {}
+
+}  // namespace game

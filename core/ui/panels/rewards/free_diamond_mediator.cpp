@@ -1,0 +1,9 @@
+#include "core/ui/panels/rewards/free_diamond_mediator.h"
+
+#include <string>
+
+namespace game {
+
+FreeDiamondMediator::FreeDiamondMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(FreeDiamondInit)}) {}
+
+}  // namespace game

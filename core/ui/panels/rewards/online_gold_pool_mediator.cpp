@@ -1,0 +1,9 @@
+#include "core/ui/panels/rewards/online_gold_pool_mediator.h"
+
+#include <string>
+
+namespace game {
+
+OnlineGoldPoolMediator::OnlineGoldPoolMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(OnlineGoldPoolInit)}) {}
+
+}  // namespace game

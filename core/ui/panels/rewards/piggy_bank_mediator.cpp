@@ -1,0 +1,9 @@
+#include "core/ui/panels/rewards/piggy_bank_mediator.h"
+
+#include <string>
+
+namespace game {
+
+PiggyBankMediator::PiggyBankMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(PiggyBankInit)}) {}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "core/ui/panels/rewards/stamina_exchange_mediator.h"
+
+#include <string>
+
+namespace game {
+
+StaminaExchangeMediator::StaminaExchangeMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(StaminaExchangeInit)}) {}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "core/ui/panels/shop/diamond_shop_mediator.h"
+
+#include <string>
+
+namespace game {
+
+DiamondShopMediator::DiamondShopMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(DiamondShopInit)}) {}
+
+}  // namespace game

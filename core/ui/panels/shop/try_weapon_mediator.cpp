@@ -1,0 +1,9 @@
+#include "core/ui/panels/shop/try_weapon_mediator.h"
+
+#include <string>
+
+namespace game {
+
+TryWeaponMediator::TryWeaponMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(TryWeaponInit)}) {}
+
+}  // namespace game
