@@ -11,6 +11,7 @@
 #include "core/data/global_state.h"
 #include "core/data/language_service.h"
 #include "core/data/level_config_service.h"
+#include "core/data/remote_config_service.h"
 #include "core/data/wallet_service.h"
 #include "core/framework/fsm_manager.h"
 #include "core/ui/panel_service.h"
@@ -30,8 +31,12 @@ std::unique_ptr<FsmManager>& PlayerManagerSlot() {
 }
 }  // namespace
 
-FsmManager* GameBootstrap::EnemyFsmManager() { return EnemyManagerSlot().get(); }
-FsmManager* GameBootstrap::PlayerFsmManager() { return PlayerManagerSlot().get(); }
+FsmManager* GameBootstrap::EnemyFsmManager() {
+    return EnemyManagerSlot().get();
+}
+FsmManager* GameBootstrap::PlayerFsmManager() {
+    return PlayerManagerSlot().get();
+}
 
 void GameBootstrap::ResetForTests() {
     EnemyManagerSlot().reset();
@@ -83,6 +88,12 @@ void GameBootstrap::OnCreated() {
     // 9.
     WalletService::Instance().Init();
     LevelConfigService::Instance().Init();
+    // The level service's own pass reads the built-in override texts; the remote ones replace them here.
+    const RemoteConfigService& remote = RemoteConfigService::Instance();
+    remote.LoadLevelHpRates();
+    remote.LoadLevelAttackRates();
+    remote.LoadLevelEnemyMin();
+    remote.LoadLevelEnemyMax();
 
     // 10. Enemies first, then the player: the order the frame ticks them in.
     EnemyManagerSlot() = std::make_unique<FsmManager>();
@@ -95,7 +106,9 @@ void GameBootstrap::OnCreated() {
     engine::Log::Info("bootstrap: the main scene is set up");
 }
 
-void GameBootstrap::OnStarted() { AppFacade::GetInstance().SendNotification(AppNotification::GameSignIn); }
+void GameBootstrap::OnStarted() {
+    AppFacade::GetInstance().SendNotification(AppNotification::GameSignIn);
+}
 
 void GameBootstrap::Tick(float deltaSeconds, float unscaledDeltaSeconds) {
     if (FsmManager* enemies = EnemyFsmManager()) enemies->Update(deltaSeconds, unscaledDeltaSeconds);
@@ -112,8 +125,12 @@ void GameBootstrap::OnAppPause(bool paused) {
 
 void GameBootstrap::OnAppFocus(bool /*focused*/) {}
 
-void GameBootstrap::OnAppQuit() { SaveGame(); }
+void GameBootstrap::OnAppQuit() {
+    SaveGame();
+}
 
-void GameBootstrap::SaveGame() { GameDataService::Instance().Save(); }
+void GameBootstrap::SaveGame() {
+    GameDataService::Instance().Save();
+}
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// core/app/game_bootstrap.h: the main scene's component: sets the engine up, registers the panels, loads every
-// service's saved state and makes the two state-machine managers; then ticks the machines each frame (enemies
-// before the player) and saves on pause and quit.
+// core/app/game_bootstrap.h: the main scene's component: sets the engine up, registers the panels, loads
+// every service's saved state and makes the two state-machine managers; then ticks the machines each frame
+// (enemies before the player) and saves on pause and quit.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
@@ -37,7 +37,9 @@ public:
 
     void Awake() override { OnCreated(); }
     void Start() override { OnStarted(); }
-    void Update(const engine::FrameTime& time) override { Tick(time.deltaSeconds, time.unscaledDeltaSeconds); }
+    void Update(const engine::FrameTime& time) override {
+        Tick(time.deltaSeconds, time.unscaledDeltaSeconds);
+    }
     void OnApplicationPause(bool paused) override { OnAppPause(paused); }
     void OnApplicationFocus(bool focused) override { OnAppFocus(focused); }
     void OnApplicationQuit() override { OnAppQuit(); }

@@ -81,10 +81,15 @@ void GameDataService::Save() {
         s.run();
     }
     // The services write into the preferences in memory; one atomic file write makes the pause durable.
-    if (!engine::Preferences().Save()) engine::Log::Error("data: the saved game could not be written; kept for the next save");
+    if (!engine::Preferences().Save())
+        engine::Log::Error("data: the saved game could not be written; kept for the next save");
 }
 
-std::vector<std::string> GameDataService::LoadOrder() { return NamesOf(kLoadSteps); }
-std::vector<std::string> GameDataService::SaveOrder() { return NamesOf(kSaveSteps); }
+std::vector<std::string> GameDataService::LoadOrder() {
+    return NamesOf(kLoadSteps);
+}
+std::vector<std::string> GameDataService::SaveOrder() {
+    return NamesOf(kSaveSteps);
+}
 
 }  // namespace game

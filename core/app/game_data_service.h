@@ -22,7 +22,9 @@ public:
     [[nodiscard]] static std::vector<std::string> LoadOrder();
     [[nodiscard]] static std::vector<std::string> SaveOrder();
     // Tests: hears each step's name as it runs.
-    void SetStepObserver(std::function<void(std::string_view step)> observer) { observer_ = std::move(observer); }
+    void SetStepObserver(std::function<void(std::string_view step)> observer) {
+        observer_ = std::move(observer);
+    }
 
 private:
     friend class Singleton<GameDataService>;

@@ -1,7 +1,7 @@
 #include "core/app/loading_command.h"
 
-#include "core/app/app_notifications.h"
 #include "core/app/app_facade.h"
+#include "core/app/app_notifications.h"
 #include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
 #include "core/data/remote_config_service.h"
@@ -37,14 +37,16 @@ LoadingSteps& LoadingCommand::Steps() {
     return steps;
 }
 
-void LoadingCommand::ResetSteps() { Steps() = DefaultSteps(); }
+void LoadingCommand::ResetSteps() {
+    Steps() = DefaultSteps();
+}
 
 void LoadingCommand::BindAll() {
     namespace N = AppNotification;
-    for (std::string_view name : {N::LoadScene, N::LoadSceneFinish, N::LoadCamera, N::LoadCameraFinish, N::LoadPlayer,
-                                  N::LoadPlayerFinish, N::LoadEnemy, N::LoadEnemyFinish, N::ClearLoading,
-                                  N::RestartLoading, N::LoadSprites, N::LoadSpritesFinish, N::LoadAudio,
-                                  N::LoadAudioFinish}) {
+    for (std::string_view name :
+         {N::LoadScene, N::LoadSceneFinish, N::LoadCamera, N::LoadCameraFinish, N::LoadPlayer,
+          N::LoadPlayerFinish, N::LoadEnemy, N::LoadEnemyFinish, N::ClearLoading, N::RestartLoading,
+          N::LoadSprites, N::LoadSpritesFinish, N::LoadAudio, N::LoadAudioFinish}) {
         AppFacade::BindCommand<LoadingCommand>(name);
     }
 }
@@ -77,7 +79,8 @@ void LoadingCommand::Execute(INotification& notification) {
         SendNotification(N::ClearLoading);
         Run(steps.enterMainScreenMission);
     } else if (name == N::LoadScene) {
-        if (LoadingScreen* screen = GlobalState::LoadingScreen.Get()) screen->ChangeScene(GlobalState::SceneToLoad);
+        if (LoadingScreen* screen = GlobalState::LoadingScreen.Get())
+            screen->ChangeScene(GlobalState::SceneToLoad);
     } else if (name == N::LoadSceneFinish) {
         AddPercent(33);
         GlobalState::CurrentSceneName = GlobalState::SceneToLoad;

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/app/app_facade.h"
 #include "core/app/app_notifications.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/config_loader.h"
 #include "core/data/global_state.h"
 #include "core/data/language_service.h"
-#include "core/framework/facade.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -74,6 +74,15 @@ void LoadingScreen::OnCreated() {
         // A screen narrower than the design matches width, so nothing is cut at the sides.
         scaler->matchWidthOrHeight = referenceAspect > screenAspect ? 0.0f : 1.0f;
     }
+    // The bars are filled images growing from the left (a scene's "type" key names the component, so the
+    // image type is set here).
+    for (const auto& bar : {bar1_, bar2_}) {
+        if (engine::UiImage* image = bar.Get()) {
+            image->SetType(engine::ImageType::Filled);
+            image->SetFillMethod(engine::FillMethod::Horizontal);
+            image->SetFillOrigin(0);
+        }
+    }
     SetViews(false, false);
     GlobalState::LoadingScreen = this;
     loadedToken_ = engine::World::Current()->Scenes().SubscribeLoaded(
@@ -109,7 +118,8 @@ void LoadingScreen::StartFirstLoad() {
 void LoadingScreen::BeginFirstLoad() {
     // The timer and the privacy screen's "agree" may both get here: "Major" must load only once.
     if (firstLoadBegun_) {
-        engine::Log::Debug("loading: the first load has already begun; not loading '{}' again", kMainSceneName);
+        engine::Log::Debug("loading: the first load has already begun; not loading '{}' again",
+                           kMainSceneName);
         return;
     }
     firstLoadBegun_ = true;
@@ -124,7 +134,8 @@ void LoadingScreen::BeginFirstLoad() {
 void LoadingScreen::ChangeScene(const std::string& scenePath, std::string_view /*leaving*/) {
     SetViews(false, true);
     AssetBundleManager::Instance().UnloadUnusedBundles(false);
-    (void)engine::Routines().Start(engine::Handle<engine::Object>(&GetGameObject()), FreeMemoryThenLoad(scenePath));
+    (void)engine::Routines().Start(engine::Handle<engine::Object>(&GetGameObject()),
+                                   FreeMemoryThenLoad(scenePath));
 }
 
 engine::Routine LoadingScreen::FreeMemoryThenLoad(std::string scenePath) {
@@ -153,7 +164,8 @@ engine::Routine LoadingScreen::LoadSceneAfterDelay(std::string scenePath) {
     op->OnCompleted([self, scenePath](engine::SceneLoadOperation& done) {
         if (done.Succeeded()) return;
         // Never leave the player behind a loading screen that nothing will hide.
-        engine::Log::Error("loading: the scene '{}' could not be loaded; hiding the loading screen", scenePath);
+        engine::Log::Error("loading: the scene '{}' could not be loaded; hiding the loading screen",
+                           scenePath);
         if (LoadingScreen* s = self.Get()) {
             if (s->pendingScenePath_ == scenePath) s->pendingScenePath_.clear();
             s->GetGameObject().SetActive(false);
@@ -168,12 +180,13 @@ void LoadingScreen::OnSceneLoaded(const engine::SceneLoadedEvent& event) {
                          event.name == engine::SceneNameFromPath(pendingScenePath_);
     if (!matches) return;
     pendingScenePath_.clear();
-    Facade::Instance().SendNotification(AppNotification::LoadSceneFinish);
+    AppFacade::GetInstance().SendNotification(AppNotification::LoadSceneFinish);
 }
 
 void LoadingScreen::LoadTransitionScene(std::string_view name) {
     if (name.empty()) return;
-    (void)engine::World::Current()->Scenes().LoadSceneAsync(kTransitionSceneName, engine::LoadSceneMode::Single);
+    (void)engine::World::Current()->Scenes().LoadSceneAsync(kTransitionSceneName,
+                                                            engine::LoadSceneMode::Single);
 }
 
 void LoadingScreen::ResetAmbientLight() {

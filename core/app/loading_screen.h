@@ -16,12 +16,9 @@
 #include "engine/core/handle.h"
 #include "engine/core/scene.h"
 #include "engine/time/routine.h"
-
-namespace engine {
-class UiImage;
-class Text;
-class CanvasScaler;
-}  // namespace engine
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace game {
 

@@ -17,20 +17,26 @@ RemoteFetchSettings& Stored() {
 }
 }  // namespace
 
-void VersionConfigLoader::Configure(RemoteFetchSettings settings) { Stored() = std::move(settings); }
-const RemoteFetchSettings& VersionConfigLoader::Settings() { return Stored(); }
+void VersionConfigLoader::Configure(RemoteFetchSettings settings) {
+    Stored() = std::move(settings);
+}
+const RemoteFetchSettings& VersionConfigLoader::Settings() {
+    return Stored();
+}
 
 void VersionConfigLoader::OnCreated() {
     engine::GameObject* root = &GetGameObject();
     while (engine::Transform* parent = root->GetTransform().Parent()) root = &parent->GetGameObject();
     engine::DontDestroyOnLoad(*root);
-    (void)engine::Routines().Start(engine::Handle<engine::Object>(&GetGameObject()), DownloadConfig(Settings().address));
+    (void)engine::Routines().Start(engine::Handle<engine::Object>(&GetGameObject()),
+                                   DownloadConfig(Settings().address));
 }
 
 engine::Routine VersionConfigLoader::DownloadConfig(std::string address) {
     engine::Handle<VersionConfigLoader> self(this);
     if (address.empty()) {
-        engine::Log::Info("remote config: no endpoint is set; skipping the download, every remote value keeps its default");
+        engine::Log::Info(
+            "remote config: no endpoint is set; skipping the download, every remote value keeps its default");
     } else {
         engine::Log::Info("remote config: fetching {}", address);
         const RemoteFetchSettings& s = Settings();
@@ -52,7 +58,8 @@ engine::Routine VersionConfigLoader::DownloadConfig(std::string address) {
 
 void VersionConfigLoader::LoadLoadingScene() {
     if (!engine::World::Current()->Scenes().LoadScene(kLoadingSceneName, engine::LoadSceneMode::Single))
-        engine::Log::Error("remote config: the scene '{}' is missing; start-up stops here", kLoadingSceneName);
+        engine::Log::Error("remote config: the scene '{}' is missing; start-up stops here",
+                           kLoadingSceneName);
 }
 
 }  // namespace game

@@ -10,7 +10,9 @@ namespace game {
 
 namespace {
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 }  // namespace
 
@@ -18,14 +20,17 @@ void DailyResetService::Load(const IPrefsStore& prefs) {
     const std::string text = prefs.GetString(kSaveKey, "0");
     const std::optional<std::int64_t> ms = ParseInt64(text);
     if (!ms || *ms < 0) {
-        engine::Log::Warn("daily reset: saved \"{}\" is \"{}\", not a whole number; reading 0", kSaveKey, text);
+        engine::Log::Warn("daily reset: saved \"{}\" is \"{}\", not a whole number; reading 0", kSaveKey,
+                          text);
         lastResetMs_ = 0;
         return;
     }
     lastResetMs_ = *ms;
 }
 
-void DailyResetService::Save(IPrefsStore& prefs) const { prefs.SetString(kSaveKey, FormatInt64(lastResetMs_)); }
+void DailyResetService::Save(IPrefsStore& prefs) const {
+    prefs.SetString(kSaveKey, FormatInt64(lastResetMs_));
+}
 
 void DailyResetService::Load() {
     PrefsStore prefs;
@@ -53,7 +58,8 @@ std::int64_t DailyResetService::NewestBoundaryAtOrBefore(std::int64_t nowMs) {
     const std::time_t now = static_cast<std::time_t>(FloorDiv(nowMs, 1000));
     std::tm local{};
     localtime_r(&now, &local);
-    DateTime day{.year = local.tm_year + 1900, .month = local.tm_mon + 1, .day = local.tm_mday, .hour = ResetHour};
+    DateTime day{
+        .year = local.tm_year + 1900, .month = local.tm_mon + 1, .day = local.tm_mday, .hour = ResetHour};
     std::int64_t boundary = ToEpochMs(day);
     if (boundary > nowMs) {
         day.day -= 1;  // mktime normalises the day before the first of a month

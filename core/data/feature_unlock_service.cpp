@@ -1,6 +1,7 @@
 #include "core/data/feature_unlock_service.h"
 
 #include "core/data/level_progress_service.h"
+#include "core/data/remote_config_service.h"
 
 namespace game {
 
@@ -53,10 +54,10 @@ bool FeatureUnlockService::IsShopOpen() const {
     return Reached(kShopLevel);
 }
 bool FeatureUnlockService::IsInterstitialOpen() const {
-    return Reached(interstitialMinLevel_);
+    return Reached(RemoteConfigService::Instance().GetInterstitialMinLevel());
 }
 bool FeatureUnlockService::IsBannerOpen() const {
-    return Reached(bannerMinLevel_);
+    return Reached(RemoteConfigService::Instance().GetBannerMinLevel());
 }
 
 bool FeatureUnlockService::IsRatingDue() const {

@@ -21,11 +21,11 @@ std::int64_t Pow10(int e) {
     return p;
 }
 
-// The exponent as scientific notation with six decimals writes it ("9.9999999e7" rounds up to
-// "1.000000e+08").
+// The exact decimal exponent: the digits of scientific notation without rounding, so 999,999,995,904 is
+// 999.9B and never "0.9T".
 int ScientificExponent(double value) {
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
     const std::size_t at = text.find('e');
     int exponent = 0;

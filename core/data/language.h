@@ -8,7 +8,13 @@
 
 namespace game {
 
-enum class DisplayLanguageKind { Unspecified = 0, English = 1, SimplifiedChinese = 2, Korean = 3, TraditionalChinese = 4 };
+enum class DisplayLanguageKind {
+    Unspecified = 0,
+    English = 1,
+    SimplifiedChinese = 2,
+    Korean = 3,
+    TraditionalChinese = 4
+};
 
 class Language {
 public:
@@ -27,12 +33,12 @@ private:
     const std::vector<LocalizedTextConfigRow>* rows_;
 };
 
-#define BULWARK_LANGUAGE_CLASS(Name, Field)                                                     \
-    class Name final : public Language {                                                       \
-    public:                                                                                    \
-        using Language::Language;                                                              \
-                                                                                               \
-    protected:                                                                                 \
+#define BULWARK_LANGUAGE_CLASS(Name, Field)                                                               \
+    class Name final : public Language {                                                                  \
+    public:                                                                                               \
+        using Language::Language;                                                                         \
+                                                                                                          \
+    protected:                                                                                            \
         const std::string& Column(const LocalizedTextConfigRow& row) const override { return row.Field; } \
     };
 

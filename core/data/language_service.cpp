@@ -56,10 +56,18 @@ bool LanguageService::IsChineseOrSimplified(std::string_view locale) {
     return lang == "zh" && !IsTraditionalChinese(locale);
 }
 
-bool LanguageService::IsEnglish(std::string_view locale) { return LanguagePart(locale) == "en"; }
-bool LanguageService::IsSpanish(std::string_view locale) { return LanguagePart(locale) == "es"; }
-bool LanguageService::IsPortuguese(std::string_view locale) { return LanguagePart(locale) == "pt"; }
-bool LanguageService::IsKorean(std::string_view locale) { return LanguagePart(locale) == "ko"; }
+bool LanguageService::IsEnglish(std::string_view locale) {
+    return LanguagePart(locale) == "en";
+}
+bool LanguageService::IsSpanish(std::string_view locale) {
+    return LanguagePart(locale) == "es";
+}
+bool LanguageService::IsPortuguese(std::string_view locale) {
+    return LanguagePart(locale) == "pt";
+}
+bool LanguageService::IsKorean(std::string_view locale) {
+    return LanguagePart(locale) == "ko";
+}
 
 std::string LanguageService::SystemLocale() {
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {

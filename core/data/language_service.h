@@ -32,8 +32,8 @@ public:
     // The locale the choice is made from: the override, else the system's.
     [[nodiscard]] std::string EffectiveLocale() const;
 
-    // Locale tests ("zh_CN.UTF-8", "zh-Hans", "zh_TW", "en-US"...). The Russian and German tests always answer
-    // no, as the game never offered them.
+    // Locale tests ("zh_CN.UTF-8", "zh-Hans", "zh_TW", "en-US"...). The Russian and German tests always
+    // answer no, as the game never offered them.
     [[nodiscard]] static bool IsChineseOrSimplified(std::string_view locale);
     [[nodiscard]] static bool IsTraditionalChinese(std::string_view locale);
     [[nodiscard]] static bool IsEnglish(std::string_view locale);

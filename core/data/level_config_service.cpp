@@ -61,12 +61,11 @@ void LevelConfigService::Init() {
 }
 
 void LevelConfigService::LoadRemoteOverrides() {
-    // The remote configuration hands its own texts to the setters once it is wired; these are the texts it
-    // answers with when no remote value exists.
-    SetHpOverrides(kDefaultHpOverrides);
-    SetAttackOverrides(kDefaultAttackOverrides);
-    SetEnemyMinOverrides(kDefaultEnemyMinOverrides);
-    SetEnemyMaxOverrides(kDefaultEnemyMaxOverrides);
+    const LevelOverrideTexts texts = overrideSource_ ? overrideSource_() : LevelOverrideTexts{};
+    SetHpOverrides(texts.hp);
+    SetAttackOverrides(texts.attack);
+    SetEnemyMinOverrides(texts.enemyMin);
+    SetEnemyMaxOverrides(texts.enemyMax);
 }
 
 int LevelConfigService::LatePosition(int count) {

@@ -3,7 +3,9 @@
 // Every positional look-up is clamped to its table, so no selected level can read past the end.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,17 +14,26 @@
 
 namespace game {
 
+// The four per-level override texts ("level:value,..."), with what the game uses when the remote
+// configuration has none.
+struct LevelOverrideTexts {
+    std::string hp = "1:1";
+    std::string attack = "1:0.5";
+    std::string enemyMin = "1:4";
+    std::string enemyMax = "1:4";
+};
+
 class LevelConfigService : public Singleton<LevelConfigService> {
 public:
-    // Default override texts, what the game uses when the remote configuration has none.
-    static constexpr std::string_view kDefaultHpOverrides = "1:1";
-    static constexpr std::string_view kDefaultAttackOverrides = "1:0.5";
-    static constexpr std::string_view kDefaultEnemyMinOverrides = "1:4";
-    static constexpr std::string_view kDefaultEnemyMaxOverrides = "1:4";
-
+    // Default override texts, what the remote configuration answers with when it has none.
     // Builds the chapter map from the level table, then loads the overrides.
     void Init();
+    // Hands the four override texts (from the source, else the defaults) to the setters below.
     void LoadRemoteOverrides();
+    // Where the texts come from: the remote configuration installs itself here.
+    void SetOverrideTextSource(std::function<LevelOverrideTexts()> source) {
+        overrideSource_ = std::move(source);
+    }
 
     // The battle's rows (copies): the selected level's row, or a drawn late row once the reached level is at
     // or beyond the table's end. An empty table gives a zero row and a warning.
@@ -63,6 +74,7 @@ private:
     int BattlePosition();
     int LatePosition(int count);
 
+    std::function<LevelOverrideTexts()> overrideSource_;
     std::map<int, std::vector<int>> chapterLevels_;
     std::map<int, float> hpOverrides_;
     std::map<int, float> attackOverrides_;

@@ -32,8 +32,8 @@ double LevelRewardService::GetLevelKillReward() const {
         }
     }
     const float skin = coinBonus_.skinCoinBonus ? static_cast<float>(coinBonus_.skinCoinBonus()) : 0.0f;
-    const float gold =
-        static_cast<float>(GetLevelRewardRow(LevelProgressService::Instance().GetSelectedLevel()).FirstWinGold);
+    const float gold = static_cast<float>(
+        GetLevelRewardRow(LevelProgressService::Instance().GetSelectedLevel()).FirstWinGold);
     return static_cast<double>((talent + skin + 1.0f) * gold);
 }
 
@@ -43,8 +43,12 @@ double LevelRewardService::GetWaveReward(int waveCount) const {
     return GetLevelKillReward() / waveCount;
 }
 
-double LevelRewardService::GetWaveReward() const { return GetWaveReward(waveCount_ ? waveCount_() : 0); }
+double LevelRewardService::GetWaveReward() const {
+    return GetWaveReward(waveCount_ ? waveCount_() : 0);
+}
 
-double LevelRewardService::GetHeadshotBonus() const { return GetWaveReward() / 2.0; }
+double LevelRewardService::GetHeadshotBonus() const {
+    return GetWaveReward() / 2.0;
+}
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 struct LocalizedTextBinding {
     LocalizedTextBinding(std::string* t, int id) : text(t), ids{id} {}
     LocalizedTextBinding(std::vector<std::string>* l, std::initializer_list<int> i) : list(l), ids(i) {}
-    std::string* text = nullptr;              // a single string entry, or
+    std::string* text = nullptr;               // a single string entry, or
     std::vector<std::string>* list = nullptr;  // an array entry, one text per id
     std::vector<int> ids;
 };

@@ -45,7 +45,9 @@ void NamedTimerService::ResumeAll() {
     for (auto& [name, timer] : timers_) timer.Resume();
 }
 
-bool NamedTimerService::HasTimer(std::string_view name) const { return timers_.find(name) != timers_.end(); }
+bool NamedTimerService::HasTimer(std::string_view name) const {
+    return timers_.find(name) != timers_.end();
+}
 
 bool NamedTimerService::IsRunning(std::string_view name) const {
     auto it = timers_.find(name);

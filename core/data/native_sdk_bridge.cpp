@@ -19,7 +19,8 @@ std::optional<std::string> NativeSdkBridge::ValueText(const nlohmann::json& valu
     if (value.is_number_float()) {
         const double d = value.get<double>();
         // A whole number written as 5.0 reads as "5", so an int getter accepts it like the digits alone.
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) return fmt::format("{}", static_cast<long long>(d));
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+            return fmt::format("{}", static_cast<long long>(d));
         return fmt::format("{}", d);
     }
     if (value.is_boolean()) return value.get<bool>() ? "1" : "0";
@@ -68,8 +69,8 @@ void NativeSdkBridge::SyncAdLimits() {
                             .interstitialLimit = remote.GetSdkInterstitialLimit(),
                             .topOnFirst = remote.IsTopOnFirst(),
                             .ironSourceExchange = remote.IsIronSourceExchange()};
-    engine::Log::Info("native sdk: SyncServerData({}, {}, {}, {})", sync.rewardedLimit, sync.interstitialLimit,
-                      sync.topOnFirst, sync.ironSourceExchange);
+    engine::Log::Info("native sdk: SyncServerData({}, {}, {}, {})", sync.rewardedLimit,
+                      sync.interstitialLimit, sync.topOnFirst, sync.ironSourceExchange);
     synced_.push_back(sync);
 }
 

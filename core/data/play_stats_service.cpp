@@ -17,7 +17,8 @@ std::int64_t DaysFromCivil(int y, int m, int d) {
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * static_cast<unsigned>(m + (m > 2 ? -3 : 9)) + 2) / 5 + static_cast<unsigned>(d) - 1;
+    const unsigned doy =
+        (153 * static_cast<unsigned>(m + (m > 2 ? -3 : 9)) + 2) / 5 + static_cast<unsigned>(d) - 1;
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
@@ -35,7 +36,8 @@ void PlayStatsService::Init(const SaveDataStore& store, const IPrefsStore& prefs
     firstVideoDaySeconds_ = GetDoubleText(prefs, kFirstVideoDay, 0.0);
     videoAdsByDay_ = ParseDayList(prefs.GetString(kVideoAdsByDay, "0,0,0,0,0,0,0"), kVideoAdsByDay);
     firstInterstitialDaySeconds_ = GetDoubleText(prefs, kFirstInterstitialDay, 0.0);
-    interstitialsByDay_ = ParseDayList(prefs.GetString(kInterstitialsByDay, "0,0,0,0,0,0,0"), kInterstitialsByDay);
+    interstitialsByDay_ =
+        ParseDayList(prefs.GetString(kInterstitialsByDay, "0,0,0,0,0,0,0"), kInterstitialsByDay);
 }
 
 void PlayStatsService::Save(SaveDataStore& store, IPrefsStore& prefs) const {
@@ -69,7 +71,7 @@ void PlayStatsService::StartBattle(int enemyCount) {
     killCount_ = 0;
     reviveKind_ = 0;
     enemyTotal_ = enemyCount;
-    battleStartSeconds_ = static_cast<int>(GameUtil::GetNowSecondsInt64());
+    battleStartSeconds_ = GameUtil::GetNowSecondsInt64();
     ++battleCount_;
 }
 
@@ -89,16 +91,22 @@ void PlayStatsService::AddInterstitial() {
     ++todayInterstitials_;
 }
 
-void PlayStatsService::StampVideoShown() { lastVideoSeconds_ = GameUtil::GetNowSeconds(); }
+void PlayStatsService::StampVideoShown() {
+    lastVideoSeconds_ = GameUtil::GetNowSeconds();
+}
 
 void PlayStatsService::ResetDaily() {
     todayVideoAds_ = 0;
     todayInterstitials_ = 0;
 }
 
-void PlayStatsService::UpdateFailStreak(bool failed) { careFailStreak_ = failed ? careFailStreak_ + 1 : 0; }
+void PlayStatsService::UpdateFailStreak(bool failed) {
+    careFailStreak_ = failed ? careFailStreak_ + 1 : 0;
+}
 
-void PlayStatsService::UpdateWinStreak(bool won) { careWinStreak_ = won ? careWinStreak_ + 1 : 0; }
+void PlayStatsService::UpdateWinStreak(bool won) {
+    careWinStreak_ = won ? careWinStreak_ + 1 : 0;
+}
 
 int PlayStatsService::GetBattleSeconds() const {
     return static_cast<int>(GameUtil::GetNowSecondsInt64() - battleStartSeconds_);
@@ -126,13 +134,16 @@ int PlayStatsService::GetMostDamagingEnemy() const {
 
 int PlayStatsService::CountForDay(double& firstDaySeconds, DayList& days) {
     if (firstDaySeconds == 0.0) firstDaySeconds = GameUtil::GetTimestamp();
-    int d = DaysBetween(GameUtil::SecondsToDate(firstDaySeconds), GameUtil::SecondsToDate(GameUtil::GetTimestamp()));
+    int d = DaysBetween(GameUtil::SecondsToDate(firstDaySeconds),
+                        GameUtil::SecondsToDate(GameUtil::GetTimestamp()));
     if (d < 0) d = 0;
     if (d <= 6) ++days[static_cast<std::size_t>(d)];
     return d;
 }
 
-int PlayStatsService::CountVideoAdForDay() { return CountForDay(firstVideoDaySeconds_, videoAdsByDay_); }
+int PlayStatsService::CountVideoAdForDay() {
+    return CountForDay(firstVideoDaySeconds_, videoAdsByDay_);
+}
 
 int PlayStatsService::CountInterstitialForDay() {
     return CountForDay(firstInterstitialDaySeconds_, interstitialsByDay_);
@@ -161,7 +172,8 @@ PlayStatsService::DayList PlayStatsService::ParseDayList(std::string_view text, 
         }
         text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     }
-    if (bad) engine::Log::Warn("play stats: saved \"{}\" has missing or bad day counts; those read as 0", key);
+    if (bad)
+        engine::Log::Warn("play stats: saved \"{}\" has missing or bad day counts; those read as 0", key);
     return days;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -100,7 +101,7 @@ private:
     static int CountForDay(double& firstDaySeconds, DayList& days);
 
     int battleCount_ = 0;
-    int battleStartSeconds_ = 0;
+    std::int64_t battleStartSeconds_ = 0;  // 64-bit: second counts pass 2^31 in 2038
     int enemyTotal_ = 0;
     int killCount_ = 0;
     int runCount_ = 0;

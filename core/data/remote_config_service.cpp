@@ -54,7 +54,8 @@ bool RemoteConfigService::AcceptDownload(long httpStatus, std::string_view body)
     }
     nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
     if (parsed.is_discarded()) {
-        engine::Log::Warn("remote config: the answer ({} bytes) is not JSON; keeping every default", body.size());
+        engine::Log::Warn("remote config: the answer ({} bytes) is not JSON; keeping every default",
+                          body.size());
         return false;
     }
     if (!parsed.is_object()) {
@@ -83,13 +84,21 @@ std::string RemoteConfigService::ReadText(std::string_view key, std::string_view
     return NativeSdkBridge::Instance().GetConfig(key, fallback);
 }
 
-int RemoteConfigService::GetInterstitialMaxCount() const { return ReadInt("ads_game_config_int_count", 20); }
-int RemoteConfigService::GetVideoMaxCount() const { return ReadInt("ads_game_config_video_count", 100); }
+int RemoteConfigService::GetInterstitialMaxCount() const {
+    return ReadInt("ads_game_config_int_count", 20);
+}
+int RemoteConfigService::GetVideoMaxCount() const {
+    return ReadInt("ads_game_config_video_count", 100);
+}
 std::string RemoteConfigService::GetWeaponTrialIntervals() const {
     return ReadText("use_game_config_weapon_interval_new", "3:2");
 }
-int RemoteConfigService::GetInterstitialMinLevel() const { return ReadInt("ads_game_config_open_interstitial", 2); }
-int RemoteConfigService::GetBannerMinLevel() const { return ReadInt("ads_game_config_open_banner", 2); }
+int RemoteConfigService::GetInterstitialMinLevel() const {
+    return ReadInt("ads_game_config_open_interstitial", 2);
+}
+int RemoteConfigService::GetBannerMinLevel() const {
+    return ReadInt("ads_game_config_open_banner", 2);
+}
 std::string RemoteConfigService::GetInterstitialTimes() const {
     return ReadText("ads_game_config_interstitial_time", "2:20,5:20,7:20");
 }
@@ -109,9 +118,15 @@ int RemoteConfigService::GetVideoTooOftenCount() const {
     return ReadInt("ads_show_game_config_video_too_often_count", 50);
 }
 
-bool RemoteConfigService::IsSoundOpen() const { return ReadEquals("remote_config_Game_Varrowin_sound_control", 1, 0); }
-bool RemoteConfigService::IsBloodOpen() const { return ReadEquals("remote_config_Game_Varrowin_blood_control", 1, 0); }
-bool RemoteConfigService::IsReviewMode() const { return ReadEquals("remote_config_Game_Varrowin_mark_control", 0, 1); }
+bool RemoteConfigService::IsSoundOpen() const {
+    return ReadEquals("remote_config_Game_Varrowin_sound_control", 1, 0);
+}
+bool RemoteConfigService::IsBloodOpen() const {
+    return ReadEquals("remote_config_Game_Varrowin_blood_control", 1, 0);
+}
+bool RemoteConfigService::IsReviewMode() const {
+    return ReadEquals("remote_config_Game_Varrowin_mark_control", 0, 1);
+}
 bool RemoteConfigService::IsStoreReviewOpen() const {
     return ReadEquals("remote_config_Game_Varrowin_gp_control", 0, 1);
 }
@@ -124,31 +139,48 @@ float RemoteConfigService::GetEnemyRunMax() const {
 }
 
 void RemoteConfigService::LoadLevelHpRates() const {
-    LevelConfigService::Instance().SetHpOverrides(
-        ReadText("remote_config_Game_Varrowin_level_hp", LevelConfigService::kDefaultHpOverrides));
+    LevelConfigService::Instance().SetHpOverrides(ReadText("remote_config_Game_Varrowin_level_hp", "1:1"));
 }
 void RemoteConfigService::LoadLevelAttackRates() const {
     LevelConfigService::Instance().SetAttackOverrides(
-        ReadText("remote_config_Game_Varrowin_level_attack", LevelConfigService::kDefaultAttackOverrides));
+        ReadText("remote_config_Game_Varrowin_level_attack", "1:0.5"));
 }
 void RemoteConfigService::LoadLevelEnemyMin() const {
     LevelConfigService::Instance().SetEnemyMinOverrides(
-        ReadText("remote_config_Game_Varrowin_level_enemy_min", LevelConfigService::kDefaultEnemyMinOverrides));
+        ReadText("remote_config_Game_Varrowin_level_enemy_min", "1:4"));
 }
 void RemoteConfigService::LoadLevelEnemyMax() const {
     LevelConfigService::Instance().SetEnemyMaxOverrides(
-        ReadText("remote_config_Game_Varrowin_level_enemy_max", LevelConfigService::kDefaultEnemyMaxOverrides));
+        ReadText("remote_config_Game_Varrowin_level_enemy_max", "1:4"));
 }
 
-std::string RemoteConfigService::GetRewardedMaxTimesText() const { return ReadText("Ads_RV_MAX_Times", "3:1"); }
-std::string RemoteConfigService::GetInterstitialMaxTimesText() const { return ReadText("Ads_INT_MAX_Times", "3:1"); }
-std::string RemoteConfigService::GetCrossPromoWebUrls() const { return ReadText("Cross_H5Urls", ""); }
-std::string RemoteConfigService::GetCrossPromoAppUrls() const { return ReadText("Cross_AppUrls", ""); }
-bool RemoteConfigService::IsTopOnFirst() const { return ReadEquals("Is_TOPON_FRIST", 0, 1); }
-bool RemoteConfigService::IsIronSourceExchange() const { return ReadEquals("IS_IRONSOURCE_EXCHANGE", 0, 1); }
-bool RemoteConfigService::IsWarmStartSplash() const { return ReadEquals("isHotStaringForSplash", 0, 1); }
-bool RemoteConfigService::IsWarmStartSplashForced() const { return ReadEquals("isHotSplashCrazy", 0, 1); }
-float RemoteConfigService::GetSdkRewardedLimit() const { return ReadFloat("remote_dMAXRV_dcount_dmax_dgf", 50.0f); }
+std::string RemoteConfigService::GetRewardedMaxTimesText() const {
+    return ReadText("Ads_RV_MAX_Times", "3:1");
+}
+std::string RemoteConfigService::GetInterstitialMaxTimesText() const {
+    return ReadText("Ads_INT_MAX_Times", "3:1");
+}
+std::string RemoteConfigService::GetCrossPromoWebUrls() const {
+    return ReadText("Cross_H5Urls", "");
+}
+std::string RemoteConfigService::GetCrossPromoAppUrls() const {
+    return ReadText("Cross_AppUrls", "");
+}
+bool RemoteConfigService::IsTopOnFirst() const {
+    return ReadEquals("Is_TOPON_FRIST", 0, 1);
+}
+bool RemoteConfigService::IsIronSourceExchange() const {
+    return ReadEquals("IS_IRONSOURCE_EXCHANGE", 0, 1);
+}
+bool RemoteConfigService::IsWarmStartSplash() const {
+    return ReadEquals("isHotStaringForSplash", 0, 1);
+}
+bool RemoteConfigService::IsWarmStartSplashForced() const {
+    return ReadEquals("isHotSplashCrazy", 0, 1);
+}
+float RemoteConfigService::GetSdkRewardedLimit() const {
+    return ReadFloat("remote_dMAXRV_dcount_dmax_dgf", 50.0f);
+}
 float RemoteConfigService::GetSdkInterstitialLimit() const {
     return ReadFloat("remote_dMAXINT_dcount_dmax_dgf", 50.0f);
 }

@@ -16,17 +16,17 @@ public:
     bool AcceptDownload(long httpStatus, std::string_view body);
 
     // Ad pacing.
-    [[nodiscard]] int GetInterstitialMaxCount() const;                // 20
-    [[nodiscard]] int GetVideoMaxCount() const;                       // 100
-    [[nodiscard]] std::string GetWeaponTrialIntervals() const;        // "3:2" (every:count)
-    [[nodiscard]] int GetInterstitialMinLevel() const;                // 2
-    [[nodiscard]] int GetBannerMinLevel() const;                      // 2
-    [[nodiscard]] std::string GetInterstitialTimes() const;           // "2:20,5:20,7:20" (count:seconds,...)
-    [[nodiscard]] int GetInterstitialDefaultTime() const;             // 20 s
-    [[nodiscard]] std::string GetInterstitialInterval() const;        // "1:1" (every:count)
-    [[nodiscard]] int GetBattleInterstitialMode() const;              // 1
-    [[nodiscard]] int GetVideoTooOftenSeconds() const;                // 30 s
-    [[nodiscard]] int GetVideoTooOftenCount() const;                  // 50
+    [[nodiscard]] int GetInterstitialMaxCount() const;          // 20
+    [[nodiscard]] int GetVideoMaxCount() const;                 // 100
+    [[nodiscard]] std::string GetWeaponTrialIntervals() const;  // "3:2" (every:count)
+    [[nodiscard]] int GetInterstitialMinLevel() const;          // 2
+    [[nodiscard]] int GetBannerMinLevel() const;                // 2
+    [[nodiscard]] std::string GetInterstitialTimes() const;     // "2:20,5:20,7:20" (count:seconds,...)
+    [[nodiscard]] int GetInterstitialDefaultTime() const;       // 20 s
+    [[nodiscard]] std::string GetInterstitialInterval() const;  // "1:1" (every:count)
+    [[nodiscard]] int GetBattleInterstitialMode() const;        // 1
+    [[nodiscard]] int GetVideoTooOftenSeconds() const;          // 30 s
+    [[nodiscard]] int GetVideoTooOftenCount() const;            // 50
 
     // Switches. The sound and blood ones answer true only for a remote 0, so their defaults keep both on.
     [[nodiscard]] bool IsSoundOpen() const;        // true: sound effects are silenced

@@ -13,7 +13,9 @@ namespace game {
 
 namespace {
 
-void SendRefresh() { Facade::Instance().SendNotification(DataNotification::MainMenuRefresh); }
+void SendRefresh() {
+    Facade::Instance().SendNotification(DataNotification::MainMenuRefresh);
+}
 
 // Half to even, and held inside int so a huge balance cannot overflow the count.
 int RoundHalfEven(double value) {
@@ -25,7 +27,9 @@ int RoundHalfEven(double value) {
 
 }  // namespace
 
-void WalletService::Init() { diamondBalance_ = GlobalState::Diamonds; }
+void WalletService::Init() {
+    diamondBalance_ = GlobalState::Diamonds;
+}
 
 void WalletService::AddGold(double amount) {
     if (!std::isfinite(amount)) {

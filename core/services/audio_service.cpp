@@ -6,6 +6,7 @@
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/global_state.h"
 #include "core/data/named_timer_service.h"
+#include "core/data/remote_config_service.h"
 #include "core/framework/facade.h"
 #include "engine/core/log.h"
 
@@ -66,7 +67,8 @@ std::string AudioService::ClipPath(std::string_view name, bool mp3) {
 }
 
 AudioClipSource MakeBundleClipSource() {
-    return [](const std::string& assetPath, const std::string& clipName, engine::Object* owner, AudioClipDone done) {
+    return [](const std::string& assetPath, const std::string& clipName, engine::Object* owner,
+              AudioClipDone done) {
         engine::Handle<engine::Object> ownerHandle(owner);
         AssetBundleManager::Instance().Load(
             assetPath, [assetPath, clipName, ownerHandle, done = std::move(done)](AssetBundleInfo* info) {
@@ -89,17 +91,17 @@ AudioClipSource MakeBundleClipSource() {
 
 AudioService::AudioService() : source_(MakeBundleClipSource()) {}
 
-bool AudioService::IsSoundAllowed() const {
-    const bool remoteSilenced = remote_.isSoundOpen ? remote_.isSoundOpen() : false;
-    return GlobalState::IsSoundOn && !remoteSilenced;
+bool AudioService::IsSoundAllowed() {
+    return GlobalState::IsSoundOn && !RemoteConfigService::Instance().IsSoundOpen();
 }
 
-bool AudioService::IsOneShotAllowed() const {
-    const bool review = remote_.isReviewMode ? remote_.isReviewMode() : false;
-    return IsSoundAllowed() && !review;
+bool AudioService::IsOneShotAllowed() {
+    return IsSoundAllowed() && !RemoteConfigService::Instance().IsReviewMode();
 }
 
-bool AudioService::IsMusicAllowed() { return GlobalState::IsMusicOn; }
+bool AudioService::IsMusicAllowed() {
+    return GlobalState::IsMusicOn;
+}
 
 engine::GameObject& AudioService::AudioObject() {
     if (engine::GameObject* existing = audioObject_.Get()) return *existing;
@@ -126,7 +128,9 @@ engine::AudioSource& AudioService::AddSource(bool music) {
     return source;
 }
 
-engine::AudioSource* AudioService::MusicSource() const { return music_.empty() ? nullptr : music_.front().Get(); }
+engine::AudioSource* AudioService::MusicSource() const {
+    return music_.empty() ? nullptr : music_.front().Get();
+}
 
 engine::AudioSource* AudioService::NamedSource(std::string_view name) const {
     auto it = named_.find(name);
@@ -159,10 +163,11 @@ void AudioService::Initialization() {
 
 void AudioService::RequestClip(const std::string& name, bool mp3, engine::Object* owner, AudioClipDone done) {
     std::weak_ptr<bool> alive = alive_;
-    AudioClipDone onArrival = done ? std::move(done) : [this, alive, name](std::shared_ptr<const engine::AudioClip> clip) {
-        if (alive.expired()) return;
-        OnClipLoaded(name, std::move(clip));
-    };
+    AudioClipDone onArrival =
+        done ? std::move(done) : [this, alive, name](std::shared_ptr<const engine::AudioClip> clip) {
+            if (alive.expired()) return;
+            OnClipLoaded(name, std::move(clip));
+        };
     if (!source_) {
         onArrival(nullptr);
         return;
@@ -222,13 +227,15 @@ void AudioService::PlayBgm(std::string_view name, float volume) {
     engine::GameObject& owner = GetMusicOwner(name);
     const std::string clipName(name);
     std::weak_ptr<bool> alive = alive_;
-    RequestClip(clipName, true, &owner, [this, alive, clipName, volume](std::shared_ptr<const engine::AudioClip> clip) {
-        if (alive.expired()) return;
-        OnMusicLoaded(clipName, volume, std::move(clip));
-    });
+    RequestClip(clipName, true, &owner,
+                [this, alive, clipName, volume](std::shared_ptr<const engine::AudioClip> clip) {
+                    if (alive.expired()) return;
+                    OnMusicLoaded(clipName, volume, std::move(clip));
+                });
 }
 
-void AudioService::OnMusicLoaded(const std::string& name, float volume, std::shared_ptr<const engine::AudioClip> clip) {
+void AudioService::OnMusicLoaded(const std::string& name, float volume,
+                                 std::shared_ptr<const engine::AudioClip> clip) {
     if (!clip) {
         engine::Log::Warn("audio: music \"{}\" did not load; the music stays silent", name);
         return;
@@ -288,22 +295,26 @@ void AudioService::PreloadBattleBgm(std::string_view name, bool mp3) {
     if (HasClip(name)) return;
     const std::string clipName(name);
     std::weak_ptr<bool> alive = alive_;
-    RequestClip(clipName, mp3, &owner, [this, alive, clipName](std::shared_ptr<const engine::AudioClip> clip) {
-        if (alive.expired()) return;
-        if (!clip) engine::Log::Warn("audio: battle music \"{}\" did not load", clipName);
-        StoreClip(clipName, std::move(clip));
-    });
+    RequestClip(clipName, mp3, &owner,
+                [this, alive, clipName](std::shared_ptr<const engine::AudioClip> clip) {
+                    if (alive.expired()) return;
+                    if (!clip) engine::Log::Warn("audio: battle music \"{}\" did not load", clipName);
+                    StoreClip(clipName, std::move(clip));
+                });
 }
 
 void AudioService::PreloadBattleSound(std::string_view name, bool mp3) {
     if (HasClip(name)) return;
     const std::string clipName(name);
     std::weak_ptr<bool> alive = alive_;
-    RequestClip(clipName, mp3, &AudioObject(), [this, alive, clipName](std::shared_ptr<const engine::AudioClip> clip) {
-        if (alive.expired()) return;
-        if (!clip) engine::Log::Warn("audio: battle sound \"{}\" did not load; it will play silence", clipName);
-        StoreClip(clipName, std::move(clip));
-    });
+    RequestClip(clipName, mp3, &AudioObject(),
+                [this, alive, clipName](std::shared_ptr<const engine::AudioClip> clip) {
+                    if (alive.expired()) return;
+                    if (!clip)
+                        engine::Log::Warn("audio: battle sound \"{}\" did not load; it will play silence",
+                                          clipName);
+                    StoreClip(clipName, std::move(clip));
+                });
 }
 
 engine::AudioSource& AudioService::GetFreeSource() {

@@ -28,13 +28,6 @@ using AudioClipSource = std::function<void(const std::string& assetPath, const s
 // retains it for the owner.
 [[nodiscard]] AudioClipSource MakeBundleClipSource();
 
-// The two remote switches; until the remote configuration is wired they read as their defaults
-// (sound control 1, review mode off).
-struct AudioRemoteSwitches {
-    std::function<bool()> isSoundOpen;   // true when the remote sound control is 0: silences sounds
-    std::function<bool()> isReviewMode;  // true silences the pooled one-shots
-};
-
 class AudioService : public Singleton<AudioService> {
 public:
     static constexpr int PoolSize = 10;
@@ -66,9 +59,9 @@ public:
 
     // Pooled one-shots.
     void PlaySound(std::string_view name);
-    void StopSound(std::string_view name);  // the first pooled source holding that clip
-    void StopAllSounds();                   // every named and every pooled source
-    void MuteAllSounds();                   // volumes 0; SoundVolume kept
+    void StopSound(std::string_view name);                     // the first pooled source holding that clip
+    void StopAllSounds();                                      // every named and every pooled source
+    void MuteAllSounds();                                      // volumes 0; SoundVolume kept
     void SetAllVolumes(float musicVolume, float soundVolume);  // the music keeps its own volume
 
     // Named sounds: the name is the clip name and the key of the source.
@@ -83,9 +76,10 @@ public:
     // action already waiting on that name).
     void PlayNamedThen(std::string_view name, std::function<void()> action);
 
-    // Gates.
-    [[nodiscard]] bool IsSoundAllowed() const;
-    [[nodiscard]] bool IsOneShotAllowed() const;
+    // Gates: sound needs the sound switch on and no remote silence (sound control 0); one-shots also need
+    // the remote review switch off.
+    [[nodiscard]] static bool IsSoundAllowed();
+    [[nodiscard]] static bool IsOneShotAllowed();
     [[nodiscard]] static bool IsMusicAllowed();
 
     // Readings.
@@ -103,7 +97,6 @@ public:
 
     // Wiring.
     void SetClipSource(AudioClipSource source) { source_ = std::move(source); }
-    void SetRemoteSwitches(AudioRemoteSwitches switches) { remote_ = std::move(switches); }
 
 private:
     friend class Singleton<AudioService>;
@@ -122,7 +115,6 @@ private:
     void RunThenActions(const std::string& name);
 
     AudioClipSource source_;
-    AudioRemoteSwitches remote_;
     std::map<std::string, std::shared_ptr<const engine::AudioClip>, std::less<>> clips_;
     std::vector<engine::Handle<engine::AudioSource>> pooled_;
     std::vector<engine::Handle<engine::AudioSource>> music_;

@@ -23,7 +23,8 @@ bool CanPulse(int level) {
     if (level < 0 || level >= static_cast<int>(lastPulse.size())) return false;
     const auto i = static_cast<std::size_t>(level);
     const double now = Now();
-    // A microsecond of slack: frame times are sums of float steps, and a pulse 0.05 s after the last is allowed.
+    // A microsecond of slack: frame times are sums of float steps, and a pulse 0.05 s after the last is
+    // allowed.
     constexpr double kSlack = 1e-6;
     if (pulsed[i] && now - lastPulse[i] + kSlack < MinGap) return false;
     lastPulse[i] = now;

@@ -61,7 +61,8 @@ void LightmapRestorer::SaveLightmapData() {
     for (engine::MeshRenderer* r : GetGameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
         renderers.emplace_back(r);
         const auto it = LightmapSettings::placements.find(r->GetInstanceID());
-        const LightmapSettings::Placement p = it != LightmapSettings::placements.end() ? it->second : LightmapSettings::Placement{};
+        const LightmapSettings::Placement p =
+            it != LightmapSettings::placements.end() ? it->second : LightmapSettings::Placement{};
         lightmapIndices.push_back(p.index);
         scaleOffsets.push_back(p.scaleOffset);
     }
@@ -75,17 +76,20 @@ void LightmapRestorer::Start() {
 void LightmapRestorer::ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx) {
     if (auto it = props.find("renderers"); it != props.end() && it->is_array()) {
         for (const nlohmann::json& path : *it) {
-            if (path.is_string()) renderers.emplace_back(ctx.ResolveComponent<engine::MeshRenderer>(path.get<std::string>()));
+            if (path.is_string())
+                renderers.emplace_back(ctx.ResolveComponent<engine::MeshRenderer>(path.get<std::string>()));
         }
     }
     if (auto it = props.find("lightmapIndices"); it != props.end() && it->is_array()) {
-        for (const nlohmann::json& v : *it) lightmapIndices.push_back(v.is_number_integer() ? v.get<int>() : -1);
+        for (const nlohmann::json& v : *it)
+            lightmapIndices.push_back(v.is_number_integer() ? v.get<int>() : -1);
     }
     if (auto it = props.find("scaleOffsets"); it != props.end() && it->is_array()) {
         for (const nlohmann::json& v : *it) {
             glm::vec4 so{1.0f, 1.0f, 0.0f, 0.0f};
             if (v.is_array() && v.size() == 4) {
-                for (std::size_t k = 0; k < 4; ++k) so[static_cast<int>(k)] = v[k].is_number() ? v[k].get<float>() : 0.0f;
+                for (std::size_t k = 0; k < 4; ++k)
+                    so[static_cast<int>(k)] = v[k].is_number() ? v[k].get<float>() : 0.0f;
             }
             scaleOffsets.push_back(so);
         }

@@ -18,7 +18,8 @@ namespace game {
 
 // How a sprite-set template is had: the asset bundles in the game, anything in tests. `done` runs once with
 // the instantiated copy, or nullptr when the template could not be loaded.
-using SpriteSetSource = std::function<void(const std::string& assetPath, std::function<void(engine::GameObject*)> done)>;
+using SpriteSetSource =
+    std::function<void(const std::string& assetPath, std::function<void(engine::GameObject*)> done)>;
 [[nodiscard]] SpriteSetSource MakeBundleSpriteSetSource();
 
 class SpriteAtlasService : public Singleton<SpriteAtlasService> {

@@ -26,6 +26,10 @@ void SpriteFrameAnimator::Play() {
 }
 
 void SpriteFrameAnimator::ShowFrame() {
+    ShowFrame(false);
+}
+
+void SpriteFrameAnimator::ShowFrame(bool keepPace) {
     engine::UiImage* image = image_.Get();
     if (image == nullptr) {
         image = GetGameObject().GetComponent<engine::UiImage>();
@@ -36,7 +40,13 @@ void SpriteFrameAnimator::ShowFrame() {
         return;
     }
     // The period is always forward in time; the sign of the rate only picks the direction of the frames.
-    if (FramesPerSecond != 0) nextChange_ = Now() + 1.0 / std::abs(FramesPerSecond);
+    // While running, each change is due one period after the previous one was due, so a frame that is shown
+    // a tick late does not push every later frame back; after a long stall it starts over from now.
+    if (FramesPerSecond != 0) {
+        const double period = 1.0 / std::abs(FramesPerSecond);
+        const double now = Now();
+        nextChange_ = keepPace && nextChange_ + period > now ? nextChange_ + period : now + period;
+    }
     if (current_ >= 0 && current_ < static_cast<int>(frames_.size())) {
         image->SetSprite(frames_[static_cast<std::size_t>(current_)]);
     }
@@ -53,13 +63,13 @@ void SpriteFrameAnimator::Tick() {
     const int count = static_cast<int>(frames_.size());
     if (Loop) {
         current_ = GameUtil::WrapIndex(current_ + step, count);
-        ShowFrame();
+        ShowFrame(true);
         return;
     }
     const int next = current_ + step;
     if (next >= 0 && next < count) {
         current_ = next;
-        ShowFrame();
+        ShowFrame(true);
         return;
     }
     SetEnabled(false);
@@ -81,7 +91,8 @@ void SpriteFrameAnimator::ReadProperties(const nlohmann::json& props, const engi
     if (auto it = props.find("framesPerSecond"); it != props.end() && it->is_number_integer()) {
         FramesPerSecond = it->get<int>();
     }
-    if (auto it = props.find("useUnscaledTime"); it != props.end() && it->is_boolean()) UseUnscaledTime = it->get<bool>();
+    if (auto it = props.find("useUnscaledTime"); it != props.end() && it->is_boolean())
+        UseUnscaledTime = it->get<bool>();
     if (auto it = props.find("loop"); it != props.end() && it->is_boolean()) Loop = it->get<bool>();
     if (auto it = props.find("frames"); it != props.end() && it->is_array()) {
         frames_.clear();

@@ -38,7 +38,7 @@ public:
     void SetFrames(std::vector<std::shared_ptr<engine::Sprite>> frames) { frames_ = std::move(frames); }
     [[nodiscard]] int CurrentFrame() const { return current_; }
 
-    int FramesPerSecond = 20;  // negative runs backwards, 0 holds
+    int FramesPerSecond = 20;     // negative runs backwards, 0 holds
     bool UseUnscaledTime = true;  // real time: keeps running while the game is paused
     bool Loop = true;
 
@@ -48,6 +48,7 @@ public:
 
 protected:
     void ShowFrame();
+    void ShowFrame(bool keepPace);
     [[nodiscard]] double Now() const;
 
 private:

@@ -26,7 +26,8 @@ std::shared_ptr<engine::Texture> FindInLoadedBundles(std::string_view name) {
         if (!asset) continue;
         // Decoded once per asset, however many sets and images share it.
         if (auto decoded = std::static_pointer_cast<engine::Texture>(asset->Decoded())) return decoded;
-        std::shared_ptr<engine::Texture> texture = engine::Texture::LoadPng(asset->Bytes(), std::string(name));
+        std::shared_ptr<engine::Texture> texture =
+            engine::Texture::LoadPng(asset->Bytes(), std::string(name));
         asset->SetDecoded(texture);
         return texture;
     }
@@ -39,7 +40,9 @@ float At(const nlohmann::json& a, std::size_t i) {
 
 }  // namespace
 
-void SpriteResourceSet::SetTextureFinder(TextureFinder finder) { Finder() = std::move(finder); }
+void SpriteResourceSet::SetTextureFinder(TextureFinder finder) {
+    Finder() = std::move(finder);
+}
 
 std::shared_ptr<engine::Texture> SpriteResourceSet::FindTexture(std::string_view name) {
     return Finder() ? Finder()(name) : FindInLoadedBundles(name);
@@ -51,14 +54,16 @@ void SpriteResourceSet::Init() {
         for (const auto& sprite : sprites_) {
             if (!sprite) continue;
             if (!spriteMap_->emplace(sprite->name, sprite).second) {
-                engine::Log::Warn("sprites: sprite \"{}\" appears twice in the set; the first is kept", sprite->name);
+                engine::Log::Warn("sprites: sprite \"{}\" appears twice in the set; the first is kept",
+                                  sprite->name);
             }
         }
     }
     for (const auto& texture : textures_) {
         if (!texture) continue;
         if (!textureMap_.emplace(texture->Name(), texture).second) {
-            engine::Log::Warn("sprites: texture \"{}\" appears twice in the set; the first is kept", texture->Name());
+            engine::Log::Warn("sprites: texture \"{}\" appears twice in the set; the first is kept",
+                              texture->Name());
         }
     }
 }
@@ -88,15 +93,17 @@ void SpriteResourceSet::ReadProperties(const nlohmann::json& props, const engine
         cache.emplace(name, found);
         return found;
     };
-    const std::string atlas = props.contains("atlas") && props["atlas"].is_string() ? props["atlas"].get<std::string>() : "";
+    const std::string atlas =
+        props.contains("atlas") && props["atlas"].is_string() ? props["atlas"].get<std::string>() : "";
     if (auto it = props.find("sprites"); it != props.end() && it->is_array()) {
         for (const nlohmann::json& entry : *it) {
             if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
                 ctx.Warn("sprite set entry without a name; skipped");
                 continue;
             }
-            const std::string texName =
-                entry.contains("texture") && entry["texture"].is_string() ? entry["texture"].get<std::string>() : atlas;
+            const std::string texName = entry.contains("texture") && entry["texture"].is_string()
+                                            ? entry["texture"].get<std::string>()
+                                            : atlas;
             std::shared_ptr<engine::Texture> tex = texture(texName);
             if (!tex) continue;
             auto sprite = std::make_shared<engine::Sprite>();
@@ -117,7 +124,8 @@ void SpriteResourceSet::ReadProperties(const nlohmann::json& props, const engine
     if (auto it = props.find("textures"); it != props.end() && it->is_array()) {
         for (const nlohmann::json& entry : *it) {
             if (!entry.is_string()) continue;
-            if (std::shared_ptr<engine::Texture> tex = texture(entry.get<std::string>())) textures_.push_back(tex);
+            if (std::shared_ptr<engine::Texture> tex = texture(entry.get<std::string>()))
+                textures_.push_back(tex);
         }
     }
 }

@@ -33,7 +33,9 @@ public:
 
     // What the template sets.
     void SetSprites(std::vector<std::shared_ptr<engine::Sprite>> sprites) { sprites_ = std::move(sprites); }
-    void SetTextures(std::vector<std::shared_ptr<engine::Texture>> textures) { textures_ = std::move(textures); }
+    void SetTextures(std::vector<std::shared_ptr<engine::Texture>> textures) {
+        textures_ = std::move(textures);
+    }
     [[nodiscard]] const std::vector<std::shared_ptr<engine::Sprite>>& Sprites() const { return sprites_; }
     [[nodiscard]] const std::vector<std::shared_ptr<engine::Texture>>& Textures() const { return textures_; }
     [[nodiscard]] std::size_t SpriteCount() const { return spriteMap_ ? spriteMap_->size() : 0; }
@@ -41,7 +43,8 @@ public:
     // Template properties:
     //   {"atlas": "<texture asset>", "sprites": [{"name", "texture"?, "rect": [x, y, w, h] (top-left origin,
     //    pixels), "border"?: [l, b, r, t]}], "textures": ["<texture asset>", ...]}
-    // Texture assets are found by name in the loaded bundles; a missing one is logged and its sprites skipped.
+    // Texture assets are found by name in the loaded bundles; a missing one is logged and its sprites
+    // skipped.
     void ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx);
 
     // Where texture assets are found by name (default: the loaded asset bundles, decoded once per asset).

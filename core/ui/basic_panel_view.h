@@ -1,6 +1,6 @@
-// core/ui/basic_panel_view.h: the common shape of a panel view: its template, its layer, its view host and its
-// mediator, registered the first time the panel is initialised. The close button, when the template has one,
-// hides the panel.
+// core/ui/basic_panel_view.h: the common shape of a panel view: its template, its layer, its view host and
+// its mediator, registered the first time the panel is initialised. The close button, when the template has
+// one, hides the panel.
 #pragma once
 
 #include <memory>
@@ -16,7 +16,7 @@ namespace game {
 // The tip canvas instead of a numbered layer (toasts, the banner backdrop).
 inline constexpr int kTipCanvasLayer = 0;
 
-struct PanelSpec {
+struct PanelConfig {
     const char* typeName = "";
     const char* mediatorName = "";
     const char* templatePath = "";  // p of "Assets.Pro_ca_ject.Prefabs.UI." + p + ".prefab"
@@ -27,10 +27,10 @@ struct PanelSpec {
 template <class Host, class Med>
 class BasicPanelView : public PanelView {
 public:
-    explicit BasicPanelView(PanelSpec spec) : spec_(spec) {}
+    explicit BasicPanelView(PanelConfig config) : config_(config) {}
 
-    [[nodiscard]] const char* TypeName() const override { return spec_.typeName; }
-    [[nodiscard]] const PanelSpec& Spec() const { return spec_; }
+    [[nodiscard]] const char* TypeName() const override { return config_.typeName; }
+    [[nodiscard]] const PanelConfig& Config() const { return config_; }
     // The template's view host; nullptr before the first load.
     [[nodiscard]] Host* GetHost() const { return host_.Get(); }
     [[nodiscard]] Med* GetMediator() const { return mediator_.get(); }
@@ -39,30 +39,32 @@ public:
         PanelView::OnLoad({});
         PanelService& service = PanelService::Instance();
         engine::Transform* layer =
-            spec_.layer == kTipCanvasLayer ? service.TipCanvasTransform() : service.GetLayer(spec_.layer);
-        CreateFromTemplate(spec_.templatePath, layer, std::move(callback));
+            config_.layer == kTipCanvasLayer ? service.TipCanvasTransform() : service.GetLayer(config_.layer);
+        CreateFromTemplate(config_.templatePath, layer, std::move(callback));
     }
 
     void OnInit() override {
         PanelView::OnInit();
         engine::GameObject* root = Root();
         host_ = root != nullptr ? root->GetComponent<Host>() : nullptr;
-        if (host_.Get() == nullptr) engine::Log::Warn("panels: {} has no view host on its root", spec_.typeName);
+        if (host_.Get() == nullptr)
+            engine::Log::Warn("panels: {} has no view host on its root", config_.typeName);
         mediator_ = std::make_shared<Med>(this);
         AppFacade::GetInstance().RegisterMediator(mediator_);
         if (Host* host = host_.Get(); host != nullptr && host->closeButton.Get() != nullptr) {
-            UiExtensions::AddClickWithSound(*host->closeButton.Get(),
-                                            [type = spec_.typeName] { PanelService::Instance().HidePanel(type); },
-                                            "ui_sound_Rp_viewClose");
+            UiExtensions::AddClickWithSound(
+                *host->closeButton.Get(),
+                [type = config_.typeName] { PanelService::Instance().HidePanel(type); },
+                "ui_sound_Rp_viewClose");
         }
-        if (spec_.anchorTop && root != nullptr) AnchorTopToSafeArea(engine::RectTransform::Require(*root));
+        if (config_.anchorTop && root != nullptr) AnchorTopToSafeArea(engine::RectTransform::Require(*root));
     }
 
 protected:
-    [[nodiscard]] const char* MediatorName() const override { return spec_.mediatorName; }
+    [[nodiscard]] const char* MediatorName() const override { return config_.mediatorName; }
 
 private:
-    PanelSpec spec_;
+    PanelConfig config_;
     engine::Handle<Host> host_;
     std::shared_ptr<Med> mediator_;
 };

@@ -22,7 +22,8 @@ template <class T>
 T* FindComponentAt(const char* path) {
     engine::GameObject* go = engine::GameObject::Find(path);
     T* component = go != nullptr ? go->GetComponent<T>() : nullptr;
-    if (component == nullptr) engine::Log::Warn("panels: scene object '{}' or its component is missing", path);
+    if (component == nullptr)
+        engine::Log::Warn("panels: scene object '{}' or its component is missing", path);
     return component;
 }
 
@@ -48,7 +49,6 @@ PanelService::PanelService() : facade_(&AppFacade::GetInstance()) {
             scaler->matchWidthOrHeight = refAspect <= aspect ? 1.0f : 0.0f;
         }
     }
-    SetBundleManager(AssetBundleManager::Instance());
 }
 
 void PanelService::Init() {
@@ -82,16 +82,20 @@ void PanelService::ShowThen(std::string_view typeName, std::function<void(PanelV
     view->OnShow([view, afterShown = std::move(afterShown)] { afterShown(*view); });
 }
 
-void PanelService::ShowPanel(std::string_view typeName) { ShowThen(typeName, {}); }
+void PanelService::ShowPanel(std::string_view typeName) {
+    ShowThen(typeName, {});
+}
 
-void PanelService::ShowPanelWithBody(std::string_view typeName, std::string_view notification, BodyValue body) {
+void PanelService::ShowPanelWithBody(std::string_view typeName, std::string_view notification,
+                                     BodyValue body) {
     Facade* facade = facade_;
     ShowThen(typeName, [facade, name = std::string(notification), body = std::move(body)](PanelView&) {
         facade->SendNotification(name, body);
     });
 }
 
-void PanelService::ShowPanelWithArgs(std::string_view typeName, std::string_view notification, BodyArray args) {
+void PanelService::ShowPanelWithArgs(std::string_view typeName, std::string_view notification,
+                                     BodyArray args) {
     Facade* facade = facade_;
     ShowThen(typeName, [facade, name = std::string(notification), args = std::move(args)](PanelView&) {
         facade->SendNotification(name, args);
@@ -108,8 +112,8 @@ void PanelService::ShowPanelWithCallback(std::string_view typeName, std::string_
     });
 }
 
-void PanelService::ShowPanelDelayed(std::string_view typeName, std::string_view notification, float delaySeconds,
-                                    BodyValue body) {
+void PanelService::ShowPanelDelayed(std::string_view typeName, std::string_view notification,
+                                    float delaySeconds, BodyValue body) {
     engine::Timers().Once(delaySeconds, [type = std::string(typeName), name = std::string(notification),
                                          body = std::move(body)] {
         if (!PanelService::HasInstance()) return;
@@ -158,8 +162,10 @@ void PanelService::SetBundleManager(AssetBundleManager& manager) {
 
 void PanelService::LoadTemplate(const std::string& assetPath, PanelTemplateDone done) const {
     if (!loader_) {
-        engine::Log::Error("panels: no template loader; '{}' cannot load", assetPath);
-        done(nullptr);
+        // The game's manager, reached only when a panel first loads (tests never create it).
+        AssetBundleManager::Instance().Load(assetPath, [done = std::move(done)](AssetBundleInfo* info) {
+            done(info != nullptr ? info->InstantiateActive(false) : nullptr);
+        });
         return;
     }
     loader_(assetPath, std::move(done));
@@ -178,7 +184,8 @@ void PanelService::BuildUiLayer(int id) {
         return;
     }
     engine::GameObject& layer = engine::Instantiate(*asset, &main->GetTransform());
-    if (layer.GetComponent<engine::GraphicRaycaster>() == nullptr) layer.AddComponent<engine::GraphicRaycaster>();
+    if (layer.GetComponent<engine::GraphicRaycaster>() == nullptr)
+        layer.AddComponent<engine::GraphicRaycaster>();
     TransformUtil::ResetLocal(layer.GetTransform());
     engine::RectTransform::Require(layer).Stretch();
     engine::Canvas* canvas = layer.GetComponent<engine::Canvas>();

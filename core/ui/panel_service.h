@@ -96,8 +96,8 @@ public:
     [[nodiscard]] engine::Canvas* TipCanvas() const { return tipCanvas_.Get(); }
     [[nodiscard]] engine::Transform* TipCanvasTransform() const;
 
-    // Where templates come from: by default the game's asset-bundle manager. Tests give their own manager or
-    // loader.
+    // Where templates come from: by default the game's asset-bundle manager (AssetBundleManager::Instance()).
+    // Tests give their own manager or loader.
     void SetBundleManager(AssetBundleManager& manager);
     void SetTemplateLoader(PanelTemplateLoader loader) { loader_ = std::move(loader); }
     void LoadTemplate(const std::string& assetPath, PanelTemplateDone done) const;

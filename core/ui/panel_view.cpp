@@ -9,9 +9,13 @@
 
 namespace game {
 
-void PanelView::OnInit() { isInit_ = true; }
+void PanelView::OnInit() {
+    isInit_ = true;
+}
 
-void PanelView::OnLoad(PanelCallback /*callback*/) { isLoading_ = true; }
+void PanelView::OnLoad(PanelCallback /*callback*/) {
+    isLoading_ = true;
+}
 
 void PanelView::OnShow(PanelCallback callback) {
     if (isLoading_) return;  // the first show's load is running; this request is dropped
@@ -68,23 +72,23 @@ void PanelView::CreateFromTemplate(std::string_view path, engine::Transform* par
     assetPath += ".prefab";
     std::weak_ptr<PanelView*> alive = alive_;
     engine::Handle<engine::Transform> parentHandle(parent);
-    PanelService::Instance().LoadTemplate(
-        assetPath, [alive, parentHandle, callback = std::move(callback), assetPath](engine::GameObject* root) {
-            const std::shared_ptr<PanelView*> self = alive.lock();
-            if (!self) {
-                if (root != nullptr) engine::Destroy(root);  // the view went away while its template loaded
-                return;
-            }
-            if (root == nullptr) {
-                // Without this the view would stay "loading" for ever and never show again.
-                engine::Log::Warn("panels: template '{}' of {} did not load; the next show retries", assetPath,
-                                  (*self)->TypeName());
-                (*self)->isLoading_ = false;
-                (*self)->isLoaded_ = false;
-                return;
-            }
-            (*self)->TemplateArrived(root, parentHandle, callback);
-        });
+    PanelService::Instance().LoadTemplate(assetPath, [alive, parentHandle, callback = std::move(callback),
+                                                      assetPath](engine::GameObject* root) {
+        const std::shared_ptr<PanelView*> self = alive.lock();
+        if (!self) {
+            if (root != nullptr) engine::Destroy(root);  // the view went away while its template loaded
+            return;
+        }
+        if (root == nullptr) {
+            // Without this the view would stay "loading" for ever and never show again.
+            engine::Log::Warn("panels: template '{}' of {} did not load; the next show retries", assetPath,
+                              (*self)->TypeName());
+            (*self)->isLoading_ = false;
+            (*self)->isLoaded_ = false;
+            return;
+        }
+        (*self)->TemplateArrived(root, parentHandle, callback);
+    });
 }
 
 void PanelView::TemplateArrived(engine::GameObject* root, engine::Handle<engine::Transform> parent,

@@ -14,7 +14,7 @@ namespace game {
 
 class PanelViewHost : public engine::Behaviour {
 public:
-    engine::Handle<engine::Text> title;         // "title": child path of the caption
+    engine::Handle<engine::Text> title;          // "title": child path of the caption
     engine::Handle<engine::Button> closeButton;  // "closeButton": child path; empty when the panel has none
 
     void ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx);

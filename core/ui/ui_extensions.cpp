@@ -21,7 +21,9 @@ UiExtensions::ClickSoundPlayer& SoundPlayer() {
 std::shared_ptr<engine::Material> GreyMaterial() {
     static std::shared_ptr<engine::Material> grey = [] {
         std::shared_ptr<engine::Material> m = engine::Materials::GreyUi();
-        if (!m) engine::Log::Warn("ui: the grey material 'Gray/gray_image_001m' is missing; widgets stay in colour");
+        if (!m)
+            engine::Log::Warn(
+                "ui: the grey material 'Gray/gray_image_001m' is missing; widgets stay in colour");
         return m;
     }();
     return grey;
@@ -37,9 +39,12 @@ void SetGray(engine::Graphic& graphic, bool normal) {
 
 }  // namespace
 
-void UiExtensions::SetClickSoundPlayer(ClickSoundPlayer player) { SoundPlayer() = std::move(player); }
+void UiExtensions::SetClickSoundPlayer(ClickSoundPlayer player) {
+    SoundPlayer() = std::move(player);
+}
 
-void UiExtensions::AddClickWithSound(engine::Button& button, std::function<void()> action, std::string clipName) {
+void UiExtensions::AddClickWithSound(engine::Button& button, std::function<void()> action,
+                                     std::string clipName) {
     button.onClick.AddListener([action = std::move(action), clipName = std::move(clipName)] {
         if (const ClickSoundPlayer& player = SoundPlayer()) {
             player(clipName);
@@ -51,12 +56,17 @@ void UiExtensions::AddClickWithSound(engine::Button& button, std::function<void(
 }
 
 void UiExtensions::SetGraphicsGray(engine::GameObject& root, bool normal) {
-    for (engine::Graphic* graphic : root.GetComponentsInChildren<engine::Graphic>(true)) SetGray(*graphic, normal);
+    for (engine::Graphic* graphic : root.GetComponentsInChildren<engine::Graphic>(true))
+        SetGray(*graphic, normal);
 }
 
-void UiExtensions::SetImageGray(engine::UiImage& image, bool normal) { SetGray(image, normal); }
+void UiExtensions::SetImageGray(engine::UiImage& image, bool normal) {
+    SetGray(image, normal);
+}
 
-void UiExtensions::SetRawImageGray(engine::RawImage& image, bool normal) { SetGray(image, normal); }
+void UiExtensions::SetRawImageGray(engine::RawImage& image, bool normal) {
+    SetGray(image, normal);
+}
 
 float TransformUtil::GetTextWidth(const engine::Text& text, std::string_view value) {
     // The engine measures in canvas units, i.e. the generator's pixels already divided by pixels per unit.

@@ -24,6 +24,13 @@ void Behaviour::SetEnabled(bool enabled) {
     if (gameObject_ == nullptr || !gameObject_->ActiveInHierarchy() || IsDestroyPending()) return;
     World* world = World::Current();
     if (enabled && !live_) {
+        // Enabled by a sibling's callback while its object is still activating: Awake comes first regardless.
+        if (!awoken_) {
+            const Handle<Behaviour> self(this);
+            awoken_ = true;
+            Awake();
+            if (self.Get() == nullptr || !enabled_ || live_ || !gameObject_->ActiveInHierarchy()) return;
+        }
         if (world != nullptr) world->OnBehaviourEnabled(*this);
         OnEnable();
     } else if (!enabled && live_) {

@@ -42,17 +42,43 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
+namespace {
+
+// The next non-empty step of a path ("a//b" and leading or trailing slashes read as "a/b").
+std::string_view NextStep(std::string_view& path) {
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (!step.empty()) return step;
+    }
+    return {};
+}
+
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view path) {
     World* world = World::Current();
     if (world == nullptr) return nullptr;
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    const std::size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rootName = NextStep(path);
+    if (rootName.empty()) return nullptr;
+    // Objects waiting for their end-of-frame destroy are already gone as far as lookups are concerned.
     for (Scene* scene : world->Scenes().LoadedScenes()) {
         for (const auto& root : scene->roots_) {
             if (root->Name() != rootName || root->IsDestroyPending()) continue;
-            if (Transform* t = root->GetTransform().Find(rest)) return &t->GetGameObject();
+            GameObject* current = root.get();
+            std::string_view rest = path;
+            for (std::string_view step = NextStep(rest); current != nullptr && !step.empty(); step = NextStep(rest)) {
+                GameObject* next = nullptr;
+                for (const auto& child : current->transform_->children_) {
+                    if (child->Name() == step && !child->IsDestroyPending()) {
+                        next = child.get();
+                        break;
+                    }
+                }
+                current = next;
+            }
+            if (current != nullptr) return current;
         }
     }
     return nullptr;
@@ -71,33 +97,43 @@ void GameObject::RefreshActive(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     World* world = World::Current();
-    // Index loops: a callback may add components or children while we walk.
-    if (now) {
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i].get();
-            if (!c->awoken_ && !c->IsDestroyPending()) {
+    const Handle<GameObject> self(this);
+    // Callbacks may add, destroy or re-activate while we walk, so walk a snapshot of handles. Components added
+    // meanwhile already ran their own Awake/OnEnable in Attach. A callback that flips our activity back ran
+    // its own full pass, so this one stops.
+    auto interrupted = [&] { return self.Get() == nullptr || activeInHierarchy_ != now; };
+    std::vector<Handle<Component>> components;
+    components.reserve(components_.size());
+    for (const auto& c : components_) components.emplace_back(c.get());
+    for (const Handle<Component>& h : components) {
+        if (now) {
+            if (Component* c = h.Get(); c != nullptr && !c->awoken_ && !c->IsDestroyPending()) {
                 c->awoken_ = true;
                 c->Awake();
+                if (interrupted()) return;
             }
-            if (!activeInHierarchy_) return;  // Awake deactivated us
-            auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+            auto* b = dynamic_cast<Behaviour*>(h.Get());
             if (b != nullptr && b->enabled_ && !b->live_ && !b->IsDestroyPending()) {
                 if (world != nullptr) world->OnBehaviourEnabled(*b);
                 b->OnEnable();
             }
-            if (!activeInHierarchy_) return;
-        }
-    } else {
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        } else {
+            auto* b = dynamic_cast<Behaviour*>(h.Get());
             if (b != nullptr && b->live_) {
                 if (world != nullptr) world->OnBehaviourDisabled(*b);
                 b->OnDisable();
             }
         }
+        if (interrupted()) return;
     }
-    for (std::size_t i = 0; i < transform_->children_.size(); ++i) {
-        transform_->children_[i]->RefreshActive(activeInHierarchy_);
+    std::vector<Handle<GameObject>> children;
+    children.reserve(transform_->children_.size());
+    for (const auto& child : transform_->children_) children.emplace_back(child.get());
+    for (const Handle<GameObject>& h : children) {
+        GameObject* child = h.Get();
+        if (child == nullptr || child->transform_->parent_ != transform_) continue;  // moved away meanwhile
+        child->RefreshActive(now);
+        if (interrupted()) return;
     }
 }
 
@@ -111,7 +147,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    if (!activeInHierarchy_) return;
+    // An object in its destroy pass only tears down: a component added by OnDisable/OnDestroy gets no lifecycle.
+    if (!activeInHierarchy_ || destroying_) return;
     Handle<Component> alive(c);
     c->awoken_ = true;
     c->Awake();
@@ -128,9 +165,8 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 }
 
 Object* CloneMap::Map(Object* original) const {
-    for (const Pair& p : pairs_)
-        if (p.original == original) return p.copy;
-    return original;
+    const auto it = pairs_.find(original);
+    return it != pairs_.end() ? it->second : original;
 }
 
 GameObject& Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
@@ -143,9 +179,13 @@ GameObject& Instantiate(const GameObject& original, Transform* parent, bool worl
     map.Add(&original.GetTransform(), &root.GetTransform());
     root.SetLayer(original.Layer());
     root.SetTag(original.Tag());
-    root.GetTransform().SetLocalPosition(original.GetTransform().LocalPosition());
-    root.GetTransform().SetLocalRotation(original.GetTransform().LocalRotation());
-    root.GetTransform().SetLocalScale(original.GetTransform().LocalScale());
+    // A copy placed as a root, or under a parent keeping the world pose, stands where the original stands in
+    // the world; one placed under a parent in local space takes the original's local pose.
+    const Transform& from = original.GetTransform();
+    const bool worldPose = parent == nullptr || worldPositionStays;
+    root.GetTransform().SetLocalPosition(worldPose ? from.Position() : from.LocalPosition());
+    root.GetTransform().SetLocalRotation(worldPose ? from.Rotation() : from.LocalRotation());
+    root.GetTransform().SetLocalScale(worldPose ? from.LossyScale() : from.LocalScale());
 
     struct Job {
         const GameObject* src;
@@ -186,10 +226,7 @@ GameObject& Instantiate(const GameObject& original, Transform* parent, bool worl
     }
     for (Component* c : copies) c->RemapReferences(map);
 
-    if (parent != nullptr) {
-        const bool stays = worldPositionStays;
-        root.GetTransform().SetParent(parent, stays);
-    }
+    if (parent != nullptr) root.GetTransform().SetParent(parent, worldPositionStays);
     if (original.ActiveSelf()) root.SetActive(true);
     return root;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -111,14 +112,10 @@ public:
     void Remap(Handle<T>& handle) const {
         if (T* t = handle.Get()) handle = Handle<T>(static_cast<T*>(Map(t)));
     }
-    void Add(const Object* original, Object* copy) { pairs_.push_back({original, copy}); }
+    void Add(const Object* original, Object* copy) { pairs_[original] = copy; }
 
 private:
-    struct Pair {
-        const Object* original;
-        Object* copy;
-    };
-    std::vector<Pair> pairs_;
+    std::unordered_map<const Object*, Object*> pairs_;  // a big template remaps every handle: keep lookups O(1)
 };
 
 // Deep copy of original's subtree under parent (or as a root of the active scene). The copy gets new ids;

@@ -6,6 +6,19 @@
 #include "engine/core/world.h"
 
 namespace engine {
+namespace {
+
+// OnDestroy of one root may destroy another at once, so the roots are held by handle while they go.
+void DestroyRoots(const Scene& scene) {
+    World* world = World::Current();
+    if (world == nullptr) return;
+    std::vector<Handle<GameObject>> roots;
+    for (GameObject* root : scene.Roots()) roots.emplace_back(root);
+    for (const Handle<GameObject>& h : roots)
+        if (GameObject* root = h.Get()) world->DestroyNow(root);
+}
+
+}  // namespace
 
 Scene::Scene(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
 
@@ -91,7 +104,6 @@ bool SceneManager::Build(std::string_view name, Scene& scene, std::string& path)
 }
 
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-    World* world = World::Current();
     auto scene = std::make_unique<Scene>(std::string(name), std::string(name));
     Scene* raw = scene.get();
     raw->loaded_ = true;
@@ -102,9 +114,9 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     if (!Build(name, *raw, path)) {
         // The scenes already loaded stay as they were: a failed load never leaves the player with nothing.
         Log::Error("scene: could not load '{}': no builder or bundle provides it", name);
-        for (GameObject* root : raw->Roots())
-            if (world != nullptr) world->DestroyNow(root);
-        scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == raw; }));
+        DestroyRoots(*raw);
+        auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == raw; });
+        if (it != scenes_.end()) scenes_.erase(it);
         active_ = previousActive;
         return false;
     }
@@ -116,8 +128,7 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
             if (s.get() != raw) old.push_back(std::move(s));
         scenes_.erase(std::remove(scenes_.begin(), scenes_.end(), nullptr), scenes_.end());
         for (auto& s : old) {
-            for (GameObject* root : s->Roots())
-                if (world != nullptr) world->DestroyNow(root);
+            DestroyRoots(*s);
             s->loaded_ = false;
         }
     } else if (previousActive != nullptr) {
@@ -150,9 +161,7 @@ bool SceneManager::UnloadScene(std::string_view name) {
     std::unique_ptr<Scene> scene = std::move(*it);
     scenes_.erase(it);
     if (active_ == scene.get()) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
-    World* world = World::Current();
-    for (GameObject* root : scene->Roots())
-        if (world != nullptr) world->DestroyNow(root);
+    DestroyRoots(*scene);
     return true;
 }
 

@@ -230,6 +230,11 @@ std::unique_ptr<GameObject> Transform::DetachChild(GameObject& child) {
 bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject& self = GetGameObject();
     if (parent == parent_) return true;
+    if (self.destroying_ || (parent != nullptr && parent->GetGameObject().destroying_)) {
+        // Moving out of (or into) a subtree mid-teardown would leave an object marked dead but alive.
+        Log::Warn("transform: '{}' is being destroyed; its parent stays as it is", self.Name());
+        return false;
+    }
     if (parent != nullptr && parent->IsChildOf(*this)) {
         Log::Error("transform: cannot parent '{}' under its own descendant '{}'", self.Name(),
                    parent->GetGameObject().Name());

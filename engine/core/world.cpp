@@ -26,10 +26,14 @@ void Guarded(Behaviour& b, const char* hook, Fn&& fn) {
     }
 }
 
-void CollectSubtree(GameObject& go, std::vector<Handle<Component>>& out) {
-    for (const auto& c : go.Components()) out.emplace_back(c.get());
-    const Transform& t = go.GetTransform();
-    for (int i = 0; i < t.ChildCount(); ++i) CollectSubtree(t.GetChild(i)->GetGameObject(), out);
+void GuardedDestroy(Component& c) {
+    try {
+        c.OnDestroy();
+    } catch (const std::exception& e) {
+        Log::Error("frame: OnDestroy of '{}' threw: {}", c.TypeName(), e.what());
+    } catch (...) {
+        Log::Error("frame: OnDestroy of '{}' threw", c.TypeName());
+    }
 }
 
 }  // namespace
@@ -37,20 +41,41 @@ void CollectSubtree(GameObject& go, std::vector<Handle<Component>>& out) {
 World::World() : scenes_(std::make_unique<SceneManager>()), previous_(g_current) { g_current = this; }
 
 World::~World() {
+    // Teardown callbacks see this world as current, even when a newer world is alive.
+    World* outer = g_current;
+    g_current = this;
     // Objects first (their OnDestroy may still use services), then services in reverse order of creation.
-    for (int pass = 0; pass < 4; ++pass) {
-        bool any = false;
-        for (Scene* scene : scenes_->LoadedScenes()) {
-            for (GameObject* root : scene->Roots()) {
-                DestroyNow(root);
-                any = true;
-            }
-        }
-        if (!any) break;
-    }
+    DestroyAllObjects();
     while (!services_.empty()) services_.pop_back();
     scenes_.reset();
-    g_current = previous_;
+    if (outer == this || outer == nullptr) {
+        g_current = previous_;
+        return;
+    }
+    // Destroyed out of order: a newer world stays current and forgets this one.
+    g_current = outer;
+    for (World* w = outer; w != nullptr; w = w->previous_) {
+        if (w->previous_ == this) {
+            w->previous_ = previous_;
+            break;
+        }
+    }
+}
+
+void World::DestroyAllObjects() {
+    // OnDestroy may destroy other roots at once or make new ones, so each pass works from handles.
+    constexpr int kMaxPasses = 16;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        std::vector<Handle<GameObject>> roots;
+        for (Scene* scene : scenes_->LoadedScenes())
+            for (const auto& root : scene->roots_) roots.emplace_back(root.get());
+        if (roots.empty()) return;
+        for (const Handle<GameObject>& h : roots)
+            if (GameObject* root = h.Get()) DestroyNow(root);
+    }
+    // Something keeps making objects from OnDestroy: the rest goes without callbacks, still before the services.
+    Log::Warn("world: objects were still being created during teardown; releasing them without OnDestroy");
+    for (Scene* scene : scenes_->LoadedScenes()) scene->roots_.clear();
 }
 
 World* World::Current() { return g_current; }
@@ -155,11 +180,20 @@ void World::DestroyNow(Object* object) {
 
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->destroying_) return;
-        go->destroying_ = true;
-        go->MarkDestroyPending();
         Handle<GameObject> self(go);
+        // The whole subtree is marked first: lookups skip it, a DestroyImmediate of a child from a callback
+        // is a no-op (it goes with us), and nothing in it starts a new lifecycle.
         std::vector<Handle<Component>> all;
-        CollectSubtree(*go, all);
+        std::vector<GameObject*> stack{go};
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            g->destroying_ = true;
+            g->MarkDestroyPending();
+            for (const auto& c : g->components_) all.emplace_back(c.get());
+            const auto& children = g->transform_->children_;
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
+        }
         for (const auto& h : all) {
             auto* b = dynamic_cast<Behaviour*>(h.Get());
             if (b != nullptr && b->live_) {
@@ -171,11 +205,7 @@ void World::DestroyNow(Object* object) {
             Component* c = h.Get();
             if (c == nullptr || !c->awoken_ || dynamic_cast<Transform*>(c) != nullptr) continue;
             c->awoken_ = false;
-            try {
-                c->OnDestroy();
-            } catch (...) {
-                Log::Error("frame: OnDestroy of '{}' threw", c->TypeName());
-            }
+            GuardedDestroy(*c);
         }
         if (self.Get() == nullptr) return;
         std::unique_ptr<GameObject> owned;
@@ -194,7 +224,9 @@ void World::DestroyNow(Object* object) {
     }
 
     if (auto* c = dynamic_cast<Component*>(object)) {
-        GameObject& go = c->GetGameObject();
+        if (c->gameObject_ == nullptr) return;
+        // Callbacks below may destroy the owner at once: hold it by handle, never by reference.
+        const Handle<GameObject> owner(c->gameObject_);
         c->MarkDestroyPending();
         Handle<Component> self(c);
         if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && b->live_) {
@@ -203,10 +235,12 @@ void World::DestroyNow(Object* object) {
         }
         if (self.Get() != nullptr && c->awoken_) {
             c->awoken_ = false;
-            c->OnDestroy();
+            GuardedDestroy(*c);
         }
-        auto& list = go.components_;
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == self.Get(); });
+        GameObject* go = owner.Get();
+        if (go == nullptr || self.Get() == nullptr) return;
+        auto& list = go->components_;
+        auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
         if (it != list.end()) list.erase(it);
     }
 }

@@ -13,7 +13,8 @@ namespace engine {
 
 class World {
 public:
-    // Becomes the current world; the previous one is current again after this one is destroyed.
+    // Becomes the current world; the previous one is current again after this one is destroyed. A world
+    // destroyed while a newer one lives leaves the newer one current.
     World();
     ~World();
     World(const World&) = delete;
@@ -58,6 +59,10 @@ public:
         }
         return false;
     }
+
+    // Destroys every object of every scene at once, with OnDisable/OnDestroy. The destructor does it first;
+    // a runtime calls it while it is still current, so teardown callbacks can reach it.
+    void DestroyAllObjects();
 
     // Number of behaviours that get Update (tests, benchmarks).
     [[nodiscard]] std::size_t LiveBehaviourCount() const;

@@ -24,10 +24,11 @@ void Input::InjectDrag(glm::vec2 from, glm::vec2 to, int steps, int pointerId) {
     Inject({pointerId, PointerPhase::Up, to});
 }
 
-Input::PointerState& Input::State(int id) {
+Input::PointerState& Input::State(int id, glm::vec2 firstPosition) {
     for (PointerState& p : pointers_)
         if (p.id == id) return p;
-    pointers_.push_back({id, false, {0.0f, 0.0f}});
+    // A pointer first seen mid-move (the mouse entering the window) starts where it is: no jump from 0,0.
+    pointers_.push_back({id, false, firstPosition});
     return pointers_.back();
 }
 
@@ -40,7 +41,7 @@ void Input::BeginFrame() {
     delta_ = glm::vec2(0.0f);
     int primary = -1;
     for (const PointerEvent& e : frame_) {
-        PointerState& s = State(e.pointerId);
+        PointerState& s = State(e.pointerId, e.position);
         if (primary < 0 && (e.phase == PointerPhase::Move || e.phase == PointerPhase::Down)) primary = e.pointerId;
         if (e.phase == PointerPhase::Move && e.pointerId == primary) delta_ += e.position - s.position;
         s.position = e.position;

@@ -52,7 +52,7 @@ private:
         bool down;
         glm::vec2 position;
     };
-    PointerState& State(int id);
+    PointerState& State(int id, glm::vec2 firstPosition);
     std::mutex mutex_;
     std::vector<PointerEvent> queued_;
     std::vector<PointerEvent> frame_;

@@ -41,10 +41,13 @@ int CheckCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<detail::HttpTransfer*>(user)->cancelled.load() ? 1 : 0;
 }
 
-long ToMillis(double seconds) { return seconds <= 0.0 ? 0L : static_cast<long>(seconds * 1000.0 + 0.5); }
+long ToMillis(double seconds) {
+    return seconds <= 0.0 ? 0L : static_cast<long>(seconds * 1000.0 + 0.5);
+}
 
 // Runs on the worker: one blocking transfer. Fills only `out`, so the main thread never races it.
-HttpResponse Perform(const std::string& url, const HttpRequestOptions& options, detail::HttpTransfer& transfer) {
+HttpResponse Perform(const std::string& url, const HttpRequestOptions& options,
+                     detail::HttpTransfer& transfer) {
     HttpResponse out;
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
@@ -99,7 +102,9 @@ struct HttpClient::Impl {
     std::size_t pending = 0;
 };
 
-bool HttpRequest::IsDone() const { return transfer_ == nullptr || transfer_->done; }
+bool HttpRequest::IsDone() const {
+    return transfer_ == nullptr || transfer_->done;
+}
 
 const HttpResponse& HttpRequest::Response() const {
     static const HttpResponse kNone{.networkOk = false, .status = 0, .body = "", .error = "no request"};
@@ -155,21 +160,26 @@ HttpRequest HttpClient::Get(std::string url, Completion done, HttpRequestOptions
 
     if (url.empty()) {
         transfer->finished.store(true);
-        dispatcher->Post(deliver(HttpResponse{.networkOk = false, .status = 0, .body = "", .error = "empty URL"}));
+        dispatcher->Post(
+            deliver(HttpResponse{.networkOk = false, .status = 0, .body = "", .error = "empty URL"}));
         return HttpRequest(transfer);
     }
-    std::thread thread([transfer, dispatcher, url = std::move(url), options,
-                        deliver = std::move(deliver)]() mutable {
-        HttpResponse response = Perform(url, options, *transfer);
-        dispatcher->Post(deliver(std::move(response)));
-        transfer->finished.store(true);
-    });
+    std::thread thread(
+        [transfer, dispatcher, url = std::move(url), options, deliver = std::move(deliver)]() mutable {
+            HttpResponse response = Perform(url, options, *transfer);
+            dispatcher->Post(deliver(std::move(response)));
+            transfer->finished.store(true);
+        });
     impl_->workers.push_back({transfer, std::move(thread)});
     return HttpRequest(transfer);
 }
 
-std::size_t HttpClient::Pending() const { return impl_->pending; }
+std::size_t HttpClient::Pending() const {
+    return impl_->pending;
+}
 
-HttpClient& Http() { return World::Current()->Service<HttpClient>(); }
+HttpClient& Http() {
+    return World::Current()->Service<HttpClient>();
+}
 
 }  // namespace engine

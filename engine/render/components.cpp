@@ -181,7 +181,7 @@ void Light::OnEnable() {
 
 void Light::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
     std::string kind;
-    detail::ReadString(props, "type", kind, ctx);
+    detail::ReadString(props, "lightType", kind, ctx);  // "type" names the component itself
     if (!kind.empty() && kind != "Directional")
         ctx.Warn("light type '" + kind + "' is not supported; directional");
     detail::ReadVec4(props, "color", color, ctx);

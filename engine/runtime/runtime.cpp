@@ -55,7 +55,11 @@ Runtime::Runtime(RuntimeOptions options)
     if (!options_.headless) clock_ = std::make_unique<SystemFrameClock>(world_.Clock());
 }
 
-Runtime::~Runtime() { g_runtime = previous_; }
+Runtime::~Runtime() {
+    // Objects go while this runtime is still current, so their OnDestroy can reach it and its input.
+    world_.DestroyAllObjects();
+    g_runtime = previous_;
+}
 
 Runtime* Runtime::Current() { return g_runtime; }
 

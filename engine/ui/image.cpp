@@ -253,7 +253,7 @@ void UiImage::ReadProperties(const nlohmann::json& props, const ReadContext& ctx
     ReadGraphicProperties(props, ctx);
     static const char* const kTypes[] = {"Simple", "Sliced", "Filled"};
     static const char* const kMethods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
-    detail::ReadEnum(props, "type", type_, kTypes, ctx);
+    detail::ReadEnum(props, "imageType", type_, kTypes, ctx);  // "type" names the component itself
     detail::ReadEnum(props, "fillMethod", fillMethod_, kMethods, ctx);
     detail::ReadInt(props, "fillOrigin", fillOrigin_, ctx);
     float amount = fillAmount_;

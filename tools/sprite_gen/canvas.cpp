@@ -24,7 +24,8 @@ void Canvas::Blend(int x, int y, Color c, float coverage) {
     p[3] = static_cast<std::uint8_t>(std::lround(oa * 255.0f));
 }
 
-void Canvas::Shape(float x0, float y0, float x1, float y1, Color c, const std::function<bool(float, float)>& inside) {
+void Canvas::Shape(float x0, float y0, float x1, float y1, Color c,
+                   const std::function<bool(float, float)>& inside) {
     const int ix0 = std::max(cx_, static_cast<int>(std::floor(cx_ + x0)));
     const int iy0 = std::max(cy_, static_cast<int>(std::floor(cy_ + y0)));
     const int ix1 = std::min(cx_ + cw_, static_cast<int>(std::ceil(cx_ + x1)));
@@ -51,14 +52,18 @@ void Canvas::Fill(Color c) {
 void Canvas::Gradient(Color top, Color bottom) {
     for (int y = 0; y < ch_; ++y) {
         const float t = ch_ > 1 ? static_cast<float>(y) / (ch_ - 1) : 0.0f;
-        auto lerp = [t](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(std::lround(a + (b - a) * t)); };
-        const Color c{lerp(top.r, bottom.r), lerp(top.g, bottom.g), lerp(top.b, bottom.b), lerp(top.a, bottom.a)};
+        auto lerp = [t](std::uint8_t a, std::uint8_t b) {
+            return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+        };
+        const Color c{lerp(top.r, bottom.r), lerp(top.g, bottom.g), lerp(top.b, bottom.b),
+                      lerp(top.a, bottom.a)};
         for (int x = 0; x < cw_; ++x) Blend(cx_ + x, cy_ + y, c, 1.0f);
     }
 }
 
 void Canvas::Circle(float x, float y, float r, Color c) {
-    Shape(x - r, y - r, x + r, y + r, c, [=](float px, float py) { return (px - x) * (px - x) + (py - y) * (py - y) <= r * r; });
+    Shape(x - r, y - r, x + r, y + r, c,
+          [=](float px, float py) { return (px - x) * (px - x) + (py - y) * (py - y) <= r * r; });
 }
 
 void Canvas::Ring(float x, float y, float r, float width, Color c) {

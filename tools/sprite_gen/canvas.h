@@ -18,7 +18,8 @@ struct Point {
 
 class Canvas {
 public:
-    Canvas(int width, int height) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, 0) {}
+    Canvas(int width, int height)
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, 0) {}
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }
 
@@ -39,7 +40,8 @@ public:
 
 private:
     // Blends c over every pixel of the box whose coverage (from inside(x, y) on sub-samples) is above 0.
-    void Shape(float x0, float y0, float x1, float y1, Color c, const std::function<bool(float, float)>& inside);
+    void Shape(float x0, float y0, float x1, float y1, Color c,
+               const std::function<bool(float, float)>& inside);
     void Blend(int x, int y, Color c, float coverage);
 
     int width_, height_;

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     }
 
     nlohmann::json textures = nlohmann::json::array();
-    nlohmann::json dependencies = nlohmann::json::array({std::string("Assets.Pro_ca_ject.Sprites.") + kAtlasName + ".png"});
+    nlohmann::json dependencies =
+        nlohmann::json::array({std::string("Assets.Pro_ca_ject.Sprites.") + kAtlasName + ".png"});
     for (const auto& backdrop : sprite_gen::AllBackdrops()) {
         sprite_gen::Canvas canvas(128, 128);
         canvas.SetCell(0, 0, 128, 128);
@@ -90,7 +91,11 @@ int main(int argc, char** argv) {
     const nlohmann::json prefab{
         {"name", kSetName},
         {"active", true},
-        {"components", {{{"type", "SpriteResourceSet"}, {"atlas", kAtlasName}, {"sprites", sprites}, {"textures", textures}}}},
+        {"components",
+         {{{"type", "SpriteResourceSet"},
+           {"atlas", kAtlasName},
+           {"sprites", sprites},
+           {"textures", textures}}}},
         {"dependencies", dependencies},
     };
     std::ofstream out(prefabDir / (std::string(kSetName) + ".prefab"));
@@ -99,7 +104,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sprite_gen: cannot write the template\n");
         return 1;
     }
-    std::printf("sprite_gen: %zu sprites in a %dx%d atlas, %zu backdrops\n", icons.size(), kAtlasWidth, height,
-                textures.size());
+    std::printf("sprite_gen: %zu sprites in a %dx%d atlas, %zu backdrops\n", icons.size(), kAtlasWidth,
+                height, textures.size());
     return 0;
 }

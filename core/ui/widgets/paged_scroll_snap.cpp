@@ -15,7 +15,8 @@ void PagedScrollSnap::InitPages(int n) {
     PagePositions.assign(static_cast<std::size_t>(PageCount), 0.0f);
     // With one page, i / (n - 1) would be 0 / 0: that page simply sits at 0.
     for (int i = 0; i < PageCount && PageCount > 1; ++i) {
-        PagePositions[static_cast<std::size_t>(i)] = static_cast<float>(i) / static_cast<float>(PageCount - 1);
+        PagePositions[static_cast<std::size_t>(i)] =
+            static_cast<float>(i) / static_cast<float>(PageCount - 1);
     }
     if (CurrentPage >= PageCount) CurrentPage = std::max(PageCount - 1, 0);
 }
@@ -27,12 +28,15 @@ void PagedScrollSnap::SetPage(int index) {
         return;
     }
     const int clamped = std::clamp(index, 0, PageCount - 1);
-    if (clamped != index) engine::Log::Warn("ui: page {} of {} pages; showing page {}", index, PageCount, clamped);
+    if (clamped != index)
+        engine::Log::Warn("ui: page {} of {} pages; showing page {}", index, PageCount, clamped);
     CurrentPage = clamped;
     TargetPosition = PagePositions[static_cast<std::size_t>(clamped)];
 }
 
-engine::ScrollRect* PagedScrollSnap::Scroll() const { return GetGameObject().GetComponent<engine::ScrollRect>(); }
+engine::ScrollRect* PagedScrollSnap::Scroll() const {
+    return GetGameObject().GetComponent<engine::ScrollRect>();
+}
 
 void PagedScrollSnap::OnBeginDrag(engine::PointerEventData& e) {
     IsDragging = true;
@@ -58,7 +62,8 @@ void PagedScrollSnap::OnEndDrag(engine::PointerEventData& /*e*/) {
         if (OnDragEnd) OnDragEnd();
         return;
     }
-    float p = scroll->horizontal ? scroll->HorizontalNormalizedPosition() : scroll->VerticalNormalizedPosition();
+    float p =
+        scroll->horizontal ? scroll->HorizontalNormalizedPosition() : scroll->VerticalNormalizedPosition();
     // Half a page toward the drag, so a short flick still turns the page; one page has no spacing.
     const float half = PageCount > 1 ? 1.0f / static_cast<float>(2 * PageCount - 2) : 0.0f;
     p += (last == DragDirection::Left || last == DragDirection::Down) ? half : -half;

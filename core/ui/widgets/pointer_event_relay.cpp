@@ -8,6 +8,8 @@ void PointerEventRelay::Relay(const PointerAction& action, engine::PointerEventD
     if (action) action(e);
 }
 
-void PointerEventRelay::Update(const engine::FrameTime& /*time*/) { DelegateUtil::InvokeIfSet(OnFrameAction); }
+void PointerEventRelay::Update(const engine::FrameTime& /*time*/) {
+    DelegateUtil::InvokeIfSet(OnFrameAction);
+}
 
 }  // namespace game

@@ -13,7 +13,9 @@ bool RecyclingScrollList::IsHorizontal() const {
     return scroll != nullptr && scroll->horizontal;
 }
 
-float RecyclingScrollList::CellExtent() const { return IsHorizontal() ? cellSize_.x : cellSize_.y; }
+float RecyclingScrollList::CellExtent() const {
+    return IsHorizontal() ? cellSize_.x : cellSize_.y;
+}
 
 glm::vec2 RecyclingScrollList::PositionOf(int index) const {
     const float i = static_cast<float>(index);
@@ -63,11 +65,12 @@ void RecyclingScrollList::ResetSize(int dataCount, int start) {
     start = std::clamp(start, 0, std::max(dataCount_ - 1, 0));
     const float length = CellExtent() * static_cast<float>(dataCount_) +
                          padding_ * static_cast<float>(std::max(dataCount_ - 1, 0));
-    content->SetSizeWithCurrentAnchors(IsHorizontal() ? engine::RectAxis::Horizontal : engine::RectAxis::Vertical,
-                                       length);
+    content->SetSizeWithCurrentAnchors(
+        IsHorizontal() ? engine::RectAxis::Horizontal : engine::RectAxis::Vertical, length);
     // Every child goes back to the free queue; children this list never made are parked as well.
     std::vector<engine::GameObject*> children;
-    content->ForEachChild([&children](engine::Transform& child) { children.push_back(&child.GetGameObject()); });
+    content->GetTransform().ForEachChild(
+        [&children](engine::Transform& child) { children.push_back(&child.GetGameObject()); });
     for (auto it = children.rbegin(); it != children.rend(); ++it) RecycleCell(**it);
 
     CreateCount = std::min(dataCount_, MaxCount);

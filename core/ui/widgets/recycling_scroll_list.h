@@ -36,7 +36,9 @@ public:
     // Where the cell of index i sits in the content.
     [[nodiscard]] glm::vec2 PositionOf(int index) const;
     // Cells showing data, and every cell object made so far (shown and parked).
-    [[nodiscard]] const std::vector<engine::Handle<engine::GameObject>>& ActiveCells() const { return active_; }
+    [[nodiscard]] const std::vector<engine::Handle<engine::GameObject>>& ActiveCells() const {
+        return active_;
+    }
     [[nodiscard]] int CellObjectCount() const { return static_cast<int>(cellIndex_.size()); }
     // The data index a cell shows; -1 for a free cell or an unknown object.
     [[nodiscard]] int IndexOf(const engine::GameObject& cell) const;

@@ -1,6 +1,7 @@
 #include "core/ui/widgets/small_widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -31,9 +32,9 @@ void OffscreenIndicatorArrow::SetDirection(float x, float y) {
     if (marker == nullptr) return;
     const glm::vec3 up(x, y, 0.0f);
     if (glm::length(up) <= 0.0f) return;  // no direction: keep the last one
-    // The rotation about Z that turns +Y onto (x, y).
-    const glm::vec3 from(0.0f, 1.0f, 0.0f);
-    marker->SetRotation(glm::rotation(from, glm::normalize(up)));
+    // The turn about Z that carries +Y onto (x, y): +Y turned by a becomes (-sin a, cos a).
+    const float angle = std::atan2(-x, y);
+    marker->SetRotation(glm::angleAxis(angle, glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 void OffscreenIndicatorArrow::ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx) {
@@ -73,9 +74,13 @@ void PulseScaleAnimator::Start() {
         .SetLoops(-1, engine::LoopKind::Yoyo);
 }
 
-void SpriteClipMask::Start() { Measure(); }
+void SpriteClipMask::Start() {
+    Measure();
+}
 
-void SpriteClipMask::LateUpdate(const engine::FrameTime& /*time*/) { Measure(); }
+void SpriteClipMask::LateUpdate(const engine::FrameTime& /*time*/) {
+    Measure();
+}
 
 void SpriteClipMask::Measure() {
     engine::RectTransform& rect = engine::RectTransform::Require(GetGameObject());

@@ -25,7 +25,8 @@ protected:
 };
 
 // Points its marker's up vector along (x, y); pooled by the off-screen enemy indicators.
-class OffscreenIndicatorArrow final : public engine::ComponentBase<OffscreenIndicatorArrow, engine::Behaviour> {
+class OffscreenIndicatorArrow final
+    : public engine::ComponentBase<OffscreenIndicatorArrow, engine::Behaviour> {
 public:
     [[nodiscard]] const char* TypeName() const override { return "OffscreenIndicatorArrow"; }
     engine::Handle<engine::Transform> Marker;  // "marker": child path

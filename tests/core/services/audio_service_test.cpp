@@ -1,6 +1,8 @@
 // The audio service on the recording back end: what plays, at what volume, and when actions follow sounds.
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "core/app/app_notifications.h"
 #include "core/services/audio_service.h"
 #include "engine/audio/audio.h"
@@ -14,7 +16,8 @@ using engine::AudioClip;
 
 std::shared_ptr<const AudioClip> ClipOf(const std::string& name, double seconds) {
     const int rate = 1000;
-    return std::make_shared<AudioClip>(name, rate, 1, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate), 100));
+    return std::make_shared<AudioClip>(
+        name, rate, 1, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate), 100));
 }
 
 class AudioTest : public testing::ServiceTest {
@@ -23,17 +26,17 @@ protected:
         AudioService::ResetForTests();
         GlobalState::IsSoundOn = true;
         GlobalState::IsMusicOn = true;
-        audio().SetClipSource([this](const std::string& path, const std::string& name, engine::Object*,
-                                     AudioClipDone done) {
-            requested.push_back(path);
-            if (failing.count(name) != 0) {
-                done(nullptr);
-            } else if (!holdArrivals) {
-                done(ClipOf(name, name == "battle_sound_Rp_win" ? 0.5 : 0.25));
-            } else {
-                held.push_back([done, name] { done(ClipOf(name, 1.0)); });
-            }
-        });
+        audio().SetClipSource(
+            [this](const std::string& path, const std::string& name, engine::Object*, AudioClipDone done) {
+                requested.push_back(path);
+                if (failing.count(name) != 0) {
+                    done(nullptr);
+                } else if (!holdArrivals) {
+                    done(ClipOf(name, name == "battle_sound_Rp_win" ? 0.5 : 0.25));
+                } else {
+                    held.push_back([done, name] { done(ClipOf(name, 1.0)); });
+                }
+            });
     }
     ~AudioTest() override { AudioService::ResetForTests(); }
 
@@ -57,7 +60,9 @@ const std::string kAudioFinish(AppNotification::LoadAudioFinish);
 TEST_F(AudioTest, AllFiftyClipsArriveThenTheMenuMusicStartsAndTheFinishIsSentOnce) {
     int musicPlaysAtFinish = -1;
     auto log = testing::Listen({kAudioFinish});
-    log->onHeard = [&](const std::string&) { musicPlaysAtFinish = recorder().PlayCount(AudioService::kMenuMusic); };
+    log->onHeard = [&](const std::string&) {
+        musicPlaysAtFinish = recorder().PlayCount(AudioService::kMenuMusic);
+    };
     audio().Initialization();
     EXPECT_EQ(log->Count(kAudioFinish), 1);
     EXPECT_EQ(musicPlaysAtFinish, 1);
@@ -98,7 +103,9 @@ TEST_F(AudioTest, SoundAndOneShotGatesFollowTheSwitches) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.soundOn << c.remoteSilenced << c.review);
         GlobalState::IsSoundOn = c.soundOn;
-        audio().SetRemoteSwitches({.isSoundOpen = [&] { return c.remoteSilenced; }, .isReviewMode = [&] { return c.review; }});
+        GlobalState::RemoteConfig =
+            nlohmann::json{{"remote_config_Game_Varrowin_sound_control", c.remoteSilenced ? 0 : 1},
+                           {"remote_config_Game_Varrowin_mark_control", c.review ? 1 : 0}};
         recorder().ClearHistory();
         audio().StopAllSounds();
         audio().StopNamed("battle_sound_Rp_run");

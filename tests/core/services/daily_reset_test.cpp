@@ -10,6 +10,7 @@
 #include "core/data/game_util.h"
 #include "core/data/play_stats_service.h"
 #include "core/data/wall_clock.h"
+#include "engine/core/log.h"
 #include "tests/core/data/temp_prefs.h"
 
 namespace game {
@@ -42,7 +43,8 @@ private:
 constexpr const char* kZone = "America/New_York";
 
 std::int64_t Local(int month, int day, int hour, int minute = 0) {
-    return DailyResetService::ToEpochMs({.year = 2026, .month = month, .day = day, .hour = hour, .minute = minute});
+    return DailyResetService::ToEpochMs(
+        {.year = 2026, .month = month, .day = day, .hour = hour, .minute = minute});
 }
 
 class DailyResetTest : public ::testing::Test {
@@ -74,11 +76,11 @@ TEST_F(DailyResetTest, FirstStartAnchorsToTheNewestFiveOClockWithoutAReset) {
         std::int64_t anchored;
     };
     const Case cases[] = {
-        {Local(3, 10, 3), Local(3, 9, 5)},        // before 05:00: the day before
-        {Local(3, 10, 5), Local(3, 10, 5)},       // hour 5 is not below 5
+        {Local(3, 10, 3), Local(3, 9, 5)},   // before 05:00: the day before
+        {Local(3, 10, 5), Local(3, 10, 5)},  // hour 5 is not below 5
         {Local(3, 10, 4, 59), Local(3, 9, 5)},
-        {Local(3, 1, 0, 30), Local(2, 28, 5)},    // across the end of a month
-        {Local(3, 8, 4), Local(3, 7, 5)},         // the night the clocks go forward
+        {Local(3, 1, 0, 30), Local(2, 28, 5)},  // across the end of a month
+        {Local(3, 8, 4), Local(3, 7, 5)},       // the night the clocks go forward
     };
     for (const Case& c : cases) {
         DailyResetService::ResetForTests();
@@ -162,8 +164,10 @@ TEST_F(DailyResetTest, DatesCompareByDayAndMoveByWholeDays) {
     const DateTime b{.year = 2026, .month = 3, .day = 10, .hour = 23, .minute = 59};
     EXPECT_TRUE(DateService::IsSameDay(a, b));
     EXPECT_FALSE(DateService::IsSameDay(a, DateService::AddDays(a, 1)));
-    EXPECT_EQ(DateService::AddDays({.year = 2026, .month = 2, .day = 28}, 1), (DateTime{.year = 2026, .month = 3, .day = 1}));
-    EXPECT_EQ(DateService::AddDays({.year = 2026, .month = 1, .day = 1}, -1), (DateTime{.year = 2025, .month = 12, .day = 31}));
+    EXPECT_EQ(DateService::AddDays({.year = 2026, .month = 2, .day = 28}, 1),
+              (DateTime{.year = 2026, .month = 3, .day = 1}));
+    EXPECT_EQ(DateService::AddDays({.year = 2026, .month = 1, .day = 1}, -1),
+              (DateTime{.year = 2025, .month = 12, .day = 31}));
     ScopedWallClock clock(Local(3, 10, 15));
     EXPECT_EQ(DateService::TodayAtHour(5), (DateTime{.year = 2026, .month = 3, .day = 10, .hour = 5}));
     EXPECT_EQ(DateService::TodayAtHour(-1), (DateTime{.year = 2026, .month = 3, .day = 10}));

@@ -1,5 +1,5 @@
-#include "core/services/android_vibration.h"
 #include "core/services/haptic_service.h"
+#include "core/services/android_vibration.h"
 #include "engine/haptics/device_info.h"
 #include "engine/haptics/vibrator.h"
 #include "tests/core/services/service_fixture.h"
@@ -34,7 +34,7 @@ TEST_F(HapticTest, EachStrengthLevelAllowsOnePulsePerFiftyMilliseconds) {
         bool vibrates;
     };
     const Step steps[] = {
-        {0.0, 'L', true},   {0.02, 'L', false}, {0.0, 'M', true},   {0.02, 'L', false},  // 0.04 after the first
+        {0.0, 'L', true},   {0.02, 'L', false}, {0.0, 'M', true}, {0.02, 'L', false},  // 0.04 after the first
         {0.01, 'L', true},  // 0.05 after the first light one
         {0.01, 'M', false}, {0.04, 'M', true},
     };

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "core/data/feature_unlock_service.h"
 #include "tests/core/data/temp_prefs.h"
 #include "tests/core/services/service_fixture.h"
@@ -145,6 +147,19 @@ TEST_F(LevelTest, OverridesReplaceTheRateOfTheirLevelIdOnly) {
     EXPECT_EQ(config.GetEnemyMinOverride(2), 0);
 }
 
+TEST_F(LevelTest, RemoteOverrideTextsReplaceTheDefaults) {
+    config.SetOverrideTextSource(
+        [] { return LevelOverrideTexts{.hp = "3:2.5", .attack = "", .enemyMin = "3:6"}; });
+    config.Init();
+    progress.SetReachedLevel(10);
+    progress.SelectLevel(1);
+    EXPECT_FLOAT_EQ(config.GetAttackFactor(), 3.0f);  // an empty remote text: no attack override at all
+    progress.SelectLevel(3);
+    EXPECT_FLOAT_EQ(config.GetHpFactor(), 2.5f);
+    EXPECT_EQ(config.GetEnemyMinOverride(3), 6);
+    EXPECT_EQ(config.GetEnemyMaxOverride(1), 4);  // the default text of the one not given
+}
+
 TEST_F(LevelTest, OverrideTextsSkipBadItemsAndKeepTheFirstValue) {
     engine::LogCapture log;
     config.SetAttackOverrides("2:0.25, 3:abc,4,5:1.5,2:9,,x:1");
@@ -174,7 +189,7 @@ TEST_F(LevelTest, FeaturesOpenAtTheirLevels) {
         bool shop, mission, box, noAds, doubleUp, offer, interstitial, rating;
     };
     const Case cases[] = {
-        {1, false, false, false, false, false, false, false, false},
+        {1, false, false, false, false, false, false, false, false},  // interstitials and banners: level 2
         {2, true, false, false, false, false, false, true, false},
         {4, true, true, false, false, false, false, true, false},
         {5, true, true, true, false, false, false, true, false},
@@ -203,6 +218,15 @@ TEST_F(LevelTest, FeaturesOpenAtTheirLevels) {
         EXPECT_EQ(unlock.IsBannerOpen(), c.interstitial);
         EXPECT_EQ(unlock.IsRatingDue(), c.rating);
     }
+}
+
+TEST_F(LevelTest, AdsOpenAtTheRemoteLevels) {
+    GlobalState::RemoteConfig =
+        nlohmann::json{{"ads_game_config_open_interstitial", 5}, {"ads_game_config_open_banner", 3}};
+    FeatureUnlockService& unlock = FeatureUnlockService::Instance();
+    progress.SetReachedLevel(4);
+    EXPECT_FALSE(unlock.IsInterstitialOpen());
+    EXPECT_TRUE(unlock.IsBannerOpen());
 }
 
 TEST_F(LevelTest, RewardsDeriveFromTheLevelRewardTable) {

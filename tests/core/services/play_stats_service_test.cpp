@@ -36,6 +36,13 @@ TEST_F(PlayStatsTest, BattleFiguresResetAtEachStartAndBattlesCountPerLaunch) {
     EXPECT_EQ(stats.GetBattleSeconds(), 42);
 }
 
+TEST_F(PlayStatsTest, BattleSecondsStayRightPastTwentyThirtyEight) {
+    ScopedWallClock clock(4102444800LL * 1000);  // 2100-01-01
+    stats.StartBattle(3);
+    clock.AdvanceSeconds(95);
+    EXPECT_EQ(stats.GetBattleSeconds(), 95);
+}
+
 TEST_F(PlayStatsTest, KillPercentAndMostDamagingEnemy) {
     struct Case {
         int total, kills, percent;
@@ -140,10 +147,8 @@ TEST_F(PlayStatsTest, BadOrShortDayListsReadMissingEntriesAsZero) {
         bool warns;
     };
     const Case cases[] = {
-        {"1,2,3,4,5,6,7", {1, 2, 3, 4, 5, 6, 7}, false},
-        {"1,2,3", {1, 2, 3, 0, 0, 0, 0}, true},
-        {"1,x,3,4,5,6,7", {1, 0, 3, 4, 5, 6, 7}, true},
-        {"", {}, true},
+        {"1,2,3,4,5,6,7", {1, 2, 3, 4, 5, 6, 7}, false},   {"1,2,3", {1, 2, 3, 0, 0, 0, 0}, true},
+        {"1,x,3,4,5,6,7", {1, 0, 3, 4, 5, 6, 7}, true},    {"", {}, true},
         {"1,2,3,4,5,6,7,8", {1, 2, 3, 4, 5, 6, 7}, false},
     };
     for (const Case& c : cases) {

@@ -22,6 +22,7 @@
 #include "core/data/wallet_service.h"
 #include "core/framework/facade.h"
 #include "core/framework/mediator.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/time/time.h"
 
@@ -30,7 +31,8 @@ namespace game::testing {
 // Hears the given notification names and keeps them in order.
 class NotificationLog final : public Mediator {
 public:
-    explicit NotificationLog(std::vector<std::string> names) : Mediator("NotificationLog"), names_(std::move(names)) {}
+    explicit NotificationLog(std::vector<std::string> names)
+        : Mediator("NotificationLog"), names_(std::move(names)) {}
     std::vector<std::string> ListNotificationInterests() override {
         for (const std::string& n : names_) {
             RegistEvent(n, [this, n](INotification&) {
@@ -105,10 +107,13 @@ inline void ServiceTest::SetLevels(int count) {
             enemies += ",";
             rewards += ",";
         }
-        levels += "{\"Level_cs_ID\":" + std::to_string(i) + ",\"Chapter_cs_Id\":" + std::to_string((i - 1) / 10 + 1) +
-                  ",\"Is_cs_Boss\":" + std::to_string(i % 10 == 0 ? 25 : 0) + ",\"health_cs_Rate\":" +
-                  std::to_string(1 + i) + ",\"attack_cs_Rate\":" + std::to_string(2 + i) + "}";
-        enemies += "{\"Level_cs_ID\":" + std::to_string(i) + ",\"MaxEnemy_cs_Num\":" + std::to_string(100 + i) + "}";
+        levels += "{\"Level_cs_ID\":" + std::to_string(i) +
+                  ",\"Chapter_cs_Id\":" + std::to_string((i - 1) / 10 + 1) +
+                  ",\"Is_cs_Boss\":" + std::to_string(i % 10 == 0 ? 25 : 0) +
+                  ",\"health_cs_Rate\":" + std::to_string(1 + i) +
+                  ",\"attack_cs_Rate\":" + std::to_string(2 + i) + "}";
+        enemies +=
+            "{\"Level_cs_ID\":" + std::to_string(i) + ",\"MaxEnemy_cs_Num\":" + std::to_string(100 + i) + "}";
         rewards += "{\"First_cs_WinGold\":" + std::to_string(200 + 60 * (i - 1)) + "}";
     }
     SetTable("Level_cs_Config", levels + "]");

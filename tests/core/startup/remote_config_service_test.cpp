@@ -143,9 +143,8 @@ TEST_F(RemoteConfigTest, ValueTextWritesIntegralNumbersWithoutAFraction) {
         const char* json;
         const char* text;
     };
-    const Case cases[] = {{"5", "5"},     {"5.0", "5"},   {"-3", "-3"},      {"0.1", "0.1"},
-                          {"2.5", "2.5"}, {"\"x\"", "x"}, {"true", "1"},     {"false", "0"},
-                          {"1e3", "1000"}};
+    const Case cases[] = {{"5", "5"},     {"5.0", "5"},  {"-3", "-3"},   {"0.1", "0.1"}, {"2.5", "2.5"},
+                          {"\"x\"", "x"}, {"true", "1"}, {"false", "0"}, {"1e3", "1000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         EXPECT_EQ(NativeSdkBridge::ValueText(nlohmann::json::parse(c.json)).value_or("<none>"), c.text);
@@ -198,7 +197,7 @@ TEST_F(RemoteConfigTest, LevelTextsReachTheLevelServiceWhichSkipsBadItemsAndKeep
     engine::LogCapture log;
     remote.LoadLevelHpRates();
     remote.LoadLevelEnemyMin();
-    remote.LoadLevelEnemyMax();  // absent: the default "1:4"
+    remote.LoadLevelEnemyMax();          // absent: the default "1:4"
     EXPECT_EQ(log.Count("skipped"), 4);  // "oops", "3:x", ":4", "5:"
     EXPECT_EQ(levels.GetEnemyMinOverride(4), 6);
     EXPECT_EQ(levels.GetEnemyMaxOverride(1), 4);
@@ -209,8 +208,14 @@ TEST(NativeSdkBridge, TheCountryIsTheLocalesRegion) {
         const char* locale;
         const char* region;
     };
-    const Case cases[] = {{"en_US.UTF-8", "US"}, {"zh-CN", "CN"}, {"zh-Hans-CN", "CN"}, {"pt_br", "BR"},
-                          {"de_DE@euro", "DE"},  {"en", ""},      {"C", ""},            {"", ""}};
+    const Case cases[] = {{"en_US.UTF-8", "US"},
+                          {"zh-CN", "CN"},
+                          {"zh-Hans-CN", "CN"},
+                          {"pt_br", "BR"},
+                          {"de_DE@euro", "DE"},
+                          {"en", ""},
+                          {"C", ""},
+                          {"", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         EXPECT_EQ(NativeSdkBridge::RegionOfLocale(c.locale), c.region);

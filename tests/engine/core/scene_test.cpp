@@ -93,4 +93,55 @@ TEST_F(SceneTest, TimeScaleZeroStopsScaledTimeOnly) {
     EXPECT_EQ(world.Time().frameCount, 1);
 }
 
+struct Ticker final : engine::ComponentBase<Ticker> {
+    int updates = 0;
+    int disables = 0;
+    void Update(const engine::FrameTime&) override { ++updates; }
+    void OnDisable() override { ++disables; }
+};
+
+TEST_F(SceneTest, KeptObjectsRunOnThroughSyncAndAsyncSingleLoads) {
+    ASSERT_TRUE(world.Scenes().LoadScene("First"));
+    GameObject* manager = GameObject::Find("GameManager");
+    ASSERT_NE(manager, nullptr);
+    Ticker& ticker = manager->AddComponent<Ticker>();
+    engine::DontDestroyOnLoad(*manager);
+    engine::LogCapture log;
+    engine::DontDestroyOnLoad(*GameObject::Find("GameManager/UICamAndCanvas"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "roots only"));
+    auto frame = [this] {
+        world.BeginFrame(1.0 / 60);
+        world.RunUpdate();
+        world.RunLateUpdate();
+        world.EndFrame();
+    };
+    frame();
+    ASSERT_TRUE(world.Scenes().LoadScene("Second"));
+    auto op = world.Scenes().LoadSceneAsync("First");
+    frame();
+    EXPECT_TRUE(op->Succeeded());
+    frame();
+    ASSERT_EQ(engine::Handle<Ticker>(&ticker).Get(), &ticker);
+    EXPECT_EQ(ticker.updates, 3);
+    EXPECT_EQ(ticker.disables, 0) << "a kept object never notices the loads";
+    EXPECT_EQ(world.Scenes().LoadedScenes().back(), &world.Scenes().KeptScene());
+    EXPECT_EQ(world.Scenes().FindScene("Second"), nullptr);
+    EXPECT_EQ(GameObject::Find("Level"), nullptr);
+    EXPECT_NE(GameObject::Find("Temporary"), nullptr);
+}
+
+TEST_F(SceneTest, UnloadingAnAdditiveSceneDestroysOnlyItsRoots) {
+    ASSERT_TRUE(world.Scenes().LoadScene("First"));
+    ASSERT_TRUE(world.Scenes().LoadScene("Second", LoadSceneMode::Additive));
+    EXPECT_EQ(world.Scenes().ActiveScene().Name(), "First") << "an additive load leaves the active scene";
+    engine::Handle<GameObject> level(GameObject::Find("Level"));
+    ASSERT_FALSE(level.IsEmpty());
+    EXPECT_TRUE(world.Scenes().UnloadScene("Second"));
+    EXPECT_TRUE(level.IsEmpty());
+    EXPECT_NE(GameObject::Find("Temporary"), nullptr);
+    EXPECT_EQ(world.Scenes().ActiveScene().Name(), "First");
+    EXPECT_FALSE(world.Scenes().UnloadScene("Second"));
+    EXPECT_FALSE(world.Scenes().UnloadScene("Nowhere"));
+}
+
 }  // namespace

@@ -36,4 +36,15 @@ TEST(Input, TracksEachPointerSeparately) {
     EXPECT_EQ(input.PressedCount(), 1);
 }
 
+TEST(Input, APointerFirstSeenMidMoveDoesNotJumpFromTheOrigin) {
+    Input input;
+    input.Inject({0, PointerPhase::Move, {300, 400}});  // the mouse enters the window
+    input.BeginFrame();
+    EXPECT_EQ(input.FrameDelta(), glm::vec2(0, 0));
+    EXPECT_EQ(input.PointerPosition(), glm::vec2(300, 400));
+    input.Inject({0, PointerPhase::Move, {310, 395}});
+    input.BeginFrame();
+    EXPECT_EQ(input.FrameDelta(), glm::vec2(10, -5));
+}
+
 }  // namespace

@@ -36,16 +36,18 @@ TEST(HttpClient, DeliversStatusAndBodyOnTheMainThreadOnly) {
         const char* body;
         bool success;
     };
-    const Case cases[] = {{"/ok", 200, R"({"a":1})", true}, {"/missing", 404, R"({"error":"no such file"})", false}};
+    const Case cases[] = {{"/ok", 200, R"({"a":1})", true},
+                          {"/missing", 404, R"({"error":"no such file"})", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         int calls = 0;
         std::thread::id caller;
-        engine::HttpRequest request = engine::Http().Get(server.BaseUrl() + c.path, [&](const engine::HttpResponse& r) {
-            ++calls;
-            caller = std::this_thread::get_id();
-            EXPECT_EQ(r.status, c.status);
-        });
+        engine::HttpRequest request =
+            engine::Http().Get(server.BaseUrl() + c.path, [&](const engine::HttpResponse& r) {
+                ++calls;
+                caller = std::this_thread::get_id();
+                EXPECT_EQ(r.status, c.status);
+            });
         EXPECT_EQ(calls, 0);  // never inside Get
         ASSERT_TRUE(WaitFor(request));
         EXPECT_EQ(calls, 1);
@@ -67,7 +69,9 @@ TEST(HttpClient, NetworkFailuresAreReportedAsErrorsNotAnswers) {
         double maxSeconds;
     };
     const Case cases[] = {
-        {"http://127.0.0.1:" + std::to_string(testing_support::UnusedLocalPort()) + "/x", {}, 4.0},  // refused
+        {"http://127.0.0.1:" + std::to_string(testing_support::UnusedLocalPort()) + "/x",
+         {},
+         4.0},  // refused
         {stalled.BaseUrl() + "/slow", {.connectTimeoutSeconds = 0.5, .totalTimeoutSeconds = 0.3}, 4.0},
         {"", {}, 1.0},  // nothing to ask
     };
@@ -76,7 +80,8 @@ TEST(HttpClient, NetworkFailuresAreReportedAsErrorsNotAnswers) {
         const auto start = std::chrono::steady_clock::now();
         engine::HttpRequest request = engine::Http().Get(c.url, nullptr, c.options);
         ASSERT_TRUE(WaitFor(request, c.maxSeconds));
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), c.maxSeconds);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  c.maxSeconds);
         EXPECT_TRUE(request.Response().IsNetworkError());
         EXPECT_EQ(request.Response().status, 0);
         EXPECT_FALSE(request.Response().error.empty());
@@ -101,7 +106,8 @@ TEST(HttpClient, DestroyingTheWorldMidTransferNeverRunsTheCompletion) {
     bool ran = false;
     {
         engine::World world;
-        (void)engine::Http().Get(stalled.BaseUrl() + "/slow", [&ran](const engine::HttpResponse&) { ran = true; });
+        (void)engine::Http().Get(stalled.BaseUrl() + "/slow",
+                                 [&ran](const engine::HttpResponse&) { ran = true; });
         while (stalled.RequestCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }  // joins the worker without waiting for the server
     EXPECT_FALSE(ran);
@@ -111,8 +117,9 @@ TEST(HttpClient, HttpsRefusesAServerWithoutAValidCertificate) {
     engine::World world;
     LocalHttpServer plain;  // speaks plain HTTP: a TLS handshake against it must fail, never fall back
     plain.Answer("/ok", 200, "{}");
-    engine::HttpRequest request = engine::Http().Get("https://127.0.0.1:" + std::to_string(plain.Port()) + "/ok",
-                                                     nullptr, {.connectTimeoutSeconds = 2, .totalTimeoutSeconds = 3});
+    engine::HttpRequest request =
+        engine::Http().Get("https://127.0.0.1:" + std::to_string(plain.Port()) + "/ok", nullptr,
+                           {.connectTimeoutSeconds = 2, .totalTimeoutSeconds = 3});
     ASSERT_TRUE(WaitFor(request, 5.0));
     EXPECT_TRUE(request.Response().IsNetworkError());
 }

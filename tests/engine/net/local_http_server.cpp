@@ -44,11 +44,12 @@ LocalHttpServer::~LocalHttpServer() {
 }
 
 void LocalHttpServer::Answer(const std::string& path, int status, std::string body, std::string contentType) {
-    impl_->server.Get(path, [this, status, body, contentType](const httplib::Request&, httplib::Response& res) {
-        ++impl_->requests;
-        res.status = status;
-        res.set_content(body, contentType.c_str());
-    });
+    impl_->server.Get(path,
+                      [this, status, body, contentType](const httplib::Request&, httplib::Response& res) {
+                          ++impl_->requests;
+                          res.status = status;
+                          res.set_content(body, contentType.c_str());
+                      });
 }
 
 void LocalHttpServer::Stall(const std::string& path) {
@@ -61,9 +62,15 @@ void LocalHttpServer::Stall(const std::string& path) {
     });
 }
 
-int LocalHttpServer::Port() const { return impl_->port; }
-std::string LocalHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
-int LocalHttpServer::RequestCount() const { return impl_->requests.load(); }
+int LocalHttpServer::Port() const {
+    return impl_->port;
+}
+std::string LocalHttpServer::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(impl_->port);
+}
+int LocalHttpServer::RequestCount() const {
+    return impl_->requests.load();
+}
 
 int UnusedLocalPort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);

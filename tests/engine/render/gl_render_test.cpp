@@ -243,7 +243,9 @@ TEST(GlRenderContexts, DesktopCoreContextDrawsTheSameAsEs) {
             if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
             FAIL() << "no window";
         }
-        if (!gles) EXPECT_FALSE(window->IsGles());  // every desktop driver has 3.3 core; not all have ES
+        if (!gles) {
+            EXPECT_FALSE(window->IsGles());  // every desktop driver has 3.3 core; not all have ES
+        }
         GlRenderBackend backend(*window);
         ASSERT_TRUE(backend.IsReady());
         FrameSubmission frame;

@@ -1,4 +1,5 @@
-// core/ui/panels/ads/banner_backdrop_view.h: the banner panel ("BannerBgView.ui_bannerbgview", the tip canvas).
+// core/ui/panels/ads/banner_backdrop_view.h: the banner panel ("BannerBgView.ui_bannerbgview", the tip
+// canvas).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

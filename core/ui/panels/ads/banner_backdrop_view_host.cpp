@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterBannerBackdropViewHost() { engine::ComponentRegistry::Instance().Register<BannerBackdropViewHost>("BannerBackdropViewHost"); }
+void RegisterBannerBackdropViewHost() {
+    engine::ComponentRegistry::Instance().Register<BannerBackdropViewHost>("BannerBackdropViewHost");
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
-PromoteAppMediator::PromoteAppMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(PromoteInit)}) {}
+PromoteAppMediator::PromoteAppMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::PromoteInit)}) {}
 
 }  // namespace game

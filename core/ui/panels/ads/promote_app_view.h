@@ -1,4 +1,5 @@
-// core/ui/panels/ads/promote_app_view.h: the more games panel ("BonusAppView.ui_window_bonusappview", UI layer 80).
+// core/ui/panels/ads/promote_app_view.h: the more games panel ("BonusAppView.ui_window_bonusappview", UI
+// layer 80).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

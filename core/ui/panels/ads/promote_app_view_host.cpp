@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterPromoteAppViewHost() { engine::ComponentRegistry::Instance().Register<PromoteAppViewHost>("PromoteAppViewHost"); }
+void RegisterPromoteAppViewHost() {
+    engine::ComponentRegistry::Instance().Register<PromoteAppViewHost>("PromoteAppViewHost");
+}
 
 }  // namespace game

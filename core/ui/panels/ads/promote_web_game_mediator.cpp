@@ -4,6 +4,7 @@
 
 namespace game {
 
-PromoteWebGameMediator::PromoteWebGameMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(PromoteInit)}) {}
+PromoteWebGameMediator::PromoteWebGameMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::PromoteInit)}) {}
 
 }  // namespace game

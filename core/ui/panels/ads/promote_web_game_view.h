@@ -1,4 +1,5 @@
-// core/ui/panels/ads/promote_web_game_view.h: the play online panel ("BonusH5View.ui_window_bonush5view", UI layer 80).
+// core/ui/panels/ads/promote_web_game_view.h: the play online panel ("BonusH5View.ui_window_bonush5view", UI
+// layer 80).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

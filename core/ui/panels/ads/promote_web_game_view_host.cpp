@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterPromoteWebGameViewHost() { engine::ComponentRegistry::Instance().Register<PromoteWebGameViewHost>("PromoteWebGameViewHost"); }
+void RegisterPromoteWebGameViewHost() {
+    engine::ComponentRegistry::Instance().Register<PromoteWebGameViewHost>("PromoteWebGameViewHost");
+}
 
 }  // namespace game

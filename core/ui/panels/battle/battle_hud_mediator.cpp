@@ -4,6 +4,7 @@
 
 namespace game {
 
-BattleHudMediator::BattleHudMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(BattleHudInit)}) {}
+BattleHudMediator::BattleHudMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::BattleHudInit)}) {}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterBattleHudViewHost() { engine::ComponentRegistry::Instance().Register<BattleHudViewHost>("BattleHudViewHost"); }
+void RegisterBattleHudViewHost() {
+    engine::ComponentRegistry::Instance().Register<BattleHudViewHost>("BattleHudViewHost");
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
-BattleSkillMediator::BattleSkillMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(BattleSkillShow)}) {}
+BattleSkillMediator::BattleSkillMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::BattleSkillShow)}) {}
 
 }  // namespace game

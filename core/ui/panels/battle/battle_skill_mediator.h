@@ -1,4 +1,5 @@
-// core/ui/panels/battle/battle_skill_mediator.h: the pick a skill panel's mediator and the notifications it hears.
+// core/ui/panels/battle/battle_skill_mediator.h: the pick a skill panel's mediator and the notifications it
+// hears.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// core/ui/panels/battle/battle_skill_view.h: the pick a skill panel ("SkillView.ui_window_skillview", UI layer 80).
+// core/ui/panels/battle/battle_skill_view.h: the pick a skill panel ("SkillView.ui_window_skillview", UI
+// layer 80).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

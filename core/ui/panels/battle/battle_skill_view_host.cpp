@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterBattleSkillViewHost() { engine::ComponentRegistry::Instance().Register<BattleSkillViewHost>("BattleSkillViewHost"); }
+void RegisterBattleSkillViewHost() {
+    engine::ComponentRegistry::Instance().Register<BattleSkillViewHost>("BattleSkillViewHost");
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
-PauseMediator::PauseMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(PauseInit)}) {}
+PauseMediator::PauseMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::PauseInit)}) {}
 
 }  // namespace game

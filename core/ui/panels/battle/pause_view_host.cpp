@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterPauseViewHost() { engine::ComponentRegistry::Instance().Register<PauseViewHost>("PauseViewHost"); }
+void RegisterPauseViewHost() {
+    engine::ComponentRegistry::Instance().Register<PauseViewHost>("PauseViewHost");
+}
 
 }  // namespace game

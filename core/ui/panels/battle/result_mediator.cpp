@@ -4,6 +4,7 @@
 
 namespace game {
 
-ResultMediator::ResultMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(ResultInit)}) {}
+ResultMediator::ResultMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::ResultInit)}) {}
 
 }  // namespace game

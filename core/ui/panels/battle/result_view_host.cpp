@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterResultViewHost() { engine::ComponentRegistry::Instance().Register<ResultViewHost>("ResultViewHost"); }
+void RegisterResultViewHost() {
+    engine::ComponentRegistry::Instance().Register<ResultViewHost>("ResultViewHost");
+}
 
 }  // namespace game

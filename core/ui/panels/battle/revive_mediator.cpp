@@ -4,6 +4,7 @@
 
 namespace game {
 
-ReviveMediator::ReviveMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(ReviveInit)}) {}
+ReviveMediator::ReviveMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::ReviveInit)}) {}
 
 }  // namespace game

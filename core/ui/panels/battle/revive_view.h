@@ -1,4 +1,5 @@
-// core/ui/panels/battle/revive_view.h: the continue? panel ("ContinueView.ui_window_continueview", UI layer 100).
+// core/ui/panels/battle/revive_view.h: the continue? panel ("ContinueView.ui_window_continueview", UI layer
+// 100).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

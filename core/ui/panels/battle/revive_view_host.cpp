@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterReviveViewHost() { engine::ComponentRegistry::Instance().Register<ReviveViewHost>("ReviveViewHost"); }
+void RegisterReviveViewHost() {
+    engine::ComponentRegistry::Instance().Register<ReviveViewHost>("ReviveViewHost");
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
-TutorialMediator::TutorialMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(TutorialInit)}) {}
+TutorialMediator::TutorialMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::TutorialInit)}) {}
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// core/ui/panels/battle/tutorial_view.h: the tutorial panel ("GuidanceView.ui_window_guidanceview", UI layer 110).
+// core/ui/panels/battle/tutorial_view.h: the tutorial panel ("GuidanceView.ui_window_guidanceview", UI layer
+// 110).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

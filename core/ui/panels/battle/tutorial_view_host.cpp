@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterTutorialViewHost() { engine::ComponentRegistry::Instance().Register<TutorialViewHost>("TutorialViewHost"); }
+void RegisterTutorialViewHost() {
+    engine::ComponentRegistry::Instance().Register<TutorialViewHost>("TutorialViewHost");
+}
 
 }  // namespace game

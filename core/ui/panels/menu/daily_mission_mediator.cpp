@@ -4,6 +4,7 @@
 
 namespace game {
 
-DailyMissionMediator::DailyMissionMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(DailyMissionInit)}) {}
+DailyMissionMediator::DailyMissionMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::DailyMissionInit)}) {}
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// core/ui/panels/menu/daily_mission_mediator.h: the daily missions panel's mediator and the notifications it hears.
+// core/ui/panels/menu/daily_mission_mediator.h: the daily missions panel's mediator and the notifications it
+// hears.
 #pragma once
 
 #include <string_view>

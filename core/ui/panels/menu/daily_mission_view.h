@@ -1,4 +1,5 @@
-// core/ui/panels/menu/daily_mission_view.h: the daily missions panel ("DailyMissionView.ui_window_dailymissionView", UI layer 60).
+// core/ui/panels/menu/daily_mission_view.h: the daily missions panel
+// ("DailyMissionView.ui_window_dailymissionView", UI layer 60).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

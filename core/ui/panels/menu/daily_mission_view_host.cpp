@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterDailyMissionViewHost() { engine::ComponentRegistry::Instance().Register<DailyMissionViewHost>("DailyMissionViewHost"); }
+void RegisterDailyMissionViewHost() {
+    engine::ComponentRegistry::Instance().Register<DailyMissionViewHost>("DailyMissionViewHost");
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterDebugPanelViewHost() { engine::ComponentRegistry::Instance().Register<DebugPanelViewHost>("DebugPanelViewHost"); }
+void RegisterDebugPanelViewHost() {
+    engine::ComponentRegistry::Instance().Register<DebugPanelViewHost>("DebugPanelViewHost");
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
-LevelMapMediator::LevelMapMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(LevelMapInit)}) {}
+LevelMapMediator::LevelMapMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::LevelMapInit)}) {}
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// core/ui/panels/menu/level_map_view.h: the level map panel ("MainMapLevelView.ui_window_mainmaplevelview", UI layer 50).
+// core/ui/panels/menu/level_map_view.h: the level map panel ("MainMapLevelView.ui_window_mainmaplevelview",
+// UI layer 50).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

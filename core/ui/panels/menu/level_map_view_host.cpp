@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterLevelMapViewHost() { engine::ComponentRegistry::Instance().Register<LevelMapViewHost>("LevelMapViewHost"); }
+void RegisterLevelMapViewHost() {
+    engine::ComponentRegistry::Instance().Register<LevelMapViewHost>("LevelMapViewHost");
+}
 
 }  // namespace game

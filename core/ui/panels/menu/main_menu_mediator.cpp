@@ -4,6 +4,7 @@
 
 namespace game {
 
-MainMenuMediator::MainMenuMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(MainMenuRefresh)}) {}
+MainMenuMediator::MainMenuMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::MainMenuRefresh)}) {}
 
 }  // namespace game

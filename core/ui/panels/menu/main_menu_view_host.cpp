@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterMainMenuViewHost() { engine::ComponentRegistry::Instance().Register<MainMenuViewHost>("MainMenuViewHost"); }
+void RegisterMainMenuViewHost() {
+    engine::ComponentRegistry::Instance().Register<MainMenuViewHost>("MainMenuViewHost");
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
-RateAppMediator::RateAppMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(RateAppInit)}) {}
+RateAppMediator::RateAppMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::RateAppInit)}) {}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterRateAppViewHost() { engine::ComponentRegistry::Instance().Register<RateAppViewHost>("RateAppViewHost"); }
+void RegisterRateAppViewHost() {
+    engine::ComponentRegistry::Instance().Register<RateAppViewHost>("RateAppViewHost");
+}
 
 }  // namespace game

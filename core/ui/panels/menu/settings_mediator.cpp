@@ -4,6 +4,7 @@
 
 namespace game {
 
-SettingsMediator::SettingsMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(SettingsInit)}) {}
+SettingsMediator::SettingsMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::SettingsInit)}) {}
 
 }  // namespace game

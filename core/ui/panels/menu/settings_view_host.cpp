@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterSettingsViewHost() { engine::ComponentRegistry::Instance().Register<SettingsViewHost>("SettingsViewHost"); }
+void RegisterSettingsViewHost() {
+    engine::ComponentRegistry::Instance().Register<SettingsViewHost>("SettingsViewHost");
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
-SignInMediator::SignInMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(SignInInit)}) {}
+SignInMediator::SignInMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::SignInInit)}) {}
 
 }  // namespace game

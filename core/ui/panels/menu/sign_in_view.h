@@ -1,4 +1,5 @@
-// core/ui/panels/menu/sign_in_view.h: the daily sign-in panel ("SignInView.ui_window_signinview", UI layer 80).
+// core/ui/panels/menu/sign_in_view.h: the daily sign-in panel ("SignInView.ui_window_signinview", UI layer
+// 80).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterSignInViewHost() { engine::ComponentRegistry::Instance().Register<SignInViewHost>("SignInViewHost"); }
+void RegisterSignInViewHost() {
+    engine::ComponentRegistry::Instance().Register<SignInViewHost>("SignInViewHost");
+}
 
 }  // namespace game

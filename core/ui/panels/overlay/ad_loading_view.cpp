@@ -25,7 +25,8 @@ void AdLoadingView::StartSpin() {
         // About (0, 0, -1): clockwise on screen.
         symbol->GetTransform().Rotate({0.0f, 0.0f, -kDegreesPerSecond * world->Time().deltaSeconds});
     };
-    spinTimer_ = engine::Timers().Once(kSpinSeconds, [this] { OnHide({}); }, std::move(options));
+    spinTimer_ = engine::Timers().Once(
+        kSpinSeconds, [this] { OnHide({}); }, std::move(options));
 }
 
 void AdLoadingView::OnHide(PanelCallback callback) {

@@ -1,5 +1,5 @@
-// core/ui/panels/overlay/ad_loading_view.h: the ad-loading overlay ("LoadAdView.ui_window_loadadview", UI layer
-// 130): its symbol turns once a second for 3 s of scaled time, then the overlay closes itself.
+// core/ui/panels/overlay/ad_loading_view.h: the ad-loading overlay ("LoadAdView.ui_window_loadadview", UI
+// layer 130): its symbol turns once a second for 3 s of scaled time, then the overlay closes itself.
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

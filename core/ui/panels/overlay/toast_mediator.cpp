@@ -75,7 +75,8 @@ void ToastMediator::PlayNext(float seconds) {
     ToastViewHost* host = Host();
     if (Queue.empty() || host == nullptr) {
         running_ = false;
-        if (host != nullptr && host->Rect.Get() != nullptr) host->Rect.Get()->GetGameObject().SetActive(false);
+        if (host != nullptr && host->Rect.Get() != nullptr)
+            host->Rect.Get()->GetGameObject().SetActive(false);
         if (host == nullptr && !Queue.empty()) engine::Log::Warn("toast: the toast panel has no view host");
         return;
     }

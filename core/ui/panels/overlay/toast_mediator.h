@@ -1,5 +1,5 @@
-// core/ui/panels/overlay/toast_mediator.h: queues toast texts and plays them one after another: fade in over a
-// quarter of the duration, hold for half, fade out over the last quarter.
+// core/ui/panels/overlay/toast_mediator.h: queues toast texts and plays them one after another: fade in over
+// a quarter of the duration, hold for half, fade out over the last quarter.
 #pragma once
 
 #include <deque>

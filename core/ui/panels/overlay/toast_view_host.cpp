@@ -20,6 +20,8 @@ void ToastViewHost::RemapReferences(const engine::CloneMap& map) {
     map.Remap(Text);
 }
 
-void RegisterToastViewHost() { engine::ComponentRegistry::Instance().Register<ToastViewHost>("ToastViewHost"); }
+void RegisterToastViewHost() {
+    engine::ComponentRegistry::Instance().Register<ToastViewHost>("ToastViewHost");
+}
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// core/ui/panels/overlay/toast_view_host.h: the toast's widgets: its rectangle, the fading group and the text.
+// core/ui/panels/overlay/toast_view_host.h: the toast's widgets: its rectangle, the fading group and the
+// text.
 #pragma once
 
 #include "core/ui/panel_view_host.h"

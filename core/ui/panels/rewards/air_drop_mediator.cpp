@@ -4,6 +4,7 @@
 
 namespace game {
 
-AirDropMediator::AirDropMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(AirDropInit)}) {}
+AirDropMediator::AirDropMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::AirDropInit)}) {}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterAirDropViewHost() { engine::ComponentRegistry::Instance().Register<AirDropViewHost>("AirDropViewHost"); }
+void RegisterAirDropViewHost() {
+    engine::ComponentRegistry::Instance().Register<AirDropViewHost>("AirDropViewHost");
+}
 
 }  // namespace game

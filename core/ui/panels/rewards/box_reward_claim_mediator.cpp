@@ -4,6 +4,7 @@
 
 namespace game {
 
-BoxRewardClaimMediator::BoxRewardClaimMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(BoxRewardClaimInit)}) {}
+BoxRewardClaimMediator::BoxRewardClaimMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::BoxRewardClaimInit)}) {}
 
 }  // namespace game

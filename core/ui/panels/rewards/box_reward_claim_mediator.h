@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/box_reward_claim_mediator.h: the claim reward panel's mediator and the notifications it hears.
+// core/ui/panels/rewards/box_reward_claim_mediator.h: the claim reward panel's mediator and the notifications
+// it hears.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/box_reward_claim_view.h: the claim reward panel ("BoxRewardTypeView.ui_window_boxrewardtypeview", UI layer 90).
+// core/ui/panels/rewards/box_reward_claim_view.h: the claim reward panel
+// ("BoxRewardTypeView.ui_window_boxrewardtypeview", UI layer 90).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterBoxRewardClaimViewHost() { engine::ComponentRegistry::Instance().Register<BoxRewardClaimViewHost>("BoxRewardClaimViewHost"); }
+void RegisterBoxRewardClaimViewHost() {
+    engine::ComponentRegistry::Instance().Register<BoxRewardClaimViewHost>("BoxRewardClaimViewHost");
+}
 
 }  // namespace game

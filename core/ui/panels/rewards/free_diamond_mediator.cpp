@@ -4,6 +4,7 @@
 
 namespace game {
 
-FreeDiamondMediator::FreeDiamondMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(FreeDiamondInit)}) {}
+FreeDiamondMediator::FreeDiamondMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::FreeDiamondInit)}) {}
 
 }  // namespace game

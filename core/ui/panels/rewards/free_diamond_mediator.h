@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/free_diamond_mediator.h: the free diamonds panel's mediator and the notifications it hears.
+// core/ui/panels/rewards/free_diamond_mediator.h: the free diamonds panel's mediator and the notifications it
+// hears.
 #pragma once
 
 #include <string_view>

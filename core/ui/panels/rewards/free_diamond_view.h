@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/free_diamond_view.h: the free diamonds panel ("GetDiamondsView.ui_window_getdiamondsview", UI layer 90).
+// core/ui/panels/rewards/free_diamond_view.h: the free diamonds panel
+// ("GetDiamondsView.ui_window_getdiamondsview", UI layer 90).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterFreeDiamondViewHost() { engine::ComponentRegistry::Instance().Register<FreeDiamondViewHost>("FreeDiamondViewHost"); }
+void RegisterFreeDiamondViewHost() {
+    engine::ComponentRegistry::Instance().Register<FreeDiamondViewHost>("FreeDiamondViewHost");
+}
 
 }  // namespace game

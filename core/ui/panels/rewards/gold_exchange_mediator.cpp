@@ -4,6 +4,7 @@
 
 namespace game {
 
-GoldExchangeMediator::GoldExchangeMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(GoldExchangeInit)}) {}
+GoldExchangeMediator::GoldExchangeMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::GoldExchangeInit)}) {}
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/gold_exchange_mediator.h: the get gold panel's mediator and the notifications it hears.
+// core/ui/panels/rewards/gold_exchange_mediator.h: the get gold panel's mediator and the notifications it
+// hears.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/gold_exchange_view.h: the get gold panel ("ConvertCoinView.ui_window_ConvertCoinView", UI layer 90).
+// core/ui/panels/rewards/gold_exchange_view.h: the get gold panel
+// ("ConvertCoinView.ui_window_ConvertCoinView", UI layer 90).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

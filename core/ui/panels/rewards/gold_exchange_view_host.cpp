@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterGoldExchangeViewHost() { engine::ComponentRegistry::Instance().Register<GoldExchangeViewHost>("GoldExchangeViewHost"); }
+void RegisterGoldExchangeViewHost() {
+    engine::ComponentRegistry::Instance().Register<GoldExchangeViewHost>("GoldExchangeViewHost");
+}
 
 }  // namespace game

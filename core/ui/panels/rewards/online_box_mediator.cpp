@@ -4,6 +4,7 @@
 
 namespace game {
 
-OnlineBoxMediator::OnlineBoxMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(OnlineBoxInit)}) {}
+OnlineBoxMediator::OnlineBoxMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::OnlineBoxInit)}) {}
 
 }  // namespace game

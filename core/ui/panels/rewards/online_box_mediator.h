@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/online_box_mediator.h: the reward box panel's mediator and the notifications it hears.
+// core/ui/panels/rewards/online_box_mediator.h: the reward box panel's mediator and the notifications it
+// hears.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/online_box_view.h: the reward box panel ("BoxRewardView.ui_window_boxrewardview", UI layer 80).
+// core/ui/panels/rewards/online_box_view.h: the reward box panel ("BoxRewardView.ui_window_boxrewardview", UI
+// layer 80).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

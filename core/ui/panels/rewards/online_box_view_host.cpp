@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterOnlineBoxViewHost() { engine::ComponentRegistry::Instance().Register<OnlineBoxViewHost>("OnlineBoxViewHost"); }
+void RegisterOnlineBoxViewHost() {
+    engine::ComponentRegistry::Instance().Register<OnlineBoxViewHost>("OnlineBoxViewHost");
+}
 
 }  // namespace game

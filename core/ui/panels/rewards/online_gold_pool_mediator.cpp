@@ -4,6 +4,7 @@
 
 namespace game {
 
-OnlineGoldPoolMediator::OnlineGoldPoolMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(OnlineGoldPoolInit)}) {}
+OnlineGoldPoolMediator::OnlineGoldPoolMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::OnlineGoldPoolInit)}) {}
 
 }  // namespace game

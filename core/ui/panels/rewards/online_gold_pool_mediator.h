@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/online_gold_pool_mediator.h: the gold pool panel's mediator and the notifications it hears.
+// core/ui/panels/rewards/online_gold_pool_mediator.h: the gold pool panel's mediator and the notifications it
+// hears.
 #pragma once
 
 #include <string_view>

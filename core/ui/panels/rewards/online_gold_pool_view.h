@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/online_gold_pool_view.h: the gold pool panel ("OnlineRevenueView.ui_window_onlinerevenueview", UI layer 80).
+// core/ui/panels/rewards/online_gold_pool_view.h: the gold pool panel
+// ("OnlineRevenueView.ui_window_onlinerevenueview", UI layer 80).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterOnlineGoldPoolViewHost() { engine::ComponentRegistry::Instance().Register<OnlineGoldPoolViewHost>("OnlineGoldPoolViewHost"); }
+void RegisterOnlineGoldPoolViewHost() {
+    engine::ComponentRegistry::Instance().Register<OnlineGoldPoolViewHost>("OnlineGoldPoolViewHost");
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
-PiggyBankMediator::PiggyBankMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(PiggyBankInit)}) {}
+PiggyBankMediator::PiggyBankMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::PiggyBankInit)}) {}
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/piggy_bank_mediator.h: the piggy bank panel's mediator and the notifications it hears.
+// core/ui/panels/rewards/piggy_bank_mediator.h: the piggy bank panel's mediator and the notifications it
+// hears.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/piggy_bank_view.h: the piggy bank panel ("PiggyBankView.ui_window_piggybankview", UI layer 90).
+// core/ui/panels/rewards/piggy_bank_view.h: the piggy bank panel ("PiggyBankView.ui_window_piggybankview", UI
+// layer 90).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterPiggyBankViewHost() { engine::ComponentRegistry::Instance().Register<PiggyBankViewHost>("PiggyBankViewHost"); }
+void RegisterPiggyBankViewHost() {
+    engine::ComponentRegistry::Instance().Register<PiggyBankViewHost>("PiggyBankViewHost");
+}
 
 }  // namespace game

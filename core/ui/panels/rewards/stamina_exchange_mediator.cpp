@@ -4,6 +4,7 @@
 
 namespace game {
 
-StaminaExchangeMediator::StaminaExchangeMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(StaminaExchangeInit)}) {}
+StaminaExchangeMediator::StaminaExchangeMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::StaminaExchangeInit)}) {}
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/stamina_exchange_mediator.h: the get stamina panel's mediator and the notifications it hears.
+// core/ui/panels/rewards/stamina_exchange_mediator.h: the get stamina panel's mediator and the notifications
+// it hears.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// core/ui/panels/rewards/stamina_exchange_view.h: the get stamina panel ("ConvertStrengthView.ui_window_convertstrengthview", UI layer 90).
+// core/ui/panels/rewards/stamina_exchange_view.h: the get stamina panel
+// ("ConvertStrengthView.ui_window_convertstrengthview", UI layer 90).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

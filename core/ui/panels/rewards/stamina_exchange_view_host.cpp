@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterStaminaExchangeViewHost() { engine::ComponentRegistry::Instance().Register<StaminaExchangeViewHost>("StaminaExchangeViewHost"); }
+void RegisterStaminaExchangeViewHost() {
+    engine::ComponentRegistry::Instance().Register<StaminaExchangeViewHost>("StaminaExchangeViewHost");
+}
 
 }  // namespace game

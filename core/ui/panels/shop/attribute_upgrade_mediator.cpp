@@ -4,6 +4,7 @@
 
 namespace game {
 
-AttributeUpgradeMediator::AttributeUpgradeMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(AttributeUpgradeInit)}) {}
+AttributeUpgradeMediator::AttributeUpgradeMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::AttributeUpgradeInit)}) {}
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// core/ui/panels/shop/attribute_upgrade_mediator.h: the talents panel's mediator and the notifications it hears.
+// core/ui/panels/shop/attribute_upgrade_mediator.h: the talents panel's mediator and the notifications it
+// hears.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// core/ui/panels/shop/attribute_upgrade_view.h: the talents panel ("AttributeView.ui_window_attributeview", UI layer 50).
+// core/ui/panels/shop/attribute_upgrade_view.h: the talents panel ("AttributeView.ui_window_attributeview",
+// UI layer 50).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterAttributeUpgradeViewHost() { engine::ComponentRegistry::Instance().Register<AttributeUpgradeViewHost>("AttributeUpgradeViewHost"); }
+void RegisterAttributeUpgradeViewHost() {
+    engine::ComponentRegistry::Instance().Register<AttributeUpgradeViewHost>("AttributeUpgradeViewHost");
+}
 
 }  // namespace game

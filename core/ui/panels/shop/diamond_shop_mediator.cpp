@@ -4,6 +4,7 @@
 
 namespace game {
 
-DiamondShopMediator::DiamondShopMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(DiamondShopInit)}) {}
+DiamondShopMediator::DiamondShopMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::DiamondShopInit)}) {}
 
 }  // namespace game

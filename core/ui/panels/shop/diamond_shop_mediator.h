@@ -1,4 +1,5 @@
-// core/ui/panels/shop/diamond_shop_mediator.h: the diamond shop panel's mediator and the notifications it hears.
+// core/ui/panels/shop/diamond_shop_mediator.h: the diamond shop panel's mediator and the notifications it
+// hears.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// core/ui/panels/shop/diamond_shop_view.h: the diamond shop panel ("NewShopView.ui_window_newnewshopview", UI layer 110).
+// core/ui/panels/shop/diamond_shop_view.h: the diamond shop panel ("NewShopView.ui_window_newnewshopview", UI
+// layer 110).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterDiamondShopViewHost() { engine::ComponentRegistry::Instance().Register<DiamondShopViewHost>("DiamondShopViewHost"); }
+void RegisterDiamondShopViewHost() {
+    engine::ComponentRegistry::Instance().Register<DiamondShopViewHost>("DiamondShopViewHost");
+}
 
 }  // namespace game

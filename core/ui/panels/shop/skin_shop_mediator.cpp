@@ -4,6 +4,7 @@
 
 namespace game {
 
-SkinShopMediator::SkinShopMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(SkinShopInit)}) {}
+SkinShopMediator::SkinShopMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::SkinShopInit)}) {}
 
 }  // namespace game

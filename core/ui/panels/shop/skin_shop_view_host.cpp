@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterSkinShopViewHost() { engine::ComponentRegistry::Instance().Register<SkinShopViewHost>("SkinShopViewHost"); }
+void RegisterSkinShopViewHost() {
+    engine::ComponentRegistry::Instance().Register<SkinShopViewHost>("SkinShopViewHost");
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
-TryWeaponMediator::TryWeaponMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(TryWeaponInit)}) {}
+TryWeaponMediator::TryWeaponMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::TryWeaponInit)}) {}
 
 }  // namespace game

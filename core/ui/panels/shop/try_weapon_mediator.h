@@ -1,4 +1,5 @@
-// core/ui/panels/shop/try_weapon_mediator.h: the try this gun panel's mediator and the notifications it hears.
+// core/ui/panels/shop/try_weapon_mediator.h: the try this gun panel's mediator and the notifications it
+// hears.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// core/ui/panels/shop/try_weapon_view.h: the try this gun panel ("TryUseView.ui_window_tryuseview", UI layer 80).
+// core/ui/panels/shop/try_weapon_view.h: the try this gun panel ("TryUseView.ui_window_tryuseview", UI layer
+// 80).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

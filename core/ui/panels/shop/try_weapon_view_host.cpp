@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterTryWeaponViewHost() { engine::ComponentRegistry::Instance().Register<TryWeaponViewHost>("TryWeaponViewHost"); }
+void RegisterTryWeaponViewHost() {
+    engine::ComponentRegistry::Instance().Register<TryWeaponViewHost>("TryWeaponViewHost");
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 namespace game {
 
-WeaponShopMediator::WeaponShopMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(WeaponShopInit)}) {}
+WeaponShopMediator::WeaponShopMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::WeaponShopInit)}) {}
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// core/ui/panels/shop/weapon_shop_view.h: the weapons panel ("WeaponShopView.ui_window_weaponshopview", UI layer 50).
+// core/ui/panels/shop/weapon_shop_view.h: the weapons panel ("WeaponShopView.ui_window_weaponshopview", UI
+// layer 50).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

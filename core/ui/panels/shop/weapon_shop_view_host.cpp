@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterWeaponShopViewHost() { engine::ComponentRegistry::Instance().Register<WeaponShopViewHost>("WeaponShopViewHost"); }
+void RegisterWeaponShopViewHost() {
+    engine::ComponentRegistry::Instance().Register<WeaponShopViewHost>("WeaponShopViewHost");
+}
 
 }  // namespace game

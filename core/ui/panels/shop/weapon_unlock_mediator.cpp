@@ -4,6 +4,7 @@
 
 namespace game {
 
-WeaponUnlockMediator::WeaponUnlockMediator(IPanelView* view) : PanelMediator(kName, view, {std::string(WeaponUnlockInit)}) {}
+WeaponUnlockMediator::WeaponUnlockMediator(IPanelView* view)
+    : PanelMediator(kName, view, {std::string(UiNotification::WeaponUnlockInit)}) {}
 
 }  // namespace game

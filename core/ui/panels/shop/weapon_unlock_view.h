@@ -1,4 +1,5 @@
-// core/ui/panels/shop/weapon_unlock_view.h: the new gun! panel ("WeaponUnlockView.ui_window_weaponunlockview", UI layer 140).
+// core/ui/panels/shop/weapon_unlock_view.h: the new gun! panel
+// ("WeaponUnlockView.ui_window_weaponunlockview", UI layer 140).
 #pragma once
 
 #include "core/ui/basic_panel_view.h"

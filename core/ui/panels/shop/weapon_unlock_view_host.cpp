@@ -4,6 +4,8 @@
 
 namespace game {
 
-void RegisterWeaponUnlockViewHost() { engine::ComponentRegistry::Instance().Register<WeaponUnlockViewHost>("WeaponUnlockViewHost"); }
+void RegisterWeaponUnlockViewHost() {
+    engine::ComponentRegistry::Instance().Register<WeaponUnlockViewHost>("WeaponUnlockViewHost");
+}
 
 }  // namespace game

@@ -1,0 +1,77 @@
+// Windowed: a real panel template and a toast drawn through the "Major" scene's UI camera and canvases,
+// checked by the colours of the frame, its header, the close button and the caption's glyphs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/ui/panels/menu/settings_view.h"
+#include "core/ui/panels/overlay/toast_view.h"
+#include "core/ui/ui_notifications.h"
+#include "engine/render/gl_render_backend.h"
+#include "engine/render/window.h"
+#include "tests/core/ui/panel_fixture.h"
+
+namespace game::testing_ui {
+namespace {
+
+using PanelScreenshot = PanelFixture;
+
+TEST_F(PanelScreenshot, SettingsPanelAndToastAreDrawnLegibly) {
+    auto window = engine::Window::Create(
+        {.title = "panel screenshot", .width = 540, .height = 960, .vsync = false, .hidden = true});
+    if (window == nullptr) {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+        FAIL() << "a display is set but no window could be made";
+    }
+    engine::GlRenderBackend backend(*window);
+    ASSERT_TRUE(backend.IsReady());
+    const engine::ScreenInfo screen = backend.Screen();
+    engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+
+    service->ShowPanel<ToastView>();
+    service->ShowPanelWithBody<SettingsView>(UiNotification::SettingsInit);
+    Frames(3);
+    AppFacade::GetInstance().SendNotification(UiNotification::ToastShow,
+                                              BodyValue("Settings saved 设置已保存"));
+    Run(1.0);  // the toast is fully in
+
+    engine::Ui().Refresh();
+    engine::FrameSubmission frame;
+    frame.screen = screen;
+    engine::UiRenderer renderer;
+    renderer.Build(engine::Ui(), frame.overlays);
+    backend.Render(frame);
+    const std::optional<engine::Image> shot = backend.ReadPixels();
+    ASSERT_TRUE(shot.has_value());
+    testing_support::TempDir dir;
+    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
+    engine::SavePng(*shot,
+                    (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "settings_panel.png");
+
+    const float s = static_cast<float>(screen.width) / 1080.0f;  // pixels per reference pixel
+    const float h = static_cast<float>(screen.height) / s;
+    auto at = [&](float x, float y) {  // reference pixels from the bottom-left
+        return shot->At(static_cast<int>(x * s),
+                        static_cast<int>(static_cast<float>(shot->height) - 1 - y * s));
+    };
+    auto near = [](glm::u8vec4 c, glm::vec3 want) {
+        return std::abs(c.r - want.r * 255) < 30 && std::abs(c.g - want.g * 255) < 30 &&
+               std::abs(c.b - want.b * 255) < 30;
+    };
+    const float top = h / 2 + 380;  // the 760-high frame is centred
+    EXPECT_TRUE(near(at(200, top - 75), {0x3B / 255.0f, 0x82 / 255.0f, 0xC4 / 255.0f})) << "header";
+    EXPECT_TRUE(near(at(875, top - 35), {0xD9 / 255.0f, 0x53 / 255.0f, 0x4F / 255.0f})) << "close button";
+    EXPECT_TRUE(near(at(300, h / 2 - 300), {0x26 / 255.0f, 0x34 / 255.0f, 0x4A / 255.0f})) << "frame";
+    // The caption's glyphs: a good share of bright pixels across the middle of the header.
+    int bright = 0;
+    for (float x = 380; x < 700; x += 2) {
+        for (float y = top - 110; y < top - 40; y += 2) {
+            const glm::u8vec4 c = at(x, y);
+            bright += (c.r > 200 && c.g > 200 && c.b > 200) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(bright, 60) << "title text";
+}
+
+}  // namespace
+}  // namespace game::testing_ui
