@@ -25,7 +25,6 @@ struct LevelOverrideTexts {
 
 class LevelConfigService : public Singleton<LevelConfigService> {
 public:
-    // Default override texts, what the remote configuration answers with when it has none.
     // Builds the chapter map from the level table, then loads the overrides.
     void Init();
     // Hands the four override texts (from the source, else the defaults) to the setters below.

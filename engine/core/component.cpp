@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return gameObject_->GetTransform();
+}
 
 Behaviour::~Behaviour() {
     // Objects torn down without the lifecycle (a world being destroyed) must not stay in the update list.

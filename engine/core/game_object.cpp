@@ -68,7 +68,8 @@ GameObject* GameObject::Find(std::string_view path) {
             if (root->Name() != rootName || root->IsDestroyPending()) continue;
             GameObject* current = root.get();
             std::string_view rest = path;
-            for (std::string_view step = NextStep(rest); current != nullptr && !step.empty(); step = NextStep(rest)) {
+            for (std::string_view step = NextStep(rest); current != nullptr && !step.empty();
+                 step = NextStep(rest)) {
                 GameObject* next = nullptr;
                 for (const auto& child : current->transform_->children_) {
                     if (child->Name() == step && !child->IsDestroyPending()) {
@@ -88,7 +89,8 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     const Transform* parent = transform_->Parent();
-    const bool parentActive = parent != nullptr ? parent->GetGameObject().activeInHierarchy_ : scene_ != nullptr;
+    const bool parentActive =
+        parent != nullptr ? parent->GetGameObject().activeInHierarchy_ : scene_ != nullptr;
     RefreshActive(parentActive);
 }
 
@@ -98,9 +100,9 @@ void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     World* world = World::Current();
     const Handle<GameObject> self(this);
-    // Callbacks may add, destroy or re-activate while we walk, so walk a snapshot of handles. Components added
-    // meanwhile already ran their own Awake/OnEnable in Attach. A callback that flips our activity back ran
-    // its own full pass, so this one stops.
+    // Callbacks may add, destroy or re-activate while we walk, so walk a snapshot of handles. Components
+    // added meanwhile already ran their own Awake/OnEnable in Attach. A callback that flips our activity back
+    // ran its own full pass, so this one stops.
     auto interrupted = [&] { return self.Get() == nullptr || activeInHierarchy_ != now; };
     std::vector<Handle<Component>> components;
     components.reserve(components_.size());
@@ -147,7 +149,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    // An object in its destroy pass only tears down: a component added by OnDisable/OnDestroy gets no lifecycle.
+    // An object in its destroy pass only tears down: a component added by OnDisable/OnDestroy gets no
+    // lifecycle.
     if (!activeInHierarchy_ || destroying_) return;
     Handle<Component> alive(c);
     c->awoken_ = true;

@@ -115,12 +115,14 @@ public:
     void Add(const Object* original, Object* copy) { pairs_[original] = copy; }
 
 private:
-    std::unordered_map<const Object*, Object*> pairs_;  // a big template remaps every handle: keep lookups O(1)
+    std::unordered_map<const Object*, Object*>
+        pairs_;  // a big template remaps every handle: keep lookups O(1)
 };
 
 // Deep copy of original's subtree under parent (or as a root of the active scene). The copy gets new ids;
 // handles inside the subtree are pointed at the copies. Awake/OnEnable run once the whole copy is built.
-GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
 // Deferred to the end of the frame: the object (and its subtree) or the component is then destroyed and
 // every handle to it reads as empty. Destroying the transform destroys the object.
 void Destroy(Object* object);

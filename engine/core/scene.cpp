@@ -64,7 +64,9 @@ void SceneManager::RegisterBuilder(std::string name, Builder builder, std::strin
     builders_.push_back({std::move(name), std::move(path), std::move(builder)});
 }
 
-void SceneManager::AddSource(Source source) { sources_.push_back(std::move(source)); }
+void SceneManager::AddSource(Source source) {
+    sources_.push_back(std::move(source));
+}
 
 Scene& SceneManager::ActiveScene() {
     if (active_ == nullptr) {
@@ -144,8 +146,9 @@ void SceneManager::Finish(Scene& scene, LoadSceneMode mode) {
     std::vector<std::shared_ptr<LoadedListener>> live;
     for (auto& w : listeners_)
         if (auto l = w.lock()) live.push_back(std::move(l));
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const auto& w) { return w.expired(); }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [](const auto& w) { return w.expired(); }),
+        listeners_.end());
     for (auto& l : live) (*l)(event);
 }
 

@@ -63,8 +63,12 @@ void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(q);
     MarkDirty();
 }
-glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuat(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return EulerFromQuat(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(QuatFromEuler(degrees));
+}
 void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
     MarkDirty();
@@ -85,9 +89,13 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
     }
     return localToWorld_;
 }
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+glm::vec3 Transform::Position() const {
+    return glm::vec3(LocalToWorldMatrix()[3]);
+}
 void Transform::SetPosition(const glm::vec3& p) {
     SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(p) : p);
 }
@@ -97,14 +105,24 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(parent_ != nullptr ? glm::inverse(parent_->Rotation()) * q : q);
 }
-glm::vec3 Transform::EulerAngles() const { return EulerFromQuat(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
+glm::vec3 Transform::EulerAngles() const {
+    return EulerFromQuat(Rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(QuatFromEuler(degrees));
+}
 glm::vec3 Transform::LossyScale() const {
     return parent_ != nullptr ? parent_->LossyScale() * localScale_ : localScale_;
 }
-glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
-glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -112,7 +130,9 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return Rotation() * local;
+}
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(Rotation()) * world;
 }
@@ -126,7 +146,8 @@ void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
     if (glm::dot(delta, delta) < 1e-12f) return;
     const glm::vec3 forward = glm::normalize(delta);
     glm::vec3 right = glm::cross(worldUp, forward);
-    if (glm::dot(right, right) < 1e-12f) right = glm::cross(glm::vec3(0, 0, 1), forward);  // looking straight up
+    if (glm::dot(right, right) < 1e-12f)
+        right = glm::cross(glm::vec3(0, 0, 1), forward);  // looking straight up
     right = glm::normalize(right);
     const glm::vec3 up = glm::cross(forward, right);
     SetRotation(glm::quat_cast(glm::mat3(right, up, forward)));
@@ -182,7 +203,9 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
@@ -219,7 +242,8 @@ void Transform::ForEachChild(const std::function<void(Transform&)>& fn) const {
 }
 
 std::unique_ptr<GameObject> Transform::DetachChild(GameObject& child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
@@ -280,8 +304,9 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localPosition_ = parent->InverseTransformPoint(worldPos);
             localRotation_ = glm::normalize(glm::inverse(parent->Rotation()) * worldRot);
             const glm::vec3 ps = parent->LossyScale();
-            localScale_ = glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f,
-                                    ps.z != 0 ? worldScale.z / ps.z : 0.0f);
+            localScale_ =
+                glm::vec3(ps.x != 0 ? worldScale.x / ps.x : 0.0f, ps.y != 0 ? worldScale.y / ps.y : 0.0f,
+                          ps.z != 0 ? worldScale.z / ps.z : 0.0f);
         } else {
             localPosition_ = worldPos;
             localRotation_ = worldRot;

@@ -21,7 +21,8 @@ void Guarded(Behaviour& b, const char* hook, Fn&& fn) {
                    b.GetGameObject().Name(), e.what());
         b.SetEnabled(false);
     } catch (...) {
-        Log::Error("frame: {} of '{}' on '{}' threw; behaviour disabled", hook, b.TypeName(), b.GetGameObject().Name());
+        Log::Error("frame: {} of '{}' on '{}' threw; behaviour disabled", hook, b.TypeName(),
+                   b.GetGameObject().Name());
         b.SetEnabled(false);
     }
 }
@@ -38,7 +39,9 @@ void GuardedDestroy(Component& c) {
 
 }  // namespace
 
-World::World() : scenes_(std::make_unique<SceneManager>()), previous_(g_current) { g_current = this; }
+World::World() : scenes_(std::make_unique<SceneManager>()), previous_(g_current) {
+    g_current = this;
+}
 
 World::~World() {
     // Teardown callbacks see this world as current, even when a newer world is alive.
@@ -73,12 +76,15 @@ void World::DestroyAllObjects() {
         for (const Handle<GameObject>& h : roots)
             if (GameObject* root = h.Get()) DestroyNow(root);
     }
-    // Something keeps making objects from OnDestroy: the rest goes without callbacks, still before the services.
+    // Something keeps making objects from OnDestroy: the rest goes without callbacks, still before the
+    // services.
     Log::Warn("world: objects were still being created during teardown; releasing them without OnDestroy");
     for (Scene* scene : scenes_->LoadedScenes()) scene->roots_.clear();
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 void World::BeginFrame(double realStepSeconds) {
     clock_.Advance(realStepSeconds);
@@ -155,7 +161,9 @@ void World::BroadcastQuit() {
     ForEachLive(live_, "OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
-std::size_t World::LiveBehaviourCount() const { return live_.size() - static_cast<std::size_t>(nullSlots_); }
+std::size_t World::LiveBehaviourCount() const {
+    return live_.size() - static_cast<std::size_t>(nullSlots_);
+}
 
 void World::QueueDestroy(Object* object) {
     if (object == nullptr || object->IsDestroyPending()) return;

@@ -42,7 +42,8 @@ void Input::BeginFrame() {
     int primary = -1;
     for (const PointerEvent& e : frame_) {
         PointerState& s = State(e.pointerId, e.position);
-        if (primary < 0 && (e.phase == PointerPhase::Move || e.phase == PointerPhase::Down)) primary = e.pointerId;
+        if (primary < 0 && (e.phase == PointerPhase::Move || e.phase == PointerPhase::Down))
+            primary = e.pointerId;
         if (e.phase == PointerPhase::Move && e.pointerId == primary) delta_ += e.position - s.position;
         s.position = e.position;
         if (e.phase == PointerPhase::Down) s.down = true;
@@ -52,8 +53,9 @@ void Input::BeginFrame() {
     std::vector<std::shared_ptr<Listener>> live;
     for (auto& w : listeners_)
         if (auto l = w.lock()) live.push_back(std::move(l));
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const auto& w) { return w.expired(); }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [](const auto& w) { return w.expired(); }),
+        listeners_.end());
     for (const PointerEvent& e : frame_)
         for (auto& l : live) (*l)(e);
 }
@@ -64,10 +66,13 @@ bool Input::IsPointerDown(int pointerId) const {
     return false;
 }
 
-bool Input::AnyPointerDown() const { return PressedCount() > 0; }
+bool Input::AnyPointerDown() const {
+    return PressedCount() > 0;
+}
 
 int Input::PressedCount() const {
-    return static_cast<int>(std::count_if(pointers_.begin(), pointers_.end(), [](const auto& p) { return p.down; }));
+    return static_cast<int>(
+        std::count_if(pointers_.begin(), pointers_.end(), [](const auto& p) { return p.down; }));
 }
 
 glm::vec2 Input::PointerPosition(int pointerId) const {

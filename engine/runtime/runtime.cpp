@@ -11,10 +11,12 @@
 namespace engine {
 namespace {
 
-Runtime* g_runtime = nullptr;                       // the running instance; set and restored by Runtime
-volatile std::sig_atomic_t g_signalQuit = 0;        // written by the signal handler only
+Runtime* g_runtime = nullptr;                 // the running instance; set and restored by Runtime
+volatile std::sig_atomic_t g_signalQuit = 0;  // written by the signal handler only
 
-extern "C" void OnQuitSignal(int) { g_signalQuit = 1; }
+extern "C" void OnQuitSignal(int) {
+    g_signalQuit = 1;
+}
 
 std::int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -61,7 +63,9 @@ Runtime::~Runtime() {
     g_runtime = previous_;
 }
 
-Runtime* Runtime::Current() { return g_runtime; }
+Runtime* Runtime::Current() {
+    return g_runtime;
+}
 
 void Runtime::SetScreenSize(int width, int height) {
     width_ = width;
@@ -119,7 +123,9 @@ void Runtime::Step() {
     world_.EndFrame();
 }
 
-bool Runtime::IsQuitRequested() const { return quitRequested_ || g_signalQuit != 0; }
+bool Runtime::IsQuitRequested() const {
+    return quitRequested_ || g_signalQuit != 0;
+}
 
 std::int64_t Runtime::Run(std::int64_t maxFrames) {
     std::int64_t frames = 0;

@@ -1,62 +1,24 @@
 // tests/content/gun_checks.cpp: guns, their abilities, upgrade costs and trial weights.
+#include <filesystem>
 #include <map>
 #include <set>
 
 #include <fmt/format.h>
 
 #include "tests/content/content_checks.h"
+#include "tests/support/temp_dir.h"
 
 namespace content_checks {
 namespace {
 
 using nlohmann::json;
 
-// Clips the audio content ships; a main gun plays an .mp3 clip and a sniper a .wav clip.
-const std::set<std::string> kMp3Clips = {"ui_sound_Rp_button",
-                                         "ui_sound_Rp_payment",
-                                         "ui_sound_Rp_gameOver",
-                                         "ui_sound_Rp_select",
-                                         "ui_sound_Rp_viewClose",
-                                         "ui_sound_Rp_getcoins",
-                                         "ui_sound_Rp_getdiamond",
-                                         "ui_sound_Rp_notenough",
-                                         "ui_sound_Rp_popupView",
-                                         "ui_sound_Rp_upgrade",
-                                         "enemy_sound_Rp_killcombo5",
-                                         "enemy_sound_Rp_killcombo6",
-                                         "enemy_sound_Rp_killcombo7",
-                                         "enemy_sound_Rp_killcombo8",
-                                         "battle_sound_Rp_go",
-                                         "battle_sound_Rp_hit",
-                                         "battle_sound_Rp_frequentDeath",
-                                         "battle_sound_Rp_death",
-                                         "battle_sound_Rp_fail",
-                                         "battle_sound_Rp_win",
-                                         "battle_sound_Rp_run",
-                                         "battle_fire_sound_Rp_in_the_hole",
-                                         "ui_sound_Rp_resultwin",
-                                         "ui_sound_Rp_resultfail",
-                                         "enemy_sound_Rp_Shoot",
-                                         "enemy_sound_Rp_bullet1",
-                                         "enemy_sound_Rp_bullet2",
-                                         "enemy_sound_Rp_bullet3",
-                                         "enemy_sound_Rp_bullet4",
-                                         "enemy_sound_Rp_bullet5",
-                                         "enemy_sound_Rp_headshut0",
-                                         "enemy_sound_Rp_mineTip",
-                                         "enemy_sound_Rp_shootgun",
-                                         "enemy_boss_sound_Rp_helicopter_fire_1",
-                                         "enemy_boss_sound_Rp_helicopter_fire_2",
-                                         "enemy_boss_sound_Rp_helicopter",
-                                         "enemy_sound_Rp_hitMetal1",
-                                         "enemy_sound_Rp_hitMetal2",
-                                         "enemy_sound_Rp_hitMetal3",
-                                         "battle_sound_Rp_killTime",
-                                         "battle_sound_Rp_sniperKillTime"};
-const std::set<std::string> kWavClips = {
-    "enemy_sound_Rp_killcombo2", "enemy_sound_Rp_killcombo3", "enemy_sound_Rp_killcombo4",
-    "enemy_sound_Rp_headshut",   "enemy_sound_Rp_explode5",   "battle_death_sound_Rp_woman",
-    "skin_sound_Rp_equiped",     "gun_sound_Rp_sniper_awm",   "battle_sound_Rp_galil"};
+// A main gun plays an .mp3 clip and a sniper a .wav clip; the clip must be shipped under content/Sound.
+bool ShipsClip(const std::string& name, const char* extension) {
+    std::error_code ec;
+    return !name.empty() &&
+           std::filesystem::exists(testing_support::SourceDir() / "content/Sound" / (name + extension), ec);
+}
 
 // Guns other parts of the game name by id: the fallback ability row (3), the weapon offer (7), the
 // level-2 map icon (10) and the fixed trial list (14, 9, 6, 13, 8), besides the default showcase gun 1.
@@ -94,10 +56,10 @@ Problems CheckGuns(const Content& content) {
         (kind == 2 ? sniperCount : autoCount)++;
         if (Int(g, "Unl_cs_ock") == 0) (kind == 2 ? unlockedSniper : unlockedAuto)++;
         const std::string sound = Str(g, "Gun_cs_Audio");
-        if (kind == 1 && kMp3Clips.count(sound) == 0)
+        if (kind == 1 && !ShipsClip(sound, ".mp3"))
             p.push_back(At("Gun_cs_Config", i, "Gun_cs_Audio") +
                         ": an automatic gun plays one of the .mp3 clips");
-        if (kind == 2 && kWavClips.count(sound) == 0)
+        if (kind == 2 && !ShipsClip(sound, ".wav"))
             p.push_back(At("Gun_cs_Config", i, "Gun_cs_Audio") + ": a sniper plays one of the .wav clips");
         for (const char* key : {"Gun_cs_Name", "Muzzle_cs_FlashName", "Bullet_cs_Name"})
             if (Str(g, key).empty()) p.push_back(At("Gun_cs_Config", i, key) + ": empty");

@@ -52,7 +52,9 @@ void Frame(World& world) {
     world.EndFrame();
 }
 
-int Count(const std::string& event) { return static_cast<int>(std::count(g_events.begin(), g_events.end(), event)); }
+int Count(const std::string& event) {
+    return static_cast<int>(std::count(g_events.begin(), g_events.end(), event));
+}
 
 class LifecycleEdgeTest : public ::testing::Test {
 protected:
@@ -75,8 +77,8 @@ TEST_F(LifecycleEdgeTest, AwakeThatDestroysAnEarlierSiblingAtOnceStillEnablesIts
     Hooked& first = AddHooked(go, "first");
     AddHooked(go, "second").onAwake = [&first](Hooked&) { engine::DestroyImmediate(&first); };
     go.SetActive(true);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"first.awake", "first.enable", "second.awake", "first.disable",
-                                                  "first.destroy", "second.enable"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"first.awake", "first.enable", "second.awake",
+                                                  "first.disable", "first.destroy", "second.enable"}));
     EXPECT_EQ(world->LiveBehaviourCount(), 1u);
 }
 
@@ -134,7 +136,8 @@ TEST_F(LifecycleEdgeTest, SiblingEnabledBeforeItsAwakeIsAwakenedFirst) {
     target.SetEnabled(false);
     enabler.onEnable = [&target](Hooked&) { target.SetEnabled(true); };
     go2.SetActive(true);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"enabler.awake", "enabler.enable", "target.awake", "target.enable"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"enabler.awake", "enabler.enable", "target.awake", "target.enable"}));
     EXPECT_EQ(Count("target.awake"), 1);
 }
 
@@ -174,7 +177,9 @@ TEST_F(LifecycleEdgeTest, DestroyImmediateOfALaterBehaviourDuringUpdateSkipsIt) 
     GameObject& victim = GameObject::Create("Victim");
     AddHooked(victim, "victim");
     Handle<GameObject> victimHandle(&victim);
-    AddHooked(killer, "killer").onUpdate = [victimHandle](Hooked&) { engine::DestroyImmediate(victimHandle.Get()); };
+    AddHooked(killer, "killer").onUpdate = [victimHandle](Hooked&) {
+        engine::DestroyImmediate(victimHandle.Get());
+    };
     // The killer must come first in the update list: re-enable the victim so it moves behind.
     victim.SetActive(false);
     victim.SetActive(true);
@@ -221,9 +226,15 @@ TEST_F(LifecycleEdgeTest, OnDestroyThatDestroysAnotherRootAtOnceIsSafe) {
         world->Scenes().RegisterBuilder("Empty", [](engine::Scene&) { return true; });
         ASSERT_TRUE(world->Scenes().LoadScene("Level", engine::LoadSceneMode::Additive));
         switch (path) {
-            case Path::SingleLoad: ASSERT_TRUE(world->Scenes().LoadScene("Empty")); break;
-            case Path::Unload: ASSERT_TRUE(world->Scenes().UnloadScene("Level")); break;
-            case Path::WorldEnd: world = std::make_unique<World>(); break;  // the old world goes first
+            case Path::SingleLoad:
+                ASSERT_TRUE(world->Scenes().LoadScene("Empty"));
+                break;
+            case Path::Unload:
+                ASSERT_TRUE(world->Scenes().UnloadScene("Level"));
+                break;
+            case Path::WorldEnd:
+                world = std::make_unique<World>();
+                break;  // the old world goes first
         }
         EXPECT_EQ(Count("first.destroy"), 1);
         EXPECT_EQ(Count("second.destroy"), 1);
@@ -313,10 +324,15 @@ TEST_F(LifecycleEdgeTest, FindSkipsPendingObjectsAndToleratesExtraSlashes) {
         GameObject* found;
     };
     const Case cases[] = {
-        {"Root/Mid/Leaf", &leaf}, {"/Root/Mid/Leaf", &leaf}, {"//Root//Mid/Leaf/", &leaf},
+        {"Root/Mid/Leaf", &leaf},
+        {"/Root/Mid/Leaf", &leaf},
+        {"//Root//Mid/Leaf/", &leaf},
         {"Root/Mid", &mid},  // inactive objects are found
-        {"Root", &root},          {"", nullptr},             {"/", nullptr},
-        {"Root/Leaf", nullptr},   {"Mid", nullptr},
+        {"Root", &root},
+        {"", nullptr},
+        {"/", nullptr},
+        {"Root/Leaf", nullptr},
+        {"Mid", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -13,13 +13,16 @@ using engine::World;
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.Scenes().RegisterBuilder("First", [](engine::Scene&) {
-            GameObject& root = GameObject::Create("GameManager");
-            GameObject& cams = GameObject::Create("UICamAndCanvas", &root.GetTransform());
-            GameObject::Create("UICamera", &cams.GetTransform());
-            GameObject::Create("Temporary");
-            return true;
-        }, "Scenes/First");
+        world.Scenes().RegisterBuilder(
+            "First",
+            [](engine::Scene&) {
+                GameObject& root = GameObject::Create("GameManager");
+                GameObject& cams = GameObject::Create("UICamAndCanvas", &root.GetTransform());
+                GameObject::Create("UICamera", &cams.GetTransform());
+                GameObject::Create("Temporary");
+                return true;
+            },
+            "Scenes/First");
         world.Scenes().RegisterBuilder("Second", [](engine::Scene&) {
             GameObject::Create("Level");
             return true;
@@ -66,7 +69,8 @@ TEST_F(SceneTest, FailedLoadIsLoggedAndKeepsTheCurrentScene) {
 
 TEST_F(SceneTest, AsyncLoadFinishesOnALaterFrameAndAnnouncesItself) {
     std::vector<engine::SceneLoadedEvent> events;
-    auto token = world.Scenes().SubscribeLoaded([&](const engine::SceneLoadedEvent& e) { events.push_back(e); });
+    auto token =
+        world.Scenes().SubscribeLoaded([&](const engine::SceneLoadedEvent& e) { events.push_back(e); });
     auto op = world.Scenes().LoadSceneAsync("First");
     bool completed = false;
     op->OnCompleted([&](engine::SceneLoadOperation& o) { completed = o.Succeeded(); });

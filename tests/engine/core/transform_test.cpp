@@ -136,7 +136,10 @@ TEST(Transform, LookAtTurnsForwardToTheTargetUnderARotatedParent) {
     };
     const float r = std::sqrt(0.5f);
     const Case cases[] = {
-        {{1, 1, 5}, {0, 0, 1}}, {{3, 1, 3}, {r, 0, r}}, {{1, 1, -2}, {0, 0, -1}}, {{1, 9, 1}, {0, 1, 0}},
+        {{1, 1, 5}, {0, 0, 1}},
+        {{3, 1, 3}, {r, 0, r}},
+        {{1, 1, -2}, {0, 0, -1}},
+        {{1, 9, 1}, {0, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.target.x << "," << c.target.y << "," << c.target.z);
@@ -155,7 +158,8 @@ TEST(Transform, SceneRootsKeepASiblingOrder) {
     GameObject& c = GameObject::Create("C");
     auto order = [] {
         std::string names;
-        for (GameObject* root : engine::World::Current()->Scenes().ActiveScene().Roots()) names += root->Name();
+        for (GameObject* root : engine::World::Current()->Scenes().ActiveScene().Roots())
+            names += root->Name();
         return names;
     };
     EXPECT_EQ(order(), "ABC");

@@ -62,7 +62,8 @@ TEST_F(RuntimeTest, OneFrameRunsItsPhasesInTheFixedOrder) {
         hooks.push_back(runtime.AddHook(phase, [label = std::string(name)] { g_log.push_back(label); }));
     }
     engine::MainThread().Post([] { g_log.push_back("posted"); });
-    auto inputToken = runtime.GetInput().Subscribe([](const engine::PointerEvent&) { g_log.push_back("pointer"); });
+    auto inputToken =
+        runtime.GetInput().Subscribe([](const engine::PointerEvent&) { g_log.push_back("pointer"); });
     runtime.GetInput().InjectTap({5, 5});
     (void)engine::Timers().Once(0.0f, [] { g_log.push_back("timer"); });
     runtime.GetWorld().AtEndOfFrame([] { g_log.push_back("world end of frame"); });
@@ -70,10 +71,15 @@ TEST_F(RuntimeTest, OneFrameRunsItsPhasesInTheFixedOrder) {
 
     runtime.Step();
     const std::vector<std::string> expected = {
-        "posted",      "dispatch hook", "pointer",    "pointer",     "input hook",
-        "update",      "update hook",   "timer",      "routine",     "tick hook",
-        "late update", "late hook",     "render hook", "end-of-frame routine", "end hook",
-        "world end of frame", "destroy",
+        "posted",      "dispatch hook",
+        "pointer",     "pointer",
+        "input hook",  "update",
+        "update hook", "timer",
+        "routine",     "tick hook",
+        "late update", "late hook",
+        "render hook", "end-of-frame routine",
+        "end hook",    "world end of frame",
+        "destroy",
     };
     EXPECT_EQ(g_log, expected);
 }
@@ -82,7 +88,8 @@ TEST_F(RuntimeTest, RunStepsTheFrameCountAndSendsQuitOnce) {
     GameObject::Create("Probe").AddComponent<Probe>();
     EXPECT_EQ(runtime.Run(5), 5);
     EXPECT_EQ(runtime.GetWorld().Time().frameCount, 5);
-    EXPECT_NEAR(runtime.GetWorld().Time().timeSeconds, 5.0 / 60.0, 1e-6) << "headless frames step the fixed delta";
+    EXPECT_NEAR(runtime.GetWorld().Time().timeSeconds, 5.0 / 60.0, 1e-6)
+        << "headless frames step the fixed delta";
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "quit"), 1);
     EXPECT_EQ(runtime.Run(2), 2);
     EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "quit"), 1) << "the quit hooks run once per runtime";

@@ -55,7 +55,9 @@ TEST_F(SdlEventPumpTest, WindowEventsMapToPauseAndFocusWithoutAResumeAtLaunch) {
         {{SDL_WINDOWEVENT_RESTORED}, {}, true},  // back on screen but still without focus
         {{SDL_WINDOWEVENT_FOCUS_GAINED}, {"focus", "resume"}, false},
         {{SDL_WINDOWEVENT_MINIMIZED}, {"pause"}, true},
-        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {"blur", "focus"}, true},  // still minimised
+        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+         {"blur", "focus"},
+         true},  // still minimised
         {{SDL_WINDOWEVENT_RESTORED}, {"resume"}, false},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
