@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "core/app/app_facade.h"
+#include "core/app/app_notifications.h"
+#include "core/app/game_install.h"
 #include "core/assets/asset_bundle_manager.h"
+#include "core/data/language_service.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/haptics/vibrator.h"
@@ -12,6 +16,7 @@
 #include "engine/render/window.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/sdl_platform.h"
+#include "engine/time/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui.h"
 #include "examples/check_scene/check_scene.h"
@@ -25,6 +30,7 @@ int RunApp(const AppOptions& options) {
         game::AssetBundleManager::Instance().PathResolver().SetPersistentDataPath(options.dataDir);
     }
     if (!options.bundlesDir.empty()) game::AssetBundleManager::Instance().SetBundleDirectory(options.bundlesDir);
+    if (!options.lang.empty()) game::LanguageService::Instance().SetLanguageOverride(options.lang);
 
     bool headless = options.headless;
     std::unique_ptr<engine::Window> window;
@@ -52,7 +58,6 @@ int RunApp(const AppOptions& options) {
                       screen.width, screen.height);
 
     engine::World& world = runtime.GetWorld();
-    const auto uiTokens = engine::InstallUi(runtime);
 
     std::unique_ptr<engine::SdlEventPump> pump;
     std::shared_ptr<void> pumpHook;
@@ -82,12 +87,38 @@ int RunApp(const AppOptions& options) {
         engine::RenderSystem::Render(world, *backend);
     });
 
-    // The engine check scene stands in until the game's start-up scenes exist.
-    world.Scenes().RegisterBuilder("EngineCheck", [](engine::Scene& scene) {
-        engine_examples::BuildCheckScene(scene);
-        return true;
-    });
-    if (!world.Scenes().LoadScene("EngineCheck")) return 1;
+    std::unique_ptr<game::GameInstallation> game;
+    std::vector<std::shared_ptr<void>> exampleTokens;
+    std::shared_ptr<void> majorLoaded;
+    if (options.example == "check") {
+        exampleTokens = engine::InstallUi(runtime);
+        world.Scenes().RegisterBuilder("EngineCheck", [](engine::Scene& scene) {
+            engine_examples::BuildCheckScene(scene);
+            return true;
+        });
+        if (!world.Scenes().LoadScene("EngineCheck")) return 1;
+    } else {
+        game::GameSettings settings;
+        if (!options.settingsFile.empty()) game::LoadGameSettingsFile(options.settingsFile, settings);
+        if (!options.remoteConfigUrl.empty()) settings.remoteConfigUrl = options.remoteConfigUrl;
+        if (!options.country.empty()) settings.countryCode = options.country;
+        if (!options.bundlesDir.empty()) settings.bundlesDir = options.bundlesDir;
+        // The level map's first opening sends LoadCamera; until the level map exists, the app sends it once
+        // the main scene has started, so the first load runs to its end and the loading screen clears.
+        // TODO(main menu and level map issue): remove when the level map sends it.
+        majorLoaded = world.Scenes().SubscribeLoaded([sent = false](const engine::SceneLoadedEvent& e) mutable {
+            if (e.name != "Major" || sent) return;
+            sent = true;
+            engine::Timers().Once(0.0f, [] {
+                game::AppFacade::GetInstance().SendNotification(game::AppNotification::LoadCamera);
+            });
+        });
+        game = game::InstallGame(runtime, settings);
+        if (!game->startSceneLoaded) {
+            engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
+            return 1;
+        }
+    }
 
     const std::int64_t frames = runtime.Run(options.frames);
     engine::Log::Info("app: stopped after {} frames", frames);

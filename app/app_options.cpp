@@ -17,6 +17,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option("--height", out.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--log-level", out.logLevel, "debug, info, warn, error or off")
         ->check(CLI::IsMember({"debug", "info", "warn", "warning", "error", "off"}));
+    cli.add_option("--lang", out.lang, "Language of the texts (en, zh); default: the system language");
+    cli.add_option("--remote-config-url", out.remoteConfigUrl,
+                   "Endpoint of the remote configuration (default: none, the built-in values are used)");
+    cli.add_option("--settings", out.settingsFile, "JSON settings file (remote_config_url, country_code, ...)");
+    cli.add_option("--country", out.country, "Country code for per-country remote values (default: the locale's)");
     cli.add_option("--example", out.example, "Show an engine example scene instead of the game")
         ->check(CLI::IsMember({"check"}));
     try {

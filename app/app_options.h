@@ -19,6 +19,10 @@ struct AppOptions {
     int height = 960;
     std::string logLevel = "info";
     std::string example;      // an engine example scene instead of the game ("check")
+    std::string lang;         // "en" or "zh" (any locale name); empty: the system language
+    std::string remoteConfigUrl;  // endpoint in front of "VersionControl/<version>.json"; empty: no download
+    std::string settingsFile;     // optional JSON settings (remote_config_url, country_code, ...)
+    std::string country;          // country code stand-in for the native bridge; empty: the locale's region
 };
 
 // Parses argv; returns the exit code to stop with (0 for --help) when the program should not run.

@@ -74,15 +74,6 @@ void LoadingScreen::OnCreated() {
         // A screen narrower than the design matches width, so nothing is cut at the sides.
         scaler->matchWidthOrHeight = referenceAspect > screenAspect ? 0.0f : 1.0f;
     }
-    // The bars are filled images growing from the left (a scene's "type" key names the component, so the
-    // image type is set here).
-    for (const auto& bar : {bar1_, bar2_}) {
-        if (engine::UiImage* image = bar.Get()) {
-            image->SetType(engine::ImageType::Filled);
-            image->SetFillMethod(engine::FillMethod::Horizontal);
-            image->SetFillOrigin(0);
-        }
-    }
     SetViews(false, false);
     GlobalState::LoadingScreen = this;
     loadedToken_ = engine::World::Current()->Scenes().SubscribeLoaded(

@@ -43,7 +43,9 @@ engine::Routine VersionConfigLoader::DownloadConfig(std::string address) {
         engine::HttpRequest request = engine::Http().Get(
             address, nullptr,
             {.connectTimeoutSeconds = s.connectTimeoutSeconds, .totalTimeoutSeconds = s.totalTimeoutSeconds});
-        co_await engine::WaitUntil([request] { return request.IsDone(); });
+        // By reference: the request lives in this frame, and a by-value copy in the awaited temporary has
+        // been seen destroyed twice by GCC 12, freeing the transfer early.
+        co_await engine::WaitUntil([&request] { return request.IsDone(); });
         const engine::HttpResponse& response = request.Response();
         if (response.IsNetworkError()) {
             engine::Log::Error("remote config: {} failed: {}", address, response.error);

@@ -1,5 +1,7 @@
 #include "engine/assets/template_reader.h"
 
+#include "engine/core/world.h"
+
 #include <string>
 #include <vector>
 
@@ -171,7 +173,10 @@ int BuildSceneRoots(const SceneAsset& asset, Scene& scene) {
             continue;
         }
         GameObject& root = BuildTree(node, asset.Name(), nullptr, {});
-        if (root.GetScene() != &scene)
+        // A root that keeps itself across loads (DontDestroyOnLoad in Awake) has moved on; that is fine.
+        World* world = World::Current();
+        const bool kept = world != nullptr && root.GetScene() == &world->Scenes().KeptScene();
+        if (root.GetScene() != &scene && !kept)
             Log::Warn("assets: scene '{}' was built while another scene was active", asset.Name());
         ++built;
     }

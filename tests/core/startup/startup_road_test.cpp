@@ -24,6 +24,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
 #include "tests/core/startup/startup_road.h"
 #include "tests/support/temp_dir.h"
 
@@ -105,6 +106,9 @@ void RunFirstLoadChain(const std::filesystem::path& dataDir) {
     check.Expect(road.StepUntil([&] { return MajorIsUp(road); }, 1200), "Major and GameSignIn");
     LoadingScreen* screen = GlobalState::LoadingScreen.Get();
     check.Expect(screen != nullptr && screen->Percent() == 0, "the chain starts from 0");
+    check.Expect(screen != nullptr && screen->Bar1()->Type() == engine::ImageType::Filled &&
+                     screen->Bar2()->Type() == engine::ImageType::Filled,
+                 "both bars are filled images");
     AppFacade::GetInstance().SendNotification(N::LoadCamera);  // what the level map's first opening sends
     const bool cleared = road.StepUntil([&] { return road.HasHeard(std::string(N::ClearLoading)); }, 3000);
     check.Expect(cleared, "ClearLoading arrives");
