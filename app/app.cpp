@@ -29,13 +29,15 @@ int RunApp(const AppOptions& options) {
         engine::SetPreferencesFolder(options.dataDir);
         game::AssetBundleManager::Instance().PathResolver().SetPersistentDataPath(options.dataDir);
     }
-    if (!options.bundlesDir.empty()) game::AssetBundleManager::Instance().SetBundleDirectory(options.bundlesDir);
+    if (!options.bundlesDir.empty())
+        game::AssetBundleManager::Instance().SetBundleDirectory(options.bundlesDir);
     if (!options.lang.empty()) game::LanguageService::Instance().SetLanguageOverride(options.lang);
 
     bool headless = options.headless;
     std::unique_ptr<engine::Window> window;
     if (!headless) {
-        window = engine::Window::Create({.title = "Bulwark", .width = options.width, .height = options.height});
+        window =
+            engine::Window::Create({.title = "Bulwark", .width = options.width, .height = options.height});
         if (!window) {
             engine::Log::Warn("app: no window could be opened; running headless");
             headless = true;
@@ -67,8 +69,9 @@ int RunApp(const AppOptions& options) {
         pump->SetTextHandlers([](std::string_view text) { engine::Events().SendText(text); },
                               [](Key key) {
                                   static constexpr engine::EditKey kKeys[] = {
-                                      engine::EditKey::Backspace, engine::EditKey::Delete, engine::EditKey::Left,
-                                      engine::EditKey::Right,     engine::EditKey::Home,   engine::EditKey::End,
+                                      engine::EditKey::Backspace, engine::EditKey::Delete,
+                                      engine::EditKey::Left,      engine::EditKey::Right,
+                                      engine::EditKey::Home,      engine::EditKey::End,
                                       engine::EditKey::Submit};
                                   engine::Events().SendKey(kKeys[static_cast<int>(key)]);
                               });
@@ -83,9 +86,8 @@ int RunApp(const AppOptions& options) {
         engine::Audio().Tick(world.Time());
         engine::Vibration().Tick(world.Time().unscaledDeltaSeconds);
     });
-    const auto renderHook = runtime.AddHook(engine::FramePhase::Render, [&world, &backend] {
-        engine::RenderSystem::Render(world, *backend);
-    });
+    const auto renderHook = runtime.AddHook(
+        engine::FramePhase::Render, [&world, &backend] { engine::RenderSystem::Render(world, *backend); });
 
     std::unique_ptr<game::GameInstallation> game;
     std::vector<std::shared_ptr<void>> exampleTokens;
@@ -106,13 +108,14 @@ int RunApp(const AppOptions& options) {
         // The level map's first opening sends LoadCamera; until the level map exists, the app sends it once
         // the main scene has started, so the first load runs to its end and the loading screen clears.
         // TODO(main menu and level map issue): remove when the level map sends it.
-        majorLoaded = world.Scenes().SubscribeLoaded([sent = false](const engine::SceneLoadedEvent& e) mutable {
-            if (e.name != "Major" || sent) return;
-            sent = true;
-            engine::Timers().Once(0.0f, [] {
-                game::AppFacade::GetInstance().SendNotification(game::AppNotification::LoadCamera);
+        majorLoaded =
+            world.Scenes().SubscribeLoaded([sent = false](const engine::SceneLoadedEvent& e) mutable {
+                if (e.name != "Major" || sent) return;
+                sent = true;
+                engine::Timers().Once(0.0f, [] {
+                    game::AppFacade::GetInstance().SendNotification(game::AppNotification::LoadCamera);
+                });
             });
-        });
         game = game::InstallGame(runtime, settings);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");

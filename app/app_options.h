@@ -12,14 +12,14 @@ struct AppOptions {
     std::int64_t frames = 0;  // 0: until quit
     double fixedDt = 1.0 / 60.0;
     std::uint64_t seed = 1;
-    std::string dataDir;      // saves; empty: the platform's user data folder
-    std::string bundlesDir;   // empty: AssetBundles beside the executable
-    std::string screenshot;   // PNG written after the last frame
+    std::string dataDir;     // saves; empty: the platform's user data folder
+    std::string bundlesDir;  // empty: AssetBundles beside the executable
+    std::string screenshot;  // PNG written after the last frame
     int width = 540;
     int height = 960;
     std::string logLevel = "info";
-    std::string example;      // an engine example scene instead of the game ("check")
-    std::string lang;         // "en" or "zh" (any locale name); empty: the system language
+    std::string example;          // an engine example scene instead of the game ("check")
+    std::string lang;             // "en" or "zh" (any locale name); empty: the system language
     std::string remoteConfigUrl;  // endpoint in front of "VersionControl/<version>.json"; empty: no download
     std::string settingsFile;     // optional JSON settings (remote_config_url, country_code, ...)
     std::string country;          // country code stand-in for the native bridge; empty: the locale's region

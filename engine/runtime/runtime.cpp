@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 Runtime* g_runtime = nullptr;                 // the running instance; set and restored by Runtime
-volatile std::sig_atomic_t g_signalQuit = 0;  // written by the signal handler only
+volatile std::sig_atomic_t g_signalQuit = 0;  // set by the signal handler, consumed by Run
 
 extern "C" void OnQuitSignal(int) {
     g_signalQuit = 1;
@@ -133,7 +133,11 @@ std::int64_t Runtime::Run(std::int64_t maxFrames) {
         Step();
         ++frames;
     }
-    if (g_signalQuit != 0) Log::Info("runtime: quit signal received");
+    if (g_signalQuit != 0) {
+        Log::Info("runtime: quit signal received");
+        quitRequested_ = true;  // this runtime stays quit; the signal is consumed so a later runtime can run
+        g_signalQuit = 0;
+    }
     if (!quitSent_) {
         quitSent_ = true;
         world_.BroadcastQuit();
