@@ -10,7 +10,9 @@ GameObject* ReadContext::ResolveObject(std::string_view path) const {
     return t != nullptr ? &t->GetGameObject() : nullptr;
 }
 
-void ReadContext::Warn(std::string_view what) const { Log::Warn("template '{}': {}", assetName_, what); }
+void ReadContext::Warn(std::string_view what) const {
+    Log::Warn("template '{}': {}", assetName_, what);
+}
 
 void ReadContext::WarnMissing(std::string_view path) const {
     Log::Warn("template '{}': reference '{}' not found", assetName_, path);

@@ -60,7 +60,9 @@ public:
         } else {
             e.add = [](GameObject& go) -> Component& { return go.AddComponent<T>(); };
         }
-        if constexpr (requires(T & t, const nlohmann::json& j, const ReadContext& c) { t.ReadProperties(j, c); }) {
+        if constexpr (requires(T & t, const nlohmann::json& j, const ReadContext& c) {
+                          t.ReadProperties(j, c);
+                      }) {
             e.read = [](Component& c, const nlohmann::json& j, const ReadContext& ctx) {
                 static_cast<T&>(c).ReadProperties(j, ctx);
             };
@@ -79,7 +81,6 @@ private:
 // Registers a component type at start-up: BULWARK_REGISTER_COMPONENT(MeshRenderer);
 // The name is the type's unqualified name. Put it in the type's .cpp file. Static libraries drop unreferenced
 // objects, so a module's registrations are also pulled in by its Register<Module>Components() function.
-#define BULWARK_REGISTER_COMPONENT_AS(Type, Name) \
-    ::engine::ComponentRegistry::Instance().Register<Type>(Name)
+#define BULWARK_REGISTER_COMPONENT_AS(Type, Name) ::engine::ComponentRegistry::Instance().Register<Type>(Name)
 
 }  // namespace engine

@@ -32,11 +32,16 @@ std::vector<LogCapture*>& Captures() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warn: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
-        case LogLevel::Off: return spdlog::level::off;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warn:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
+        case LogLevel::Off:
+            return spdlog::level::off;
     }
     return spdlog::level::info;
 }
@@ -51,7 +56,9 @@ void Log::Write(LogLevel level, std::string_view message) {
     Logger().log(ToSpd(level), "{}", message);
 }
 
-void Log::SetLevel(LogLevel level) { Logger().set_level(ToSpd(level)); }
+void Log::SetLevel(LogLevel level) {
+    Logger().set_level(ToSpd(level));
+}
 
 bool Log::SetLevel(std::string_view name) {
     struct Named {
@@ -81,7 +88,9 @@ LogCapture::~LogCapture() {
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {

@@ -24,9 +24,15 @@ SlotTable& Table() {
 
 }  // namespace
 
-Object::Object() { Register(); }
-Object::Object(std::string name) : name_(std::move(name)) { Register(); }
-Object::Object(const Object& other) : name_(other.name_) { Register(); }
+Object::Object() {
+    Register();
+}
+Object::Object(std::string name) : name_(std::move(name)) {
+    Register();
+}
+Object::Object(const Object& other) : name_(other.name_) {
+    Register();
+}
 
 void Object::Register() {
     SlotTable& t = Table();
@@ -64,6 +70,8 @@ Object* Object::FromHandle(std::uint32_t slot, std::uint32_t generation) {
     return s.generation == generation ? s.object : nullptr;
 }
 
-std::size_t Object::LiveCount() { return Table().live; }
+std::size_t Object::LiveCount() {
+    return Table().live;
+}
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// tests/support/temp_dir.h: a fresh folder under the system temp dir, removed with its contents on destruction.
+// tests/support/temp_dir.h: a fresh folder under the system temp dir, removed with its contents on
+// destruction.
 #pragma once
 
 #include <filesystem>

@@ -77,7 +77,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsOnTheNextFrame) {
     Frame(world);  // Awake and OnEnable ran inside AddComponent, before the tag was set
     EXPECT_EQ(g_events, (std::vector<std::string>{"r.awake", "r.enable"}));
     Frame(world);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"r.awake", "r.enable", "late.start", "late.update", "late.late"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"r.awake", "r.enable", "late.start", "late.update", "late.late"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsAwakeOnlyWhenFirstActivated) {
