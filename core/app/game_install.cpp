@@ -7,12 +7,14 @@
 #include "core/app/loading_command.h"
 #include "core/app/loading_screen.h"
 #include "core/app/version_config_loader.h"
+#include "core/assets/asset_bundle_info.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/assets/bundle_scrambler.h"
 #include "core/assets/digest_util.h"
 #include "core/assets/text_asset_loader.h"
 #include "core/data/config_loader.h"
 #include "core/data/native_sdk_bridge.h"
+#include "core/framework/template_source.h"
 #include "core/services/sprite_atlas_service.h"
 #include "core/ui/ui_components.h"
 #include "engine/assets/asset_bundle.h"
@@ -94,6 +96,17 @@ std::unique_ptr<GameInstallation> InstallGame(engine::Runtime& runtime, const Ga
     });
     installed->hooks.push_back(
         runtime.AddHook(engine::FramePhase::Tick, [] { AssetBundleManager::Instance().Tick(); }));
+    // Pools clone their templates from an inactive copy that the bundle's record retains; it is kept across
+    // scene loads, so a battle scene change never takes a pool's template away.
+    TemplateSource::Current().Install(
+        [](const std::string& assetPath, engine::Handle<engine::Object>, TemplateLoaded done) {
+            AssetBundleManager::Instance().Load(assetPath, [done = std::move(done)](AssetBundleInfo* info) {
+                engine::GameObject* root = info != nullptr ? info->InstantiateActive(false) : nullptr;
+                if (root != nullptr && root->GetTransform().Parent() == nullptr)
+                    engine::DontDestroyOnLoad(*root);
+                done(root);
+            });
+        });
     for (std::shared_ptr<void>& token : engine::InstallUi(runtime))
         installed->hooks.push_back(std::move(token));
 
