@@ -87,13 +87,11 @@ void GameBootstrap::OnCreated() {
 
     // 9.
     WalletService::Instance().Init();
+    // The level service loads its per-level overrides once, while it initialises, and a level's first value
+    // wins: so it must read the remote texts in that one pass, not the built-in ones followed by the remote.
+    LevelConfigService::Instance().SetOverrideTextSource(
+        [] { return RemoteConfigService::Instance().GetLevelOverrideTexts(); });
     LevelConfigService::Instance().Init();
-    // The level service's own pass reads the built-in override texts; the remote ones replace them here.
-    const RemoteConfigService& remote = RemoteConfigService::Instance();
-    remote.LoadLevelHpRates();
-    remote.LoadLevelAttackRates();
-    remote.LoadLevelEnemyMin();
-    remote.LoadLevelEnemyMax();
 
     // 10. Enemies first, then the player: the order the frame ticks them in.
     EnemyManagerSlot() = std::make_unique<FsmManager>();

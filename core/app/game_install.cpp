@@ -16,6 +16,7 @@
 #include "core/data/native_sdk_bridge.h"
 #include "core/framework/template_source.h"
 #include "core/services/sprite_atlas_service.h"
+#include "core/ui/panel_service.h"
 #include "core/ui/ui_components.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/template_reader.h"
@@ -91,7 +92,9 @@ std::unique_ptr<GameInstallation> InstallGame(engine::Runtime& runtime, const Ga
         settings.bundlesDir.empty() ? AssetBundlePathResolver::DefaultBundleDirectory() : settings.bundlesDir;
     bundles.SetBundleDirectory(bundleDir);
     ConfigLoader::Instance().SetTextSource([](const ConfigTableRequest& request, ConfigTextDone done) {
+        // Retained for the loading screen's object, as the tables' bundles are meant to stay loaded.
         LoadTextAsset(AssetBundleManager::Instance(), request.assetPath,
+                      engine::Handle<engine::Object>(request.owner.Get()),
                       [done = std::move(done)](std::optional<std::string> text) { done(std::move(text)); });
     });
     installed->hooks.push_back(
@@ -107,6 +110,9 @@ std::unique_ptr<GameInstallation> InstallGame(engine::Runtime& runtime, const Ga
                 done(root);
             });
         });
+    // The loaded sprite set lives under scene layer 70, which the panel service builds.
+    SpriteAtlasService::Instance().SetLayerSource(
+        [](int id) { return PanelService::Instance().GetLayer(id); });
     for (std::shared_ptr<void>& token : engine::InstallUi(runtime))
         installed->hooks.push_back(std::move(token));
 

@@ -21,12 +21,15 @@ void ReadKey(const nlohmann::json& j, const char* key, T& out, const std::filesy
             return;
         }
     } else {
-        if (it->is_number()) {
+        // Only the timeouts are numbers; 0 or less would mean "no limit" to curl, and a stalled server
+        // would then hold start-up in the first scene for ever.
+        if (it->is_number() && it->get<T>() > 0) {
             out = it->get<T>();
             return;
         }
     }
-    engine::Log::Warn("settings: '{}' in {} has the wrong type; ignored", key, file.string());
+    engine::Log::Warn("settings: '{}' in {} has the wrong type or is not positive; ignored", key,
+                      file.string());
 }
 
 }  // namespace

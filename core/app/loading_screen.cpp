@@ -95,6 +95,11 @@ void LoadingScreen::LoadConfig() {
 }
 
 void LoadingScreen::OnConfigLoaded() {
+    const ConfigLoader& config = ConfigLoader::Instance();
+    if (config.HasFailures()) {
+        ReportConfigFailure(config.FailedTables());
+        return;
+    }
     LanguageService::Instance().Init();
     (void)engine::Timers().Once(kFirstLoadDelaySeconds, [] {
         if (LoadingScreen* screen = GlobalState::LoadingScreen.Get()) screen->StartFirstLoad();
@@ -185,6 +190,20 @@ void LoadingScreen::ResetAmbientLight() {
     settings.ambientLight = {0.5647059f, 0.5647059f, 0.5647059f, 1.0f};
     settings.ambientIntensity = 1.0f;
     settings.reflectionIntensity = 0.5f;
+}
+
+void LoadingScreen::ReportConfigFailure(const std::vector<std::string>& tables) {
+    // The game cannot run without its tables: say so on screen instead of waiting for ever on a blank one.
+    // The language table may be among the broken ones, so the text is not localised.
+    std::string names;
+    for (const std::string& t : tables) names += (names.empty() ? "" : ", ") + t;
+    engine::Log::Error("loading: {} configuration table(s) failed to load ({}); start-up stops here",
+                       tables.size(), names);
+    configFailed_ = true;
+    SetViews(true, false);
+    const std::string text = "Game data could not be loaded (" + names + "). Please reinstall the game.";
+    for (const auto& label : {percentText1_, percentText2_})
+        if (engine::Text* t = label.Get()) t->SetText(text);
 }
 
 void LoadingScreen::SetPercent(int n) {

@@ -34,6 +34,9 @@ public:
     void OnCreated();
     void LoadConfig();
     void OnConfigLoaded();
+    // A table failed: logs the names, shows them on the first-load view and stops the road there.
+    void ReportConfigFailure(const std::vector<std::string>& tables);
+    [[nodiscard]] bool HasConfigFailure() const { return configFailed_; }
     // Shows the first view and, unless the first load already closed, begins it. Also called by the
     // privacy-consent screen; however often it is called, "Major" is loaded once.
     void StartFirstLoad();
@@ -91,6 +94,7 @@ private:
     engine::Handle<engine::GameObject> sceneLoadView_;
     engine::Handle<engine::UiImage> bar1_;
     engine::Handle<engine::UiImage> bar2_;
+    bool configFailed_ = false;
     engine::Handle<engine::Text> percentText1_;
     engine::Handle<engine::Text> percentText2_;
     engine::Handle<engine::CanvasScaler> canvasScaler_;

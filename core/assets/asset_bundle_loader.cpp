@@ -146,7 +146,9 @@ void MobileAssetBundleLoader::LoadBundle() {
 void MobileAssetBundleLoader::OnReadFinished(bool ok, std::string bytes, const std::string& error) {
     if (!ok) {
         Error();
-        engine::Log::Error("_loadAssetBundleWww error:{} ({})", sourcePath_.string(), error);
+        // The error line is the source path alone, as every build has logged it; the reason goes beside it.
+        engine::Log::Error("_loadAssetBundleWww error:{}", sourcePath_.string());
+        engine::Log::Debug("assets: read of {} failed: {}", sourcePath_.string(), error);
         return;
     }
     BundleScrambler::Scramble({reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});

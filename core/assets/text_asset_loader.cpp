@@ -9,19 +9,27 @@ namespace game {
 
 AssetBundleLoader* LoadTextAsset(AssetBundleManager& manager, std::string_view path,
                                  TextLoadedHandler handler) {
-    return manager.Load(path,
-                        [path = std::string(path), handler = std::move(handler)](AssetBundleInfo* info) {
-                            std::shared_ptr<engine::TextAsset> text;
-                            if (info != nullptr)
-                                text = std::dynamic_pointer_cast<engine::TextAsset>(info->MainObject());
-                            if (!text) {
-                                if (info != nullptr)
-                                    engine::Log::Warn("assets: '{}' holds no text asset", path);
-                                if (handler) handler(std::nullopt);
-                                return;
-                            }
-                            if (handler) handler(std::string(text->Text()));
-                        });
+    return LoadTextAsset(manager, path, engine::Handle<engine::Object>(), std::move(handler));
+}
+
+AssetBundleLoader* LoadTextAsset(AssetBundleManager& manager, std::string_view path,
+                                 engine::Handle<engine::Object> owner, TextLoadedHandler handler) {
+    return manager.Load(
+        path, [path = std::string(path), owner, handler = std::move(handler)](AssetBundleInfo* info) {
+            std::shared_ptr<engine::TextAsset> text;
+            engine::Object* user = owner.Get();
+            if (user != nullptr && user->IsDestroyPending()) user = nullptr;
+            if (info != nullptr && user != nullptr)
+                text = info->Require<engine::TextAsset>(user);
+            else if (info != nullptr)
+                text = std::dynamic_pointer_cast<engine::TextAsset>(info->MainObject());
+            if (!text) {
+                if (info != nullptr) engine::Log::Warn("assets: '{}' holds no text asset", path);
+                if (handler) handler(std::nullopt);
+                return;
+            }
+            if (handler) handler(std::string(text->Text()));
+        });
 }
 
 std::optional<std::string> LoadTextAssetNow(AssetBundleManager& manager, std::string_view path,

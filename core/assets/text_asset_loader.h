@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/handle.h"
+
 namespace game {
 
 class AssetBundleManager;
@@ -18,6 +20,11 @@ using TextLoadedHandler = std::function<void(std::optional<std::string> text)>;
 // copied out, so nothing stays retained: the bundle unloads with the next unused-bundle sweep.
 AssetBundleLoader* LoadTextAsset(AssetBundleManager& manager, std::string_view path,
                                  TextLoadedHandler handler);
+// The same, with the text asset retained for `owner` (the configuration tables are held for the loading
+// screen's object): the bundle stays loaded while the owner lives. An empty or destroyed owner retains
+// nothing.
+AssetBundleLoader* LoadTextAsset(AssetBundleManager& manager, std::string_view path,
+                                 engine::Handle<engine::Object> owner, TextLoadedHandler handler);
 
 // For tests and tools: loads at once by ticking the manager (waiting for its reads) until the load ends, at
 // most maxFrames ticks. nullopt on failure or when it did not end.

@@ -10,6 +10,8 @@ namespace game {
 
 namespace {
 
+constexpr std::int64_t kDayMs = 86'400'000;
+
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
@@ -76,6 +78,9 @@ bool DailyResetService::CheckAndAdvance() {
         return false;
     }
     if (nowMs < lastResetMs_) {
+        // A clock a little behind waits, as a clock set back an hour must not buy a second reset that day;
+        // only one more than a game day behind (once set far ahead) re-anchors, or it would wait for weeks.
+        if (nowMs >= lastResetMs_ - kDayMs) return false;
         engine::Log::Info("daily reset: the clock is behind the last reset; re-anchoring to {}", boundary);
         lastResetMs_ = boundary;
         return false;

@@ -26,7 +26,8 @@ public:
     bool RefreshIfDue();
     // The due test. The first check only anchors (no reset). Later checks reset at most once and move the
     // moment straight to the newest 05:00 at or before now, however long the player was away; a clock set
-    // back before the stored moment re-anchors there without a reset.
+    // back more than a day before the stored moment re-anchors there without a reset (a smaller set-back
+    // just waits, so it cannot buy a second reset the same day).
     bool CheckAndAdvance();
 
     void SetLastReset(std::int64_t ms) { lastResetMs_ = ms; }

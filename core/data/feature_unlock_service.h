@@ -7,6 +7,10 @@ namespace game {
 
 class FeatureUnlockService : public Singleton<FeatureUnlockService> {
 public:
+    // The interstitial and banner levels when the remote configuration gives none.
+    static constexpr int kDefaultInterstitialMinLevel = 2;
+    static constexpr int kDefaultBannerMinLevel = 2;
+
     // Each is true once the reached level (LevelProgressService::GetLevel) is at its unlock level.
     [[nodiscard]] bool IsWeaponShopOpen() const;    // 2
     [[nodiscard]] bool IsWeaponTrialOpen() const;   // 2

@@ -25,10 +25,17 @@ double LevelRewardService::GetNewLevelReward() const {
 double LevelRewardService::GetLevelKillReward() const {
     float talent = 0.0f;
     if (coinBonus_.coinBonusLevel) {
+        // The talent's row is the one whose level column matches (the first of a level), as the player data
+        // keys them, not the row at that position.
+        const int level = coinBonus_.coinBonusLevel();
         const auto& rows = ConfigLoader::Instance().AttributeLevelRows();
-        if (!rows.empty()) {
-            const int at = std::clamp(coinBonus_.coinBonusLevel(), 0, static_cast<int>(rows.size()) - 1);
-            talent = static_cast<float>(rows[static_cast<std::size_t>(at)].CoinBonus);
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [level](const AttributeLevelConfigRow& r) { return r.Level == level; });
+        if (row != rows.end()) {
+            talent = static_cast<float>(row->CoinBonus);
+        } else {
+            engine::Log::Warn("rewards: no attribute-level row for coin-bonus level {}; no talent bonus",
+                              level);
         }
     }
     const float skin = coinBonus_.skinCoinBonus ? static_cast<float>(coinBonus_.skinCoinBonus()) : 0.0f;

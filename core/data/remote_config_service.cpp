@@ -1,6 +1,8 @@
 #include "core/data/remote_config_service.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -30,7 +32,10 @@ bool ParseWhole(std::string_view text, T& out) {
     if (text.empty()) return false;
     const char* end = text.data() + text.size();
     const auto res = std::from_chars(text.data(), end, out);
-    return res.ec == std::errc{} && res.ptr == end;
+    if (res.ec != std::errc{} || res.ptr != end) return false;
+    // from_chars also reads "nan" and "inf"; no tuning value of ours may be either.
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+    return true;
 }
 
 template <class T>
@@ -138,20 +143,30 @@ float RemoteConfigService::GetEnemyRunMax() const {
     return ReadFloat("remote_config_Game_Varrowin_EnemyState_run_max", 0.2f);
 }
 
+namespace {
+constexpr const char* kLevelHpKey = "remote_config_Game_Varrowin_level_hp";
+constexpr const char* kLevelAttackKey = "remote_config_Game_Varrowin_level_attack";
+constexpr const char* kLevelEnemyMinKey = "remote_config_Game_Varrowin_level_enemy_min";
+constexpr const char* kLevelEnemyMaxKey = "remote_config_Game_Varrowin_level_enemy_max";
+}  // namespace
+
 void RemoteConfigService::LoadLevelHpRates() const {
-    LevelConfigService::Instance().SetHpOverrides(ReadText("remote_config_Game_Varrowin_level_hp", "1:1"));
+    LevelConfigService::Instance().SetHpOverrides(ReadText(kLevelHpKey, "1:1"));
 }
 void RemoteConfigService::LoadLevelAttackRates() const {
-    LevelConfigService::Instance().SetAttackOverrides(
-        ReadText("remote_config_Game_Varrowin_level_attack", "1:0.5"));
+    LevelConfigService::Instance().SetAttackOverrides(ReadText(kLevelAttackKey, "1:0.5"));
 }
 void RemoteConfigService::LoadLevelEnemyMin() const {
-    LevelConfigService::Instance().SetEnemyMinOverrides(
-        ReadText("remote_config_Game_Varrowin_level_enemy_min", "1:4"));
+    LevelConfigService::Instance().SetEnemyMinOverrides(ReadText(kLevelEnemyMinKey, "1:4"));
 }
 void RemoteConfigService::LoadLevelEnemyMax() const {
-    LevelConfigService::Instance().SetEnemyMaxOverrides(
-        ReadText("remote_config_Game_Varrowin_level_enemy_max", "1:4"));
+    LevelConfigService::Instance().SetEnemyMaxOverrides(ReadText(kLevelEnemyMaxKey, "1:4"));
+}
+LevelOverrideTexts RemoteConfigService::GetLevelOverrideTexts() const {
+    return LevelOverrideTexts{.hp = ReadText(kLevelHpKey, "1:1"),
+                              .attack = ReadText(kLevelAttackKey, "1:0.5"),
+                              .enemyMin = ReadText(kLevelEnemyMinKey, "1:4"),
+                              .enemyMax = ReadText(kLevelEnemyMaxKey, "1:4")};
 }
 
 std::string RemoteConfigService::GetRewardedMaxTimesText() const {

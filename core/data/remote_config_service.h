@@ -9,6 +9,8 @@
 
 namespace game {
 
+struct LevelOverrideTexts;
+
 class RemoteConfigService : public Singleton<RemoteConfigService> {
 public:
     // Makes a downloaded answer the remote configuration: only a 2xx status whose body is a JSON object is
@@ -43,6 +45,9 @@ public:
     void LoadLevelAttackRates() const;  // "1:0.5"
     void LoadLevelEnemyMin() const;     // "1:4"
     void LoadLevelEnemyMax() const;     // "1:4"
+    // The same four texts for the level service's own load (LevelConfigService::SetOverrideTextSource), so
+    // its maps are filled once, from the remote values, while it initialises.
+    [[nodiscard]] LevelOverrideTexts GetLevelOverrideTexts() const;
 
     // Cross-promotion and the ad SDK.
     [[nodiscard]] std::string GetRewardedMaxTimesText() const;      // "3:1"

@@ -93,21 +93,24 @@ public:
         running->OnUpdate(*this, elapsedSeconds, realElapsedSeconds);
     }
 
-    // Leaves the current state (shutdown flag set), tears every state down in the order added, then drops
-    // them. The machine is destroyed: it keeps its owner, has no states, and a second Shutdown does nothing.
+    // Leaves the current state (shutdown flag set; it still is current, with its time, while it leaves),
+    // tears every state down in the order added (all still stored), then drops them. The machine is
+    // destroyed: it keeps its owner, has no states, and a second Shutdown does nothing. It counts as
+    // destroyed from the start, so a hook cannot start or change a state of a machine going away.
     void Shutdown() override {
         if (destroyed_) return;
         destroyed_ = true;
         if (current_ != nullptr) {
-            const std::shared_ptr<State> leaving = std::move(current_);
+            const std::shared_ptr<State> leaving = current_;
+            leaving->OnLeave(*this, true);
+            current_.reset();
             currentName_.clear();
             time_ = 0.0f;
-            leaving->OnLeave(*this, true);
         }
-        const std::vector<std::shared_ptr<State>> states = std::move(order_);
+        const std::vector<std::shared_ptr<State>> states = order_;  // held: a hook may reach the machine
+        for (const std::shared_ptr<State>& state : states) state->OnTeardown(*this);
         order_.clear();
         states_.clear();
-        for (const std::shared_ptr<State>& state : states) state->OnTeardown(*this);
     }
 
     // Forward to the current state's OnEvent; nothing happens while no state is current.

@@ -43,8 +43,9 @@ public:
         Initialization(std::move(load));
     }
 
-    // A copy under the parent, or an empty handle (with a warning) when the template has not loaded yet,
-    // failed to load, or the parent is gone. Never copies a missing template.
+    // An active copy under the parent (even of an inactive template), or an empty handle (with a warning)
+    // when the template has not loaded yet, failed to load, or the parent is gone. Never copies a missing
+    // template.
     engine::Handle<T> Create() override {
         T* source = state_->component.Get();
         if (source == nullptr) {
@@ -57,6 +58,9 @@ public:
             return {};
         }
         engine::GameObject& copy = engine::Instantiate(source->GetGameObject(), parent);
+        // Bundle templates are kept as inactive copies so they never run; an item must come out active,
+        // since the pool never activates it and its own recycle hook only parks it.
+        if (!copy.ActiveSelf()) copy.SetActive(true);
         T* made = copy.GetComponent<T>();
         if (made == nullptr) {
             engine::Log::Warn("framework: copy of template '{}' lost its component; discarded",

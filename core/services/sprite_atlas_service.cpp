@@ -65,8 +65,13 @@ void SpriteAtlasService::OnArrived(const std::string& name, engine::GameObject* 
         // Counted all the same: the menus show placeholders, the first load still finishes.
         engine::Log::Warn("sprites: sprite set \"{}\" did not load; sprites of it will be missing", name);
     } else {
-        // Kept for the whole process. The panels' scene layer 70 takes it once the panel service is wired.
-        engine::DontDestroyOnLoad(copy->GetTransform().Root().GetGameObject());
+        // Kept for the whole process under the panels' scene layer.
+        engine::Transform* layer = layers_ ? layers_(kSetLayer) : nullptr;
+        if (layer != nullptr) {
+            copy->GetTransform().SetParent(layer, false);
+        } else {
+            engine::DontDestroyOnLoad(copy->GetTransform().Root().GetGameObject());
+        }
         set->Init();
         set_ = set;
         engine::SetUiAssetResolver(std::make_shared<AtlasResolver>());

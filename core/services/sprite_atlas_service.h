@@ -37,6 +37,10 @@ public:
     [[nodiscard]] SpriteResourceSet* LoadedSet() const { return set_.Get(); }
     [[nodiscard]] int ArrivedCount() const { return arrived_; }
     void SetSource(SpriteSetSource source) { source_ = std::move(source); }
+    // The scene layer the loaded copy lives under (the panel service's layer of that id). Without one, or
+    // when it gives none, the copy is kept across scene loads on its own.
+    static constexpr int kSetLayer = 70;
+    void SetLayerSource(std::function<engine::Transform*(int layer)> source) { layers_ = std::move(source); }
 
 private:
     friend class Singleton<SpriteAtlasService>;
@@ -44,6 +48,7 @@ private:
     void OnArrived(const std::string& name, engine::GameObject* copy);
 
     SpriteSetSource source_;
+    std::function<engine::Transform*(int layer)> layers_;
     engine::Handle<SpriteResourceSet> set_;
     int arrived_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

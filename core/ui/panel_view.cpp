@@ -14,7 +14,10 @@ void PanelView::OnInit() {
 }
 
 void PanelView::OnLoad(PanelCallback /*callback*/) {
+    // Marked loaded as the load starts; a show meanwhile stops at the loading flag, and a failed load clears
+    // both again.
     isLoading_ = true;
+    isLoaded_ = true;
 }
 
 void PanelView::OnShow(PanelCallback callback) {

@@ -53,7 +53,7 @@ public:
 
     // Base: marks initialised. Views take their view host, register their mediator, then anchor.
     void OnInit() override;
-    // Base: marks loading. Views then call CreateFromTemplate with their template and layer.
+    // Base: marks loading and loaded. Views then call CreateFromTemplate with their template and layer.
     void OnLoad(PanelCallback callback) override;
     // Loads on first use; a show while loading is dropped; an already visible panel ignores the call
     // (its callback does not run).

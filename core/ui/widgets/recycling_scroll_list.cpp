@@ -95,12 +95,16 @@ void RecyclingScrollList::OnValueChanged(glm::vec2 /*normalized*/) {
     StartIndex = newStart;
     const int low = std::max(0, newStart - 1);
     const int high = StartIndex + CreateCount;
-    for (int i = static_cast<int>(active_.size()) - 1; i >= 0; --i) {
-        engine::GameObject* cell = active_[static_cast<std::size_t>(i)].Get();
+    // Picked first, then recycled: recycling also drops destroyed cells from the active list, which would
+    // shift the indices of a loop over it.
+    std::vector<engine::GameObject*> leaving;
+    for (auto it = active_.rbegin(); it != active_.rend(); ++it) {
+        engine::GameObject* cell = it->Get();
         if (cell == nullptr) continue;
         const int index = IndexOf(*cell);
-        if (index < low || index > high) RecycleCell(*cell);
+        if (index < low || index > high) leaving.push_back(cell);
     }
+    for (engine::GameObject* cell : leaving) RecycleCell(*cell);
     for (int i = low; i <= high && i < dataCount_; ++i) {
         const bool shown = std::any_of(active_.begin(), active_.end(), [this, i](const auto& h) {
             const engine::GameObject* cell = h.Get();

@@ -75,6 +75,8 @@ void PulseScaleAnimator::Start() {
 }
 
 void SpriteClipMask::Start() {
+    // It is a mask first: the UI children under it are clipped like under any other mask.
+    if (GetGameObject().GetComponent<engine::Mask>() == nullptr) GetGameObject().AddComponent<engine::Mask>();
     Measure();
 }
 

@@ -57,7 +57,8 @@ public:
 };
 
 // A UI mask that also clips the sprite renderers below it: it works out its rectangle in the main canvas
-// and in world space, which the sprites' clipping material reads.
+// and in world space, which the sprites' clipping material reads. It brings its own Mask when the object
+// has none, so the UI children are clipped as under a plain mask.
 class SpriteClipMask final : public engine::ComponentBase<SpriteClipMask, engine::Behaviour> {
 public:
     [[nodiscard]] const char* TypeName() const override { return "SpriteClipMask"; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/assets/asset_bundle_manager.h"
+#include "core/assets/text_asset_loader.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "tests/core/assets/bundle_folder.h"
@@ -69,6 +70,32 @@ TEST_F(AssetBundleInfoTest, RequireChecksTheTypeAndRetainsOnlyOnSuccess) {
     EXPECT_EQ(info->LoadAsset<engine::TextAsset>(nullptr, "NoSuchAsset"), nullptr);
     info->Release(&user);
     EXPECT_EQ(info->UpdateReference(), 0);
+}
+
+// The tables are retained for the loading screen's object: their bundles stay while it lives.
+TEST_F(AssetBundleInfoTest, TextLoadedForAnOwnerKeepsItsBundleUntilTheOwnerIsGone) {
+    engine::GameObject& owner = engine::GameObject::Create("loading screen");
+    std::optional<std::string> text;
+    LoadTextAsset(stepped->manager, kTable, engine::Handle<engine::Object>(&owner),
+                  [&](std::optional<std::string> t) { text = std::move(t); });
+    stepped->Frames(3);
+    ASSERT_EQ(text, "[]");
+    stepped->now += 60;
+    stepped->manager.UnloadUnusedBundles(false);
+    ASSERT_NE(stepped->manager.GetBundleInfo(kTable), nullptr);
+
+    engine::DestroyImmediate(&owner);
+    stepped->manager.UnloadUnusedBundles(false);
+    EXPECT_EQ(stepped->manager.GetBundleInfo(kTable), nullptr);
+
+    // Without an owner nothing is retained.
+    text.reset();
+    LoadTextAsset(stepped->manager, kTable, [&](std::optional<std::string> t) { text = std::move(t); });
+    stepped->Frames(3);
+    ASSERT_EQ(text, "[]");
+    stepped->now += 60;
+    stepped->manager.UnloadUnusedBundles(false);
+    EXPECT_EQ(stepped->manager.GetBundleInfo(kTable), nullptr);
 }
 
 TEST_F(AssetBundleInfoTest, RetainWithoutAnOwnerIsRefusedWithAnError) {

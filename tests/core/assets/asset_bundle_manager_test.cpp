@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -218,7 +219,20 @@ TEST(AssetBundleManager, BytesThatAreNoBundleFailTheLoaderAndStayFailed) {
     EXPECT_EQ(got[1], nullptr);
     EXPECT_EQ(s.manager.GetBundleInfo(Path(1)), nullptr);  // no "ready" record without a bundle
     EXPECT_EQ(got[2], nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "_loadAssetBundleWww error:"));
+    // A read error: the handlers and the warning first, then the error line naming just the source path.
+    const std::string readError =
+        "_loadAssetBundleWww error:" + (folder.dir.Path() / BundleFileName(Path(2))).string();
+    const std::string warning = "Cant load AB : " + BundleFileName(Path(2));
+    const auto& lines = log.Lines();
+    const auto errorAt = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
+        return l.level == engine::LogLevel::Error && l.text == readError;
+    });
+    const auto warningAt = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
+        return l.level == engine::LogLevel::Warn && l.text == warning;
+    });
+    ASSERT_NE(errorAt, lines.end());
+    ASSERT_NE(warningAt, lines.end());
+    EXPECT_LT(warningAt - lines.begin(), errorAt - lines.begin());
     EXPECT_NE(got[3], nullptr);
     EXPECT_EQ(s.manager.RequestBudget(), AssetBundleManager::MaxRequest);
 

@@ -96,6 +96,46 @@ TEST_F(FsmTest, HooksRunInOrderThroughStartChangeAndShutdown) {
     EXPECT_EQ(manager.Count(), 0);
 }
 
+TEST_F(FsmTest, ShutdownLeavesWhileStillCurrentAndTearsDownWhileStatesAreStored) {
+    // What the hooks see of the machine: the leaving state is still current with its time, and every
+    // state is still stored while the states are torn down.
+    struct Seen {
+        bool leftWhileCurrent = false;
+        float timeAtLeave = -1.0f;
+        int countAtTeardown = -1;
+        bool sawOther = false;
+    };
+    struct Watch final : UnitState {
+        explicit Watch(Seen& seen) : seen(seen) {}
+        void OnLeave(UnitFsm& fsm, bool isShutdown) override {
+            if (!isShutdown) return;
+            seen.leftWhileCurrent = fsm.CurrentState() == this;
+            seen.timeAtLeave = fsm.CurrentStateTime();
+        }
+        void OnTeardown(UnitFsm& fsm) override {
+            seen.countAtTeardown = fsm.StateCount();
+            seen.sawOther = fsm.GetState<IdleState>(fsm.Key()) != nullptr;
+            UnitState::OnTeardown(fsm);
+        }
+        Seen& seen;
+    };
+    Seen seen;
+    UnitFsm::StateList states;
+    states.push_back(std::make_unique<Watch>(seen));
+    states.push_back(std::make_unique<IdleState>());
+    auto fsm = manager.Create(player, "player", std::move(states));
+    fsm->StartByType(typeid(Watch), "player");
+    manager.Update(0.75f, 0.75f);
+    manager.Shutdown();
+    EXPECT_TRUE(seen.leftWhileCurrent);
+    EXPECT_FLOAT_EQ(seen.timeAtLeave, 0.75f);
+    EXPECT_EQ(seen.countAtTeardown, 2);
+    EXPECT_TRUE(seen.sawOther);
+    EXPECT_FALSE(fsm->IsRunning());
+    EXPECT_FLOAT_EQ(fsm->CurrentStateTime(), 0.0f);
+    EXPECT_EQ(fsm->StateCount(), 0);
+}
+
 TEST_F(FsmTest, MachinesUnderDifferentKeysFindOnlyTheirOwnStates) {
     std::vector<std::string> enemyLog;
     Unit enemy{"1234", &enemyLog};

@@ -215,6 +215,38 @@ TEST_F(TemplatePoolTest, PooledSceneItemCachesItsOwnTransformAndCleanDeactivates
     EXPECT_FALSE(copy.ActiveSelf());
 }
 
+// A flying pickup as the game builds them: a pooled scene item that parks itself on recycle.
+class FlyingGem final : public engine::ComponentBase<FlyingGem, game::PooledSceneItem>,
+                        public game::IPooledTemplateItem {
+public:
+    bool IsRecycled() const override { return recycled_; }
+    void SetRecycled(bool recycled) override { recycled_ = recycled; }
+    void OnRecycle() override { game::TransformUtil::SetParked(GetGameObject(), false); }
+
+private:
+    bool recycled_ = false;
+};
+
+TEST_F(TemplatePoolTest, ItemsOfAnInactiveTemplateComeOutActiveAndCreated) {
+    // The bundle loader keeps each template as an inactive copy so it never runs in the scene.
+    GameObject& tpl = GameObject::Create("GemTemplate");
+    tpl.AddComponent<FlyingGem>();
+    tpl.SetActive(false);
+    Handle<GameObject> tplHandle(&tpl);
+    game::TemplatePool<FlyingGem> pool("Gem", &parent.GetTransform(),
+                                       [&](const std::string&, Handle<engine::Object>,
+                                           game::TemplateLoaded done) { done(tplHandle.Get()); });
+    Handle<FlyingGem> gem = pool.Allocate();
+    ASSERT_NE(gem.Get(), nullptr);
+    EXPECT_TRUE(gem->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(gem->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(gem->CachedTransform(), &gem->GetTransform());  // its creation hook ran on the copy
+    EXPECT_FALSE(tpl.ActiveSelf());                           // the template itself stays put
+    EXPECT_TRUE(pool.Recycle(gem));
+    EXPECT_TRUE(gem->GetGameObject().ActiveSelf());  // recycling parks, never deactivates
+    EXPECT_TRUE(game::TransformUtil::IsParked(gem->GetGameObject()));
+}
+
 // A plain pool: what "taking back" means is the subclass's choice.
 struct Bullet {
     int shots = 0;

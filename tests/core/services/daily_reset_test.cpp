@@ -130,6 +130,15 @@ TEST_F(DailyResetTest, AClockSetFarBackReanchorsInsteadOfWaitingForIt) {
     EXPECT_TRUE(StartAt(Local(3, 11, 6)));  // the next real day resets again
 }
 
+TEST_F(DailyResetTest, AClockSetBackWithinADayWaitsAndGivesNoSecondReset) {
+    DailyResetService& reset = DailyResetService::Instance();
+    reset.SetLastReset(Local(3, 10, 5));
+    EXPECT_FALSE(StartAt(Local(3, 9, 23)));  // set back six hours, past the boundary
+    EXPECT_EQ(reset.LastResetMs(), Local(3, 10, 5));
+    EXPECT_FALSE(StartAt(Local(3, 10, 9)));  // back to the real time: the day was already reset
+    EXPECT_TRUE(StartAt(Local(3, 11, 5)));
+}
+
 TEST_F(DailyResetTest, ResetClearsTodaysAdCounts) {
     PlayStatsService& stats = PlayStatsService::Instance();
     stats.AddVideoAd();

@@ -231,7 +231,10 @@ TEST_F(LevelTest, AdsOpenAtTheRemoteLevels) {
 
 TEST_F(LevelTest, RewardsDeriveFromTheLevelRewardTable) {
     LevelRewardService& rewards = LevelRewardService::Instance();
-    SetTable("AttrLv_cs_Config", R"([{"Coin_cs_Reward": 0.0}, {"Coin_cs_Reward": 0.5}])");
+    // Rows are found by their level column, not their position; the first row of a level wins.
+    SetTable("AttrLv_cs_Config",
+             R"([{"Le_cs_vel": 1, "Coin_cs_Reward": 0.5}, {"Le_cs_vel": 0, "Coin_cs_Reward": 0.0},
+                                     {"Le_cs_vel": 1, "Coin_cs_Reward": 9.0}])");
     progress.SetReachedLevel(3);
     progress.SelectLevel(2);
     EXPECT_DOUBLE_EQ(rewards.GetNewLevelReward(), 320.0);
@@ -241,6 +244,11 @@ TEST_F(LevelTest, RewardsDeriveFromTheLevelRewardTable) {
     EXPECT_DOUBLE_EQ(rewards.GetWaveReward(5), 260.0 * 1.75 / 5);
     rewards.SetWaveCountSource([] { return 5; });
     EXPECT_DOUBLE_EQ(rewards.GetHeadshotBonus(), 260.0 * 1.75 / 10);
+    // A talent level the table lacks pays no talent bonus and says so.
+    rewards.SetCoinBonusSource({.coinBonusLevel = [] { return 7; }, .skinCoinBonus = [] { return 0.25; }});
+    engine::LogCapture log;
+    EXPECT_DOUBLE_EQ(rewards.GetLevelKillReward(), 260.0 * 1.25);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "coin-bonus level 7"));
 }
 
 TEST_F(LevelTest, WaveRewardWithNoPlannedEnemiesIsZero) {

@@ -116,6 +116,26 @@ TEST_F(SpriteTest, AtlasServiceSendsTheFinishAndServesTheSet) {
               engine::Texture::Placeholder());  // templates find them
 }
 
+TEST_F(SpriteTest, TheLoadedSetLivesUnderSceneLayer70) {
+    engine::GameObject& layer = engine::GameObject::Create("Layer70");
+    std::vector<int> askedLayers;
+    SpriteAtlasService& atlas = SpriteAtlasService::Instance();
+    atlas.SetLayerSource([&](int id) {
+        askedLayers.push_back(id);
+        return &layer.GetTransform();
+    });
+    SpriteResourceSet* made = nullptr;
+    atlas.SetSource([&](const std::string&, std::function<void(engine::GameObject*)> done) {
+        made = &MakeSet();
+        done(&made->GetGameObject());
+    });
+    atlas.Init();
+    EXPECT_EQ(askedLayers, std::vector<int>{70});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetGameObject().GetTransform().Parent(), &layer.GetTransform());
+    EXPECT_NE(atlas.GetSprite("GunIcon_AK47"), nullptr);
+}
+
 TEST_F(SpriteTest, ASetThatFailsToLoadIsLoggedAndCountedSoTheLoadFinishes) {
     auto heard = testing::Listen({std::string(AppNotification::LoadSpritesFinish)});
     SpriteAtlasService& atlas = SpriteAtlasService::Instance();

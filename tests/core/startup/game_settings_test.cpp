@@ -48,6 +48,16 @@ TEST(GameSettings, TheFileSetsOnlyWellTypedKeysAndABadFileChangesNothing) {
         EXPECT_FALSE(LoadGameSettingsFile(dir.Write("bad.json", bad), untouched));
         EXPECT_EQ(untouched.remoteConfigUrl, "");
     }
+    // A timeout of 0 or less would be no limit at all: refused, the default kept.
+    GameSettings limits;
+    engine::LogCapture limitLog;
+    EXPECT_TRUE(LoadGameSettingsFile(
+        dir.Write("limits.json", R"({"total_timeout_seconds": 0, "connect_timeout_seconds": -2})"), limits));
+    EXPECT_DOUBLE_EQ(limits.totalTimeoutSeconds, 10.0);
+    EXPECT_DOUBLE_EQ(limits.connectTimeoutSeconds, 5.0);
+    EXPECT_TRUE(limitLog.Contains(engine::LogLevel::Warn, "total_timeout_seconds"));
+    EXPECT_TRUE(limitLog.Contains(engine::LogLevel::Warn, "connect_timeout_seconds"));
+
     GameSettings missing;
     EXPECT_FALSE(LoadGameSettingsFile(dir.Path() / "none.json", missing));
 }

@@ -126,6 +126,8 @@ TEST_F(RemoteConfigTest, AValueThatDoesNotParseGivesTheDefaultAndOneWarning) {
         {R"({"ads_game_config_int_count": 5.5, "remote_config_Game_Varrowin_EnemyState_run_min": "0.3x"})"},
         {R"({"ads_game_config_int_count": "99999999999", "remote_config_Game_Varrowin_EnemyState_run_min": ""})"},
         {R"({"ads_game_config_int_count": [1], "remote_config_Game_Varrowin_EnemyState_run_min": {"a": 1}})"},
+        {R"({"ads_game_config_int_count": "0x10", "remote_config_Game_Varrowin_EnemyState_run_min": "nan"})"},
+        {R"({"ads_game_config_int_count": "1.0", "remote_config_Game_Varrowin_EnemyState_run_min": "-inf"})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

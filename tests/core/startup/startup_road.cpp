@@ -57,7 +57,8 @@ StartupRoad::StartupRoad(RoadOptions options) {
     settings.totalTimeoutSeconds = options.totalTimeoutSeconds;
     settings.connectTimeoutSeconds = 1.0;
     settings.countryCode = "US";
-    settings.bundlesDir = BULWARK_BUNDLE_DIR;
+    settings.bundlesDir =
+        options.bundlesDir.empty() ? std::filesystem::path(BULWARK_BUNDLE_DIR) : options.bundlesDir;
     installed_ = InstallGame(*runtime_, settings);
     AppFacade::GetInstance().RegisterMediator(std::make_shared<RecordingMediator>());
 }

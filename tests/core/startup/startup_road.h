@@ -14,9 +14,10 @@
 namespace game::testing_road {
 
 struct RoadOptions {
-    std::filesystem::path dataDir;
-    std::string remoteConfigUrl;
+    std::filesystem::path dataDir{};
+    std::string remoteConfigUrl{};
     double totalTimeoutSeconds = 10.0;
+    std::filesystem::path bundlesDir{};  // empty: the build's bundle folder
 };
 
 // One notification as the listener heard it, with the loading screen's display at that moment.

@@ -3,7 +3,9 @@
 // process. A child reports its findings on stderr and exits 0 only when all of them held.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -14,8 +16,10 @@
 #include "core/app/game_data_service.h"
 #include "core/app/loading_command.h"
 #include "core/app/loading_screen.h"
+#include "core/assets/digest_util.h"
 #include "core/data/config_loader.h"
 #include "core/data/global_state.h"
+#include "core/data/level_config_service.h"
 #include "core/data/level_progress_service.h"
 #include "core/data/prefs_store.h"
 #include "core/data/save_data_store.h"
@@ -26,6 +30,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "tests/core/startup/startup_road.h"
+#include "tests/engine/net/local_http_server.h"
 #include "tests/support/temp_dir.h"
 
 namespace game::testing_road {
@@ -61,6 +66,27 @@ public:
         fsm.GetOwner().order->push_back(fsm.GetOwner().mark);
     }
 };
+
+void RunWithABrokenTable(const std::filesystem::path& dataDir, const std::filesystem::path& bundles) {
+    ChildChecks check;
+    engine::LogCapture log;
+    StartupRoad road(RoadOptions{.dataDir = dataDir, .bundlesDir = bundles});
+    check.Expect(road.StepUntil(
+                     [&] {
+                         return GlobalState::LoadingScreen.Get() != nullptr &&
+                                GlobalState::LoadingScreen.Get()->HasConfigFailure();
+                     },
+                     300),
+                 "the failure is reported");
+    road.Step(120);
+    check.Expect(!road.IsLoaded("Major"), "the road stops in Loading");
+    LoadingScreen* screen = GlobalState::LoadingScreen.Get();
+    const std::string shown =
+        screen != nullptr && screen->PercentText1() ? screen->PercentText1()->GetText() : "";
+    check.Expect(shown.find("Obs_cs_Config") != std::string::npos, "the screen names the broken table");
+    check.Expect(log.Contains(engine::LogLevel::Error, "Obs_cs_Config"), "the log names the broken table");
+    check.Finish();
+}
 
 void RunRoadToMajor(const std::filesystem::path& dataDir) {
     ChildChecks check;
@@ -303,6 +329,46 @@ void RunBattleSceneChanges(const std::filesystem::path& dataDir) {
     check.Expect(!road.IsLoaded(level), "and unloads the level");
     check.Expect(countFinishes() == finishesBefore, "the transition scene sends nothing");
     check.Finish();
+}
+
+// A remote file read at the first scene reaches the level service's overrides, the level given by the
+// built-in texts (1) included: the level service fills its maps once, and the first value of a level wins.
+void RunRemoteLevelOverrides(const std::filesystem::path& dataDir) {
+    ChildChecks check;
+    testing_support::LocalHttpServer server;
+    server.Answer("/VersionControl/1.0.0.json", 200,
+                  R"({"remote_config_Game_Varrowin_level_enemy_min": "1:7,2:5",
+                      "US|remote_config_Game_Varrowin_level_enemy_max": "1:9"})");
+    StartupRoad road(
+        RoadOptions{.dataDir = dataDir, .remoteConfigUrl = server.BaseUrl(), .totalTimeoutSeconds = 10.0});
+    // Frames run far faster than the local answer arrives: give the request real time.
+    for (int i = 0; i < 5000 && !road.IsLoaded("Loading"); ++i) {
+        road.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    check.Expect(road.StepUntil([&] { return MajorIsUp(road); }, 1200), "Major and GameSignIn");
+    check.Expect(server.RequestCount() == 1, "the file is fetched once");
+    const LevelConfigService& levels = LevelConfigService::Instance();
+    check.Expect(levels.GetEnemyMinOverride(1) == 7,
+                 fmt::format("remote minimum of level 1: {}", levels.GetEnemyMinOverride(1)));
+    check.Expect(levels.GetEnemyMinOverride(2) == 5, "remote minimum of level 2");
+    check.Expect(levels.GetEnemyMaxOverride(1) == 9,
+                 fmt::format("the country's maximum of level 1: {}", levels.GetEnemyMaxOverride(1)));
+    check.Finish();
+}
+
+TEST(StartupRoad, RemoteLevelOverridesReplaceTheBuiltInOnesForEveryLevel) {
+    testing_support::TempDir data;
+    EXPECT_EXIT(RunRemoteLevelOverrides(data.Path()), ::testing::ExitedWithCode(0), "ROAD OK");
+}
+
+TEST(StartupRoad, AMissingTableIsShownOnTheLoadingScreenAndTheRoadStops) {
+    testing_support::TempDir data;
+    testing_support::TempDir bundles;
+    std::filesystem::copy(BULWARK_BUNDLE_DIR, bundles.Path(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(std::filesystem::remove(bundles.Path() /
+                                        BundleFileName("Assets.Pro_ca_ject.GameJson.Obs_cs_Config.json")));
+    EXPECT_EXIT(RunWithABrokenTable(data.Path(), bundles.Path()), ::testing::ExitedWithCode(0), "ROAD OK");
 }
 
 TEST(StartupRoad, ReachesMajorLoadsEveryServiceInOrderAndSignsIn) {

@@ -26,6 +26,7 @@ protected:
 TEST_F(PanelFrameworkTest, FirstShowLoadsThenRegistersTheMediatorBeforeTheNotification) {
     Open();
     EXPECT_TRUE(Settings().IsLoading());
+    EXPECT_TRUE(Settings().IsLoaded());  // marked as the load starts
     EXPECT_FALSE(Settings().IsShown());
     EXPECT_FALSE(AppFacade::GetInstance().HasMediator("SettingsMediator"));
     Frames(3);
@@ -104,6 +105,7 @@ TEST_F(PanelFrameworkTest, TemplateThatFailsToLoadLogsAndTheNextShowRetries) {
     Frames(2);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "did not load"));
     EXPECT_FALSE(Settings().IsLoading());
+    EXPECT_FALSE(Settings().IsLoaded());
     EXPECT_FALSE(Settings().IsShown());
 
     Open();

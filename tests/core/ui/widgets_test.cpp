@@ -214,6 +214,43 @@ TEST_F(RecyclingListTest, StartIndexOpensTheListThereAndShortListsMakeFewerCells
     ExpectCellsPlaced();
 }
 
+TEST_F(RecyclingListTest, CellsDestroyedFromOutsideDoNotDerailLaterScrolls) {
+    Show(100);
+    ASSERT_EQ(list.ActiveCells().size(), 3u);
+    // Two shown cells go away behind the list's back (a panel clearing its content, say).
+    engine::Destroy(list.ActiveCells()[0].Get());
+    engine::Destroy(list.ActiveCells()[1].Get());
+    Frame();
+    for (float offset : {500.0f, 1200.0f, 300.0f, 4000.0f}) {
+        SCOPED_TRACE(offset);
+        ScrollTo(offset);
+        ExpectCellsPlaced();
+        const int start = list.StartIndex;
+        std::set<int> shown;
+        for (const auto& h : list.ActiveCells())
+            if (h.Get() != nullptr) shown.insert(list.IndexOf(*h.Get()));
+        for (int i = start; i < start + 3; ++i) EXPECT_TRUE(shown.contains(i)) << i;
+    }
+}
+
+TEST_F(WidgetTest, SpriteClipMaskClipsItsUiChildrenLikeAPlainMask) {
+    GameObject& window = Rect("Window", canvas, {200, 200});
+    window.AddComponent<engine::UiImage>();
+    window.AddComponent<SpriteClipMask>();
+    GameObject& child = Rect("Wide", window, {1000, 200});
+    child.AddComponent<engine::UiImage>();
+    Frame();
+    Frame();
+    EXPECT_NE(window.GetComponent<engine::Mask>(), nullptr);
+    engine::Ui().Refresh();
+    EXPECT_EQ(engine::Ui().Raycast({540, 960}).gameObject, &child);
+    // Outside the mask's 200 units the child's own rectangle no longer catches the pointer.
+    EXPECT_EQ(engine::Ui().Raycast({540 + 300, 960}).gameObject, nullptr);
+    const glm::vec4 clip = window.GetComponent<SpriteClipMask>()->ClipRect();
+    EXPECT_LT(clip.x, clip.z);
+    EXPECT_LT(clip.y, clip.w);
+}
+
 TEST_F(WidgetTest, SpinnersOfOneSpeedShowTheSameAngleWhenTheyStartedApart) {
     GameObject& a = Rect("A", canvas, {10, 10});
     a.AddComponent<SpinRotator>();
