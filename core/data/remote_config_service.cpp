@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/data/feature_unlock_service.h"
 #include "core/data/global_state.h"
 #include "core/data/level_config_service.h"
 #include "core/data/native_sdk_bridge.h"
@@ -99,10 +100,10 @@ std::string RemoteConfigService::GetWeaponTrialIntervals() const {
     return ReadText("use_game_config_weapon_interval_new", "3:2");
 }
 int RemoteConfigService::GetInterstitialMinLevel() const {
-    return ReadInt("ads_game_config_open_interstitial", 2);
+    return ReadInt("ads_game_config_open_interstitial", FeatureUnlockService::kDefaultInterstitialMinLevel);
 }
 int RemoteConfigService::GetBannerMinLevel() const {
-    return ReadInt("ads_game_config_open_banner", 2);
+    return ReadInt("ads_game_config_open_banner", FeatureUnlockService::kDefaultBannerMinLevel);
 }
 std::string RemoteConfigService::GetInterstitialTimes() const {
     return ReadText("ads_game_config_interstitial_time", "2:20,5:20,7:20");
