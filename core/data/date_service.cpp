@@ -34,12 +34,7 @@ DateTime DateService::AddDays(const DateTime& date, int days) {
     const std::time_t t = timegm(&tm);
     std::tm out{};
     gmtime_r(&t, &out);
-    return DateTime{.year = out.tm_year + 1900,
-                    .month = out.tm_mon + 1,
-                    .day = out.tm_mday,
-                    .hour = out.tm_hour,
-                    .minute = out.tm_min,
-                    .second = out.tm_sec};
+    return DateTime::FromTm(out);
 }
 
 }  // namespace game

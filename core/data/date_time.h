@@ -2,6 +2,7 @@
 #pragma once
 
 #include <compare>
+#include <ctime>
 
 namespace game {
 
@@ -14,6 +15,16 @@ struct DateTime {
     int second = 0;
 
     friend auto operator<=>(const DateTime&, const DateTime&) = default;
+
+    // The fields of a broken-down C time (as gmtime_r or localtime_r fill it).
+    static DateTime FromTm(const std::tm& tm) {
+        return DateTime{.year = tm.tm_year + 1900,
+                        .month = tm.tm_mon + 1,
+                        .day = tm.tm_mday,
+                        .hour = tm.tm_hour,
+                        .minute = tm.tm_min,
+                        .second = tm.tm_sec};
+    }
 };
 
 }  // namespace game

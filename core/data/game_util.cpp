@@ -114,12 +114,7 @@ DateTime SecondsToDate(double seconds) {
     const std::time_t t = static_cast<std::time_t>(std::floor(seconds));
     std::tm tm{};
     gmtime_r(&t, &tm);
-    return DateTime{.year = tm.tm_year + 1900,
-                    .month = tm.tm_mon + 1,
-                    .day = tm.tm_mday,
-                    .hour = tm.tm_hour,
-                    .minute = tm.tm_min,
-                    .second = tm.tm_sec};
+    return DateTime::FromTm(tm);
 }
 
 int WrapIndex(int value, int max) {
