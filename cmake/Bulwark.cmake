@@ -2,8 +2,11 @@
 add_library(bulwark_options INTERFACE)
 target_compile_options(bulwark_options INTERFACE -Wall -Wextra)
 target_include_directories(bulwark_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_definitions(bulwark_options INTERFACE BULWARK_BUNDLE_KEY=${BULWARK_BUNDLE_KEY}
-                           BULWARK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_compile_definitions(bulwark_options INTERFACE BULWARK_BUNDLE_KEY=${BULWARK_BUNDLE_KEY})
+# The checkout's path, for tools, tests and benchmarks that read content/ in place. Kept out of
+# bulwark_options so the game's objects do not depend on where the tree lives (ccache hits across clones).
+add_library(bulwark_source_dir INTERFACE)
+target_compile_definitions(bulwark_source_dir INTERFACE BULWARK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 if(BULWARK_SANITIZE)
   target_compile_options(bulwark_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                          -fno-sanitize-recover=undefined)
@@ -41,5 +44,6 @@ function(bulwark_bench)
     return()
   endif()
   add_executable(${A_NAME} ${A_SOURCES})
-  target_link_libraries(${A_NAME} PRIVATE bulwark_options ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${A_NAME} PRIVATE bulwark_options bulwark_source_dir ${A_DEPS} benchmark::benchmark
+                        benchmark::benchmark_main)
 endfunction()
