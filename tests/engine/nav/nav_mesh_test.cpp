@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/nav/detail/blob_format.h"
 #include "engine/nav/nav_mesh_builder.h"
 #include "engine/nav/navigation.h"
 #include "tests/engine/nav/nav_fixture.h"
@@ -104,6 +106,41 @@ TEST(NavMesh, RefusesDamagedBlobsAndTheServiceKeepsItsMesh) {
         EXPECT_FALSE(nav.LoadMesh(bytes, "Level_Test.nav"));
         ASSERT_TRUE(nav.HasMesh());  // a bad file never costs the level its mesh
         EXPECT_EQ(nav.Mesh()->PolygonCount(), polygons);
+    }
+}
+
+// A tile written by a faulty tool carries a valid frame and checksum, so its own counts and indices are
+// checked.
+TEST(NavMesh, RefusesTilesWhoseCountsOrIndicesDoNotFitTheirData) {
+    const std::vector<std::uint8_t>& good = SmallLevelBlob();
+    const std::size_t frame = sizeof(detail::NavBlobHeader);
+    auto readInt = [&](std::size_t at) {
+        std::int32_t v;
+        std::memcpy(&v, good.data() + frame + at, 4);
+        return v;
+    };
+    const std::int32_t vertCount = readInt(28);
+    const std::size_t headerBytes = 100;  // sizeof(dtMeshHeader), already a multiple of four
+    const std::size_t firstPolyVerts = headerBytes + 12 * static_cast<std::size_t>(vertCount) + 4;
+    struct Case {
+        const char* name;
+        std::size_t at;
+        std::vector<std::uint8_t> bytes;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"not a Detour tile", 0, {0, 0, 0, 0}, "not a Detour tile"},
+        {"more polygons than stored", 24, {0xA0, 0x86, 0x01, 0x00}, "shorter than its counts say"},
+        {"negative vertex count", 28, {0xFF, 0xFF, 0xFF, 0xFF}, "counts are out of range"},
+        {"polygon corner out of range", firstPolyVerts, {0xFE, 0xFF}, "names a vertex that does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> tile(good.begin() + static_cast<std::ptrdiff_t>(frame), good.end());
+        std::copy(c.bytes.begin(), c.bytes.end(), tile.begin() + static_cast<std::ptrdiff_t>(c.at));
+        LogCapture log;
+        EXPECT_FALSE(NavMesh::LoadFromBytes(detail::WrapNavTile(tile)).has_value());
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, c.warning));
     }
 }
 
