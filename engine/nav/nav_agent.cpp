@@ -90,6 +90,7 @@ bool NavAgent::Place(Navigation& nav, const glm::vec3& near) {
                   GetGameObject().Name(), near.x, near.y, near.z);
         return false;
     }
+    warned_ = false;
     polyRef_ = s->ref;
     position_ = s->point;
     GetTransform().SetPosition(position_);
@@ -131,16 +132,19 @@ bool NavAgent::SetDestination(const glm::vec3& target) {
     destination_ = target;
     Navigation* nav = CurrentNavigation();
     if (nav == nullptr || !IsActiveAndEnabled() || !EnsurePlaced(*nav)) {
-        Log::Warn("nav: agent '{}' cannot plan: it is disabled or not on a nav mesh", GetGameObject().Name());
+        WarnOnce(fmt::format("nav: agent '{}' cannot plan: it is disabled or not on a nav mesh",
+                             GetGameObject().Name()));
         ResetPath();
         return false;
     }
     if (!Plan(*nav, target)) {
-        Log::Warn(
-            "nav: agent '{}' cannot plan to ({:.2f}, {:.2f}, {:.2f}): the point is not near the nav mesh",
-            GetGameObject().Name(), target.x, target.y, target.z);
+        WarnOnce(
+            fmt::format("nav: agent '{}' cannot plan to ({:.2f}, {:.2f}, {:.2f}): the point is not near the "
+                        "nav mesh",
+                        GetGameObject().Name(), target.x, target.y, target.z));
         return false;
     }
+    warned_ = false;
     return true;
 }
 
@@ -149,6 +153,13 @@ bool NavAgent::Warp(const glm::vec3& position) {
     Navigation* nav = CurrentNavigation();
     if (nav == nullptr || !nav->HasMesh()) return false;
     return Place(*nav, position);
+}
+
+void NavAgent::WarnOnce(const std::string& line) {
+    // An order repeated every frame for an agent that cannot follow it logs once, until one succeeds.
+    if (warned_) return;
+    warned_ = true;
+    Log::Warn("{}", line);
 }
 
 void NavAgent::ResetPath() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -67,8 +68,10 @@ private:
     void Step(Navigation& nav, float deltaSeconds);
     void Arrive();
     void TurnToward(const glm::vec3& heading, float deltaSeconds);
+    void WarnOnce(const std::string& line);
 
     bool listed_ = false;
+    bool warned_ = false;  // a failure was logged since the last successful placement or plan
     bool onMesh_ = false;
     bool hasPath_ = false;
     std::uint32_t meshGeneration_ = 0;

@@ -182,10 +182,13 @@ TEST_F(NavAgentTest, UnreachableDestinationsWalkAsFarAsTheMeshAllows) {
               2.5f);  // beside it
 
     LogCapture log;
-    EXPECT_FALSE(agent.SetDestination({50.0f, 0.0f, 50.0f}));  // nowhere near the mesh
+    for (int frame = 0; frame < 3; ++frame) {                      // ordered again each frame, warned once
+        EXPECT_FALSE(agent.SetDestination({50.0f, 0.0f, 50.0f}));  // nowhere near the mesh
+        nav.Step(kDt);
+    }
     EXPECT_FALSE(agent.HasPath());
     EXPECT_EQ(agent.PathStatus(), NavPathStatus::Invalid);
-    EXPECT_TRUE(log.Contains(LogLevel::Warn, "not near the nav mesh"));
+    EXPECT_EQ(log.Count("not near the nav mesh"), 1);
 }
 
 TEST_F(NavAgentTest, AnObjectMovedByItsOwnerIsFollowedFromItsNewPlace) {
