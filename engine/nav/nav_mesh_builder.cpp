@@ -147,6 +147,13 @@ std::vector<std::uint8_t> NavMeshBuilder::Build(const NavGeometry& geometry, con
         pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
     }
 
+    // Recast puts a surface's top at the voxel above it (up to one cell height high). Half a cell down
+    // centres that error, so agents stand within half a cell height of the floors they walk on.
+    const float drop = cfg.ch * 0.5f;
+    for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[i * 3 + 1] -= drop;
+    pmesh->bmin[1] -= drop;
+    pmesh->bmax[1] -= drop;
+
     dtNavMeshCreateParams params{};
     params.verts = pmesh->verts;
     params.vertCount = pmesh->nverts;

@@ -44,7 +44,7 @@ protected:
 TEST_F(NavAgentTest, EnablingSnapsOntoTheMeshAndDisablingDropsThePath) {
     NavAgent& agent = MakeAgent(kStart + glm::vec3(0.0f, 0.6f, 0.0f));  // held a little above the floor
     EXPECT_TRUE(agent.IsOnNavMesh());
-    EXPECT_NEAR(agent.GetTransform().Position().y, 0.0f, 0.15f);
+    EXPECT_NEAR(agent.GetTransform().Position().y, 0.0f, 0.051f);  // within half a cell height of the floor
     ASSERT_TRUE(agent.SetDestination({4.0f, 0.0f, -4.0f}));
     agent.SetEnabled(false);
     EXPECT_FALSE(agent.HasPath());
