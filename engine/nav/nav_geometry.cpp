@@ -1,5 +1,8 @@
 #include "engine/nav/nav_geometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 void NavGeometry::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, NavSurface surface) {
@@ -28,6 +31,35 @@ void NavGeometry::AddBox(const glm::mat4& localToWorld, const glm::vec3& center,
     for (const auto& f : kFaces) {
         AddTriangle(base + f[0], base + f[1], base + f[2], surface);
         AddTriangle(base + f[0], base + f[2], base + f[3], surface);
+    }
+}
+
+void NavGeometry::AddCylinder(const glm::mat4& localToWorld, const glm::vec3& center, float radius,
+                              float height, int axis, NavSurface surface, int sides) {
+    sides = std::max(3, sides);
+    axis = axis < 0 || axis > 2 ? 1 : axis;
+    const int u = (axis + 1) % 3;  // the two axes across the cylinder, in right-handed order
+    const int v = (axis + 2) % 3;
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (int end = 0; end < 2; ++end) {
+        for (int i = 0; i < sides; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(sides);
+            glm::vec3 p = center;
+            p[axis] += (end == 0 ? -0.5f : 0.5f) * height;
+            p[u] += radius * std::cos(a);
+            p[v] += radius * std::sin(a);
+            vertices.emplace_back(localToWorld * glm::vec4(p, 1.0f));
+        }
+    }
+    const auto n = static_cast<std::uint32_t>(sides);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t j = (i + 1) % n;
+        AddTriangle(base + i, base + j, base + n + j, surface);  // the side
+        AddTriangle(base + i, base + n + j, base + n + i, surface);
+        if (i > 0 && j > 0) {
+            AddTriangle(base, base + j, base + i, surface);  // the end caps, as fans
+            AddTriangle(base + n, base + n + i, base + n + j, surface);
+        }
     }
 }
 

@@ -26,6 +26,10 @@ struct NavGeometry {
     // (a collider's centre and size in its object's space, with the object's matrix).
     void AddBox(const glm::mat4& localToWorld, const glm::vec3& center, const glm::vec3& size,
                 NavSurface surface);
+    // Adds a closed cylinder (a prism of `sides` faces) along local axis 0 (x), 1 (y) or 2 (z) centred at
+    // `center`; capsule colliders are added as the cylinder of their full height.
+    void AddCylinder(const glm::mat4& localToWorld, const glm::vec3& center, float radius, float height,
+                     int axis, NavSurface surface, int sides = 12);
     // Adds a whole indexed mesh in the space of `localToWorld`, every triangle with the same surface.
     void AddMesh(const glm::mat4& localToWorld, const std::vector<glm::vec3>& meshVertices,
                  const std::vector<std::uint32_t>& meshIndices, NavSurface surface);

@@ -147,8 +147,8 @@ std::vector<std::uint8_t> NavMeshBuilder::Build(const NavGeometry& geometry, con
         pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
     }
 
-    // Recast puts a surface's top at the voxel above it (up to one cell height high). Half a cell down
-    // centres that error, so agents stand within half a cell height of the floors they walk on.
+    // Recast rounds a surface up to the top of its voxel, so the mesh floats up to a cell height or so above
+    // the geometry. Half a cell down trims that, so agents' feet stay near the floors they walk on.
     const float drop = cfg.ch * 0.5f;
     for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[i * 3 + 1] -= drop;
     pmesh->bmin[1] -= drop;

@@ -75,6 +75,27 @@ TEST(NavMeshBuilder, RefusesGeometryItCannotBakeWithOneWarning) {
     }
 }
 
+TEST(NavMeshBuilder, CylindersBlockOrCarryAgentsLikeBoxes) {
+    NavGeometry g;
+    g.AddBox(glm::mat4(1.0f), {0.0f, -0.1f, 0.0f}, {12.0f, 0.2f, 12.0f}, NavSurface::Walkable);
+    g.AddCylinder(glm::mat4(1.0f), {0.0f, 1.5f, 0.0f}, 0.5f, 3.0f, 1, NavSurface::Blocking);   // a pillar
+    g.AddCylinder(glm::mat4(1.0f), {3.0f, 0.15f, 3.0f}, 1.5f, 0.3f, 1, NavSurface::Walkable);  // a low drum
+    g.AddCylinder(glm::mat4(1.0f), {-3.0f, 0.5f, 3.0f}, 0.4f, 4.0f, 0,
+                  NavSurface::Blocking);  // a pipe along x
+    World world;
+    Navigation& nav = Navigation::Of(world);
+    ASSERT_TRUE(nav.LoadMesh(NavMeshBuilder::Build(g)));
+    EXPECT_FALSE(nav.SamplePosition({0.0f, 3.0f, 0.0f}, 0.3f).has_value());
+    EXPECT_FALSE(nav.SamplePosition({0.0f, 0.0f, 0.0f}, 0.3f).has_value());
+    EXPECT_FALSE(nav.SamplePosition({-3.0f, 0.0f, 3.0f}, 0.3f).has_value());
+    const std::optional<glm::vec3> drumTop = nav.SamplePosition({3.0f, 0.3f, 3.0f}, 0.2f);
+    ASSERT_TRUE(drumTop.has_value());
+    EXPECT_TRUE(nav.IsReachable({-4.0f, 0.0f, -4.0f}, *drumTop));  // a 0.3 m step is climbed
+    const NavPath around = nav.FindPath({-2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f});
+    ASSERT_EQ(around.status, NavPathStatus::Complete);
+    EXPECT_GT(around.corners.size(), 2u);  // round the pillar, not through it
+}
+
 TEST(NavMesh, RefusesDamagedBlobsAndTheServiceKeepsItsMesh) {
     const std::vector<std::uint8_t>& good = SmallLevelBlob();
     using Damage = std::function<void(std::vector<std::uint8_t>&)>;
