@@ -436,7 +436,7 @@ void Animator::SampleState(const AnimState& state, float normalizedTime, float w
 
 // Poses add up as weighted offsets from the rest pose: a cross-fade weighs the two states by the
 // transition's progress, a blend tree its children by the parameter; a later layer is laid over the
-// bones it animates by its weight.
+// bones it animates by its weight, or added onto them when the layer is additive.
 void Animator::EvaluatePose() {
     if (!bonesBound_) BindBones();
     for (std::size_t li = 0; li < layers_.size(); ++li) {
@@ -453,6 +453,9 @@ void Animator::EvaluatePose() {
             if (li == 0) {
                 bones_[b].offset = layerOffset_[b];
                 bones_[b].euler = layerEuler_[b];
+            } else if (layer.additive) {
+                bones_[b].offset += layerOffset_[b] * lw;
+                bones_[b].euler += layerEuler_[b] * lw;
             } else if (layer.touchesBone[b]) {
                 bones_[b].offset += (layerOffset_[b] - bones_[b].offset) * lw;
                 bones_[b].euler += (layerEuler_[b] - bones_[b].euler) * lw;

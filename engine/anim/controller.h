@@ -77,6 +77,7 @@ struct AnimState {
 struct AnimLayer {
     std::string name;
     float weight = 1.0f;
+    bool additive = false;  // adds its pose onto the layers below instead of replacing the bones it animates
     int defaultState = 0;
     std::vector<AnimState> states;
     std::vector<AnimTransition> anyState;
