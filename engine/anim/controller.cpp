@@ -309,6 +309,10 @@ private:
         layer.name = l.value("name", "Layer " + std::to_string(out_.layers.size()));
         if (!ReadNumber(l, "weight", layer.weight))
             return Fail("layer '" + layer.name + "' weight is not a number");
+        const std::string blending = l.value("blending", std::string("override"));
+        if (blending != "override" && blending != "additive")
+            return Fail("layer '" + layer.name + "' blending '" + blending + "' is not override or additive");
+        layer.additive = blending == "additive";
         const auto states = l.find("states");
         if (states == l.end() || !states->is_array() || states->empty())
             return Fail("layer '" + layer.name + "' has no states");

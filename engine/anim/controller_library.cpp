@@ -68,7 +68,7 @@ std::shared_ptr<const AnimatorController> AnimatorControllers::Find(std::string_
 }
 
 void AnimatorControllers::SetLoader(Loader loader) {
-    loader_ = std::move(loader);
+    loader_ = loader ? std::move(loader) : Loader(LoadFromBundles);
 }
 
 void AnimatorControllers::Clear() {

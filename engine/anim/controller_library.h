@@ -27,7 +27,8 @@ public:
     // The controller of that name: registered, cached, or fetched once through the loader. nullptr (one
     // warning per name) when it cannot be had.
     [[nodiscard]] std::shared_ptr<const AnimatorController> Find(std::string_view name);
-    // Replaces the loader. The default one reads a text asset of that name from the loaded bundles.
+    // Replaces the loader; an empty one restores the default, which reads a text asset of that name from the
+    // loaded bundles.
     void SetLoader(Loader loader);
     // Forgets every controller and failure (animators keep the ones they hold); the loader stays.
     void Clear();

@@ -213,7 +213,7 @@ TEST(AnimatorControllers, SixtyAnimatorsShareOneParseThroughTheLoader) {
     GameObject::Create("Lost2").AddComponent<Animator>().SetController(std::string_view("Missing"));
     EXPECT_EQ(log.Count("no controller asset 'Missing'"), 1);
     EXPECT_EQ(loads, 2) << "a missing name is asked for once";
-    library.SetLoader(nullptr);
+    library.SetLoader(nullptr);  // back to the bundles
 }
 
 TEST(AnimationSystem, ARuntimeStepsAnimatorsOnScaledTimeAndSkipsPosesHeadless) {
