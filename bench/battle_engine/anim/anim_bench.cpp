@@ -75,7 +75,8 @@ void BM_SixtyAnimatorsHeadless(benchmark::State& state) {
     Battle battle(false);
     for (int i = 0; i < 120; ++i) battle.Frame();  // warm: every state visited, scratch sized
     for (auto _ : state) battle.Frame();
-    state.counters["animators"] = static_cast<double>(engine::AnimationSystem::Of(battle.world).AnimatorCount());
+    state.counters["animators"] =
+        static_cast<double>(engine::AnimationSystem::Of(battle.world).AnimatorCount());
 }
 BENCHMARK(BM_SixtyAnimatorsHeadless)->Unit(benchmark::kMicrosecond);
 
