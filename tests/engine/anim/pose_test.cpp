@@ -241,3 +241,49 @@ TEST(AnimationSystem, ARuntimeStepsAnimatorsOnScaledTimeAndSkipsPosesHeadless) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// An upper-body layer at half weight over the base: it takes half of the bones it animates and leaves the
+// rest.
+constexpr const char* kLayered = R"({
+  "layers": [
+    {"name": "Base", "states": [{"name": "Lean", "pose": {"Body": {"rot": [0, 0, 20]}, "ArmR": {"rot": [-40, 0, 0]}}}]},
+    {"name": "Upper", "weight": 0.5, "states": [{"name": "Aim", "pose": {"ArmR": {"rot": [-90, 0, 0]}}}]}
+  ]})";
+
+TEST_F(AnimTest, AnOverrideLayerTakesItsWeightOfTheBonesItAnimates) {
+    Animator& a = MakeSoldier();
+    a.SetController(AnimatorControllers::Instance().Register("Layered", kLayered));
+    Steps(1);
+    ExpectRotation(*a.GetTransform().Find("ArmR"), {-65, 0, 0}, "arm halfway between the layers");
+    ExpectRotation(*a.GetTransform().Find("Body"), {0, 0, 20}, "body from the base only");
+}
+
+// A body animator on the root and a gun animator on a child of its tree: each keeps its own state and
+// poses only its own bones.
+TEST_F(AnimTest, AnimatorsInOneTreeRunIndependently) {
+    Animator& body = MakeSoldier();
+    GameObject& gun = GameObject::Create("Gun", body.GetTransform().Find("ArmR"));
+    GameObject::Create("Bolt", &gun.GetTransform());
+    Animator& gunAnimator = gun.AddComponent<Animator>();
+    gunAnimator.SetController(AnimatorControllers::Instance().Register("Gun", R"({"layers": [{"states": [
+        {"name": "Rest"}, {"name": "Fire", "length": 0.5, "pose": {"Bolt": {"pos": [0, 0, -0.1]}}}]}]})"));
+    gunAnimator.Play("Fire");
+    body.Play("Shoot");
+    Steps(8);
+    EXPECT_TRUE(gunAnimator.IsInState("Fire"));
+    EXPECT_FLOAT_EQ(gunAnimator.GetCurrentNormalizedTime(0), 0.25f);
+    EXPECT_FLOAT_EQ(body.GetCurrentNormalizedTime(0), 0.125f);
+    ExpectNear(gun.GetTransform().Find("Bolt")->LocalPosition(), {0, 0, -0.1f}, "bolt");
+    ExpectNear(body.GetTransform().Find("Body")->LocalPosition(), {0, 1.125f, 0}, "body");
+    gunAnimator.SetEnabled(false);
+    body.SetInteger("State", 1);
+    Steps(8);
+    EXPECT_TRUE(body.IsInTransition(0));
+    EXPECT_FLOAT_EQ(gunAnimator.GetCurrentNormalizedTime(0), 0.25f) << "a disabled animator holds";
+}
+
+}  // namespace
+}  // namespace engine::testing
