@@ -16,9 +16,21 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Searches the loaded bundles for a text asset of that name; the names are listed first so a miss logs
-// nothing per bundle.
-std::optional<std::string> LoadFromBundles(std::string_view name) {
+// The entry name of an asset path: "Assets.Pro_ca_ject.Animators.Soldier.json" -> "Soldier"; a bare name
+// stays as it is.
+std::string_view EntryName(std::string_view name) {
+    constexpr std::string_view kJson = ".json";
+    if (name.size() <= kJson.size() || !SameNameIgnoringCase(name.substr(name.size() - kJson.size()), kJson))
+        return name;
+    name.remove_suffix(kJson.size());
+    const auto dot = name.rfind('.');
+    return dot == std::string_view::npos ? name : name.substr(dot + 1);
+}
+
+// Searches the loaded bundles for a text asset of that name (or asset path); the names are listed first so
+// a miss logs nothing per bundle.
+std::optional<std::string> LoadFromBundles(std::string_view path) {
+    const std::string_view name = EntryName(path);
     for (AssetBundle* bundle : AssetBundle::GetAllLoadedAssetBundles()) {
         for (const std::string& asset : bundle->GetAllAssetNames()) {
             if (!SameNameIgnoringCase(asset, name)) continue;

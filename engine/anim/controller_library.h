@@ -27,8 +27,8 @@ public:
     // The controller of that name: registered, cached, or fetched once through the loader. nullptr (one
     // warning per name) when it cannot be had.
     [[nodiscard]] std::shared_ptr<const AnimatorController> Find(std::string_view name);
-    // Replaces the loader; an empty one restores the default, which reads a text asset of that name from the
-    // loaded bundles.
+    // Replaces the loader; an empty one restores the default, which reads a text asset of that name
+    // ("Soldier") or asset path ("Assets.Pro_ca_ject.Animators.Soldier.json") from the loaded bundles.
     void SetLoader(Loader loader);
     // Forgets every controller and failure (animators keep the ones they hold); the loader stays.
     void Clear();

@@ -69,6 +69,14 @@ TEST_F(SoldierControllerTest, EveryStateValueLeadsToItsPose) {
     }
 }
 
+TEST_F(SoldierControllerTest, AnAssetPathFindsTheSameText) {
+    GameObject& go = GameObject::Create("ByPath");
+    Animator& byPath = go.AddComponent<Animator>();
+    byPath.SetController(std::string_view("Assets.Pro_ca_ject.Animators.Soldier.json"));
+    ASSERT_TRUE(byPath.HasController());
+    EXPECT_EQ(byPath.Controller()->name, animator->Controller()->name);
+}
+
 TEST_F(SoldierControllerTest, CrouchLowersTheBodyAndSideLeansIt) {
     Transform& body = *animator->GetTransform().Find("Body");
     animator->SetInteger("State", 2);
