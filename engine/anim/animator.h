@@ -74,13 +74,14 @@ public:
     // Multiplies every state's playback and transition time; 0 freezes the animator.
     float speed = 1.0f;
 
-    // One step of deltaSeconds (scaled time; the system calls it): transitions, then time, then the pose
-    // (written to the child transforms when writePose).
+    // One step of deltaSeconds x speed (scaled time; the system calls it): each layer's time advances, then
+    // (outside a transition) the first transition that holds starts; then the pose is evaluated and written
+    // to the child transforms when writePose.
     void Step(float deltaSeconds, bool writePose);
     // Evaluates and writes the current pose now, without advancing time.
     void WritePose();
-    // The evaluated local pose of a bone path from the last step (rest pose when not animated); false when
-    // the controller does not animate that path.
+    // The local pose of a bone path as last evaluated (by a step that wrote poses, or WritePose); false when
+    // the controller does not animate that path or nothing was evaluated yet.
     bool GetBoneLocalPose(std::string_view path, glm::vec3& position, glm::quat& rotation) const;
 
     void Awake() override;
