@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/app/game_install.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/language_service.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/haptics/vibrator.h"
@@ -113,7 +113,7 @@ int RunApp(const AppOptions& options) {
                 if (e.name != "Major" || sent) return;
                 sent = true;
                 engine::Timers().Once(0.0f, [] {
-                    game::AppFacade::GetInstance().SendNotification(game::AppNotification::LoadCamera);
+                    game::Facade::Instance().SendNotification(game::AppNotification::LoadCamera);
                 });
             });
         game = game::InstallGame(runtime, settings);

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/app/game_data_service.h"
 #include "core/data/global_state.h"
 #include "core/data/language_service.h"
@@ -14,6 +13,7 @@
 #include "core/data/remote_config_service.h"
 #include "core/data/wallet_service.h"
 #include "core/framework/fsm_manager.h"
+#include "core/notifications/app_notifications.h"
 #include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -105,7 +105,7 @@ void GameBootstrap::OnCreated() {
 }
 
 void GameBootstrap::OnStarted() {
-    AppFacade::GetInstance().SendNotification(AppNotification::GameSignIn);
+    Facade::Instance().SendNotification(AppNotification::GameSignIn);
 }
 
 void GameBootstrap::Tick(float deltaSeconds, float unscaledDeltaSeconds) {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/app/app_facade.h"
+#include "core/framework/facade.h"
 #include "core/ui/panel_service.h"
 #include "core/ui/panel_view.h"
 #include "core/ui/ui_extensions.h"
@@ -50,7 +50,7 @@ public:
         if (host_.Get() == nullptr)
             engine::Log::Warn("panels: {} has no view host on its root", config_.typeName);
         mediator_ = std::make_shared<Med>(this);
-        AppFacade::GetInstance().RegisterMediator(mediator_);
+        Facade::Instance().RegisterMediator(mediator_);
         if (Host* host = host_.Get(); host != nullptr && host->closeButton.Get() != nullptr) {
             UiExtensions::AddClickWithSound(
                 *host->closeButton.Get(),

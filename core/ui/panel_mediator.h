@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/framework/mediator.h"
+#include "core/ui/panel_view.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/framework/mediator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
@@ -18,9 +19,8 @@ namespace game {
 using PanelCallback = std::function<void()>;
 
 // What the panel service and the mediators see of a view.
-class IPanelView {
+class IPanelView : public IViewComponent {
 public:
-    virtual ~IPanelView() = default;
     virtual void OnInit() = 0;
     virtual void OnLoad(PanelCallback callback) = 0;
     virtual void OnShow(PanelCallback callback) = 0;

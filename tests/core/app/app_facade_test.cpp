@@ -57,10 +57,10 @@ TEST_F(AppFacadeTest, TableHoldsTheThirtyTwoNamesInRegistrationOrder) {
 
 TEST_F(AppFacadeTest, FirstUseRegistersEveryBoundCommandAndLaterCallsReturnTheSameFacade) {
     for (std::string_view name : names::kCommandOrder) EXPECT_TRUE(AppFacade::BindCommand<NoteCommand>(name));
-    game::Facade& facade = AppFacade::GetInstance();
+    game::Facade& facade = AppFacade::Create();
     EXPECT_NE(dynamic_cast<AppFacade*>(&facade), nullptr);
     EXPECT_EQ(&game::Facade::Instance(), &facade);  // every Notifier reaches the game's facade
-    EXPECT_EQ(&AppFacade::GetInstance(), &facade);
+    EXPECT_EQ(&AppFacade::Create(), &facade);
     for (std::string_view name : names::kCommandOrder) EXPECT_TRUE(facade.HasCommand(name)) << name;
     facade.SendNotification(names::LoadCamera);
     EXPECT_EQ(g_heard, (std::vector<std::string>{"command:LOAD_Kestrune_CAMERA"}));
@@ -68,7 +68,7 @@ TEST_F(AppFacadeTest, FirstUseRegistersEveryBoundCommandAndLaterCallsReturnTheSa
 
 TEST_F(AppFacadeTest, CommandsRunBeforeMediatorsOfTheSameName) {
     AppFacade::BindCommand<NoteCommand>(names::GameStart);
-    game::Facade& facade = AppFacade::GetInstance();
+    game::Facade& facade = AppFacade::Create();
     facade.RegisterMediator(std::make_shared<ListeningMediator>());
     facade.SendNotification(names::GameStart);
     EXPECT_EQ(g_heard, (std::vector<std::string>{"command:Kestrune_START", "mediator:Kestrune_START"}));
@@ -76,7 +76,7 @@ TEST_F(AppFacadeTest, CommandsRunBeforeMediatorsOfTheSameName) {
 
 TEST_F(AppFacadeTest, UnboundNamesHaveNoCommandYet) {
     AppFacade::BindCommand<NoteCommand>(names::GameStart);
-    game::Facade& facade = AppFacade::GetInstance();
+    game::Facade& facade = AppFacade::Create();
     EXPECT_TRUE(facade.HasCommand(names::GameStart));
     EXPECT_FALSE(facade.HasCommand(names::LoadScene));
     facade.SendNotification(names::LoadScene);  // nothing listens yet: dropped silently
@@ -92,7 +92,7 @@ TEST_F(AppFacadeTest, NameOutsideTheTableIsRefused) {
 }
 
 TEST_F(AppFacadeTest, CommandBoundAfterTheFacadeExistsIsRegisteredAtOnce) {
-    game::Facade& facade = AppFacade::GetInstance();
+    game::Facade& facade = AppFacade::Create();
     engine::LogCapture log;
     EXPECT_TRUE(AppFacade::BindCommand<NoteCommand>(names::GamePause));
     EXPECT_TRUE(facade.HasCommand(names::GamePause));
@@ -103,7 +103,7 @@ TEST_F(AppFacadeTest, ConcurrentFirstUseBuildsOneFacade) {
     AppFacade::BindCommand<NoteCommand>(names::GameStart);
     std::vector<game::Facade*> seen(8, nullptr);
     std::vector<std::thread> threads;
-    for (int i = 0; i < 8; ++i) threads.emplace_back([&seen, i] { seen[i] = &AppFacade::GetInstance(); });
+    for (int i = 0; i < 8; ++i) threads.emplace_back([&seen, i] { seen[i] = &AppFacade::Create(); });
     for (std::thread& t : threads) t.join();
     for (game::Facade* f : seen) EXPECT_EQ(f, seen[0]);
     seen[0]->SendNotification(names::GameStart);
@@ -113,8 +113,8 @@ TEST_F(AppFacadeTest, ConcurrentFirstUseBuildsOneFacade) {
 TEST_F(AppFacadeTest, PlainFacadeMadeFirstIsReportedOnce) {
     game::Facade& plain = game::Facade::Instance();  // a start-up order fault
     engine::LogCapture log;
-    EXPECT_EQ(&AppFacade::GetInstance(), &plain);
-    EXPECT_EQ(&AppFacade::GetInstance(), &plain);
+    EXPECT_EQ(&AppFacade::Create(), &plain);
+    EXPECT_EQ(&AppFacade::Create(), &plain);
     EXPECT_LE(log.Count("a plain facade was created before the game's"), 1);
 }
 

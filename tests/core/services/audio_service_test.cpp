@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/app_notifications.h"
+#include "core/notifications/app_notifications.h"
 #include "core/services/audio_service.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/null_audio_backend.h"

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/app_notifications.h"
 #include "core/assets/asset_bundle_manager.h"
+#include "core/notifications/app_notifications.h"
 #include "core/services/audio_service.h"
 #include "core/services/sprite_atlas_service.h"
 #include "tests/core/services/service_fixture.h"

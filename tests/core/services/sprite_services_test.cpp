@@ -1,5 +1,5 @@
 // Sprite sets by name, the atlas service's loading, frame animation timing and the lightmap restore.
-#include "core/app/app_notifications.h"
+#include "core/notifications/app_notifications.h"
 #include "core/services/lightmap_restorer.h"
 #include "core/services/sprite_atlas_service.h"
 #include "core/services/sprite_frame_animator.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/data/data_notifications.h"
+#include "core/notifications/data_notifications.h"
 #include "tests/core/services/service_fixture.h"
 
 namespace game {

@@ -8,11 +8,11 @@
 #include <thread>
 
 #include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/app/loading_screen.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/global_state.h"
 #include "core/framework/mediator.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -60,7 +60,7 @@ StartupRoad::StartupRoad(RoadOptions options) {
     settings.bundlesDir =
         options.bundlesDir.empty() ? std::filesystem::path(BULWARK_BUNDLE_DIR) : options.bundlesDir;
     installed_ = InstallGame(*runtime_, settings);
-    AppFacade::GetInstance().RegisterMediator(std::make_shared<RecordingMediator>());
+    Facade::Instance().RegisterMediator(std::make_shared<RecordingMediator>());
 }
 
 StartupRoad::~StartupRoad() = default;

@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/app/game_bootstrap.h"
 #include "core/app/game_data_service.h"
 #include "core/app/loading_command.h"
@@ -24,6 +23,7 @@
 #include "core/data/prefs_store.h"
 #include "core/data/save_data_store.h"
 #include "core/framework/fsm_manager.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
@@ -45,8 +45,7 @@ bool MajorIsUp(StartupRoad& road) {
 // The camera service is not written yet; this one answers like it will: on a later frame.
 void UseDeferredCameraStep() {
     LoadingCommand::Steps().cameraInit = [] {
-        (void)engine::Timers().Once(0.0f,
-                                    [] { AppFacade::GetInstance().SendNotification(N::LoadCameraFinish); });
+        (void)engine::Timers().Once(0.0f, [] { Facade::Instance().SendNotification(N::LoadCameraFinish); });
     };
 }
 
@@ -135,7 +134,7 @@ void RunFirstLoadChain(const std::filesystem::path& dataDir) {
     check.Expect(screen != nullptr && screen->Bar1()->Type() == engine::ImageType::Filled &&
                      screen->Bar2()->Type() == engine::ImageType::Filled,
                  "both bars are filled images");
-    AppFacade::GetInstance().SendNotification(N::LoadCamera);  // what the level map's first opening sends
+    Facade::Instance().SendNotification(N::LoadCamera);  // what the level map's first opening sends
     const bool cleared = road.StepUntil([&] { return road.HasHeard(std::string(N::ClearLoading)); }, 3000);
     check.Expect(cleared, "ClearLoading arrives");
     struct Step {
@@ -263,7 +262,7 @@ void RunBattleSceneChanges(const std::filesystem::path& dataDir) {
     StartupRoad road(RoadOptions{.dataDir = dataDir, .remoteConfigUrl = "", .totalTimeoutSeconds = 10.0});
     UseDeferredCameraStep();
     check.Expect(road.StepUntil([&] { return MajorIsUp(road); }, 1200), "Major and GameSignIn");
-    AppFacade::GetInstance().SendNotification(N::LoadCamera);
+    Facade::Instance().SendNotification(N::LoadCamera);
     check.Expect(road.StepUntil([&] { return road.HasHeard(std::string(N::ClearLoading)); }, 3000),
                  "first load");
     LoadingScreen* screen = GlobalState::LoadingScreen.Get();
@@ -283,7 +282,7 @@ void RunBattleSceneChanges(const std::filesystem::path& dataDir) {
     screen->GetGameObject().SetActive(true);  // the scene service shows the screen before LoadScene
     check.Expect(screen->PercentText1()->GetText() == "(1)%", "a fresh showing displays 1");
     GlobalState::SceneToLoad = level;
-    AppFacade::GetInstance().SendNotification(N::LoadScene);
+    Facade::Instance().SendNotification(N::LoadScene);
     check.Expect(screen->SceneLoadView()->ActiveSelf() && !screen->FirstLoadView()->ActiveSelf(),
                  "scene view");
     check.Expect(road.StepUntil([&] { return road.HasHeard(std::string(N::LoadSceneFinish)); }, 120),
@@ -294,12 +293,12 @@ void RunBattleSceneChanges(const std::filesystem::path& dataDir) {
     check.Expect(GlobalState::CurrentSceneName == level, "the current scene is the level");
     check.Expect(screen->PendingScenePath().empty(), "nothing pending");
 
-    AppFacade::GetInstance().SendNotification(N::RestartLoading);  // as if the scene had just loaded again
+    Facade::Instance().SendNotification(N::RestartLoading);  // as if the scene had just loaded again
     check.Expect(screen->Percent() == 66, fmt::format("percent after a restart {}", screen->Percent()));
 
     const std::string missing = "Assets/Pro_ca_ject/Scenes/Levels/NoSuchLevel.scene";
     GlobalState::SceneToLoad = missing;
-    AppFacade::GetInstance().SendNotification(N::LoadScene);
+    Facade::Instance().SendNotification(N::LoadScene);
     road.StepUntil([&] { return !failed.empty(); }, 120);
     check.Expect(failed == std::vector<std::string>{missing}, "the failure hook hears the path once");
     check.Expect(log.Contains(engine::LogLevel::Error, "NoSuchLevel"), "the failure is logged");
@@ -309,10 +308,10 @@ void RunBattleSceneChanges(const std::filesystem::path& dataDir) {
 
     GlobalState::RemoteConfig = nlohmann::json{{"remote_config_Game_Varrowin_gp_control", 1}};
     screen->GetGameObject().SetActive(true);
-    AppFacade::GetInstance().SendNotification(N::ClearLoading);
+    Facade::Instance().SendNotification(N::ClearLoading);
     check.Expect(screen->GetGameObject().ActiveSelf(), "store review keeps the loading screen");
     GlobalState::RemoteConfig = nlohmann::json::object();
-    AppFacade::GetInstance().SendNotification(N::ClearLoading);
+    Facade::Instance().SendNotification(N::ClearLoading);
     check.Expect(!screen->GetGameObject().ActiveSelf(), "without it ClearLoading hides it");
 
     const auto countFinishes = [&] {

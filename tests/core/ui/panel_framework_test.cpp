@@ -28,7 +28,7 @@ TEST_F(PanelFrameworkTest, FirstShowLoadsThenRegistersTheMediatorBeforeTheNotifi
     EXPECT_TRUE(Settings().IsLoading());
     EXPECT_TRUE(Settings().IsLoaded());  // marked as the load starts
     EXPECT_FALSE(Settings().IsShown());
-    EXPECT_FALSE(AppFacade::GetInstance().HasMediator("SettingsMediator"));
+    EXPECT_FALSE(Facade::Instance().HasMediator("SettingsMediator"));
     Frames(3);
     EXPECT_TRUE(Settings().IsShown());
     EXPECT_TRUE(Settings().IsInit());
@@ -63,7 +63,7 @@ TEST_F(PanelFrameworkTest, HiddenPanelsMediatorStillHearsItsNotifications) {
     Open();
     Frames(3);
     service->HidePanel<SettingsView>();
-    AppFacade::GetInstance().SendNotification(UiNotification::SettingsInit);
+    Facade::Instance().SendNotification(UiNotification::SettingsInit);
     EXPECT_EQ(Heard(), 2);
     EXPECT_FALSE(Settings().IsShown());
 }

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
+#include "core/notifications/ui_notifications.h"
 #include "core/ui/panels/menu/settings_view.h"
 #include "core/ui/panels/overlay/toast_view.h"
-#include "core/ui/ui_notifications.h"
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/window.h"
 #include "tests/core/ui/panel_fixture.h"
@@ -31,8 +31,7 @@ TEST_F(PanelScreenshot, SettingsPanelAndToastAreDrawnLegibly) {
     service->ShowPanel<ToastView>();
     service->ShowPanelWithBody<SettingsView>(UiNotification::SettingsInit);
     Frames(3);
-    AppFacade::GetInstance().SendNotification(UiNotification::ToastShow,
-                                              BodyValue("Settings saved 设置已保存"));
+    Facade::Instance().SendNotification(UiNotification::ToastShow, BodyValue("Settings saved 设置已保存"));
     Run(1.0);  // the toast is fully in
 
     engine::Ui().Refresh();

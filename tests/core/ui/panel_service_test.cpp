@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/framework/facade.h"
+#include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_mediator.h"
 #include "core/ui/panel_view_host.h"
 #include "core/ui/panels/menu/main_menu_view.h"
-#include "core/ui/ui_notifications.h"
 #include "engine/core/log.h"
 #include "tests/core/ui/panel_fixture.h"
 
@@ -91,9 +91,9 @@ TEST_F(PanelServiceTest, EveryPanelOpensByNotificationOnItsLayerAndCloses) {
         auto* host = root->GetComponent<PanelViewHost>();
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(std::string(host->TypeName()), stem + "ViewHost");
-        ASSERT_TRUE(AppFacade::GetInstance().HasMediator(mediatorName));
+        ASSERT_TRUE(Facade::Instance().HasMediator(mediatorName));
         if (auto* placeholder =
-                dynamic_cast<PanelMediator*>(AppFacade::GetInstance().RetrieveMediator(mediatorName).get());
+                dynamic_cast<PanelMediator*>(Facade::Instance().RetrieveMediator(mediatorName).get());
             placeholder != nullptr && *row.notification != '\0') {
             EXPECT_GE(placeholder->HeardCount(), 1);
             EXPECT_EQ(placeholder->LastHeard(), row.notification);

@@ -1,4 +1,5 @@
-// core/app/app_notifications.h: the names of the notifications the game's commands handle, as stored.
+// core/notifications/app_notifications.h: the names of the notifications the game's commands handle, as
+// stored.
 #pragma once
 
 #include <array>

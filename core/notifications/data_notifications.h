@@ -1,4 +1,4 @@
-// core/data/data_notifications.h: notifications the data services send, as stored.
+// core/notifications/data_notifications.h: notifications the data services send, as stored.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,4 @@
-// core/ui/ui_notifications.h: the notifications the panels of core/ui hear, as stored.
+// core/notifications/ui_notifications.h: the notifications the panels of core/ui hear, as stored.
 #pragma once
 
 #include <string_view>
