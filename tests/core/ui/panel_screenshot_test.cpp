@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/notifications/ui_notifications.h"
-#include "core/ui/panels/menu/settings_view.h"
 #include "core/ui/panels/overlay/toast_view.h"
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/window.h"
@@ -29,7 +28,7 @@ TEST_F(PanelScreenshot, SettingsPanelAndToastAreDrawnLegibly) {
     engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
 
     service->ShowPanel<ToastView>();
-    service->ShowPanelWithBody<SettingsView>(UiNotification::SettingsInit);
+    service->ShowPanelWithBody("SettingsView", UiNotification::SettingsInit);
     Frames(3);
     Facade::Instance().SendNotification(UiNotification::ToastShow, BodyValue("Settings saved 设置已保存"));
     Run(1.0);  // the toast is fully in
