@@ -179,7 +179,7 @@ struct SkinConfigRow {
     friend bool operator==(const SkinConfigRow&, const SkinConfigRow&) = default;
 };
 
-// Loaded; nothing reads it yet.
+// The chapters: loaded with the others, though no service reads them.
 struct ChapterConfigRow {
     int Id = 0;           // chapter id
     int WinGold = 0;      // gold (nothing reads it)
