@@ -8,6 +8,7 @@
 #include "core/app/app_facade.h"
 #include "core/framework/mediator.h"
 #include "engine/core/log.h"
+#include "tests/support/recording_mediator.h"
 
 namespace {
 
@@ -21,14 +22,13 @@ public:
     void Execute(game::INotification& n) override { g_heard.push_back("command:" + n.Name()); }
 };
 
-class ListeningMediator : public game::Mediator {
-public:
-    ListeningMediator() : Mediator("Listening") {}
-    std::vector<std::string> ListNotificationInterests() override {
-        return {RegistEvent(std::string(names::GameStart),
-                            [](game::INotification& n) { g_heard.push_back("mediator:" + n.Name()); })};
-    }
-};
+// Hears GameStart, after any command of the name.
+std::shared_ptr<testing_support::RecordingMediator> MakeListeningMediator() {
+    auto m = std::make_shared<testing_support::RecordingMediator>(
+        "Listening", std::vector<std::string>{std::string(names::GameStart)});
+    m->onHeard = [](game::INotification& n) { g_heard.push_back("mediator:" + n.Name()); };
+    return m;
+}
 
 class AppFacadeTest : public ::testing::Test {
 protected:
@@ -69,7 +69,7 @@ TEST_F(AppFacadeTest, FirstUseRegistersEveryBoundCommandAndLaterCallsReturnTheSa
 TEST_F(AppFacadeTest, CommandsRunBeforeMediatorsOfTheSameName) {
     AppFacade::BindCommand<NoteCommand>(names::GameStart);
     game::Facade& facade = AppFacade::Create();
-    facade.RegisterMediator(std::make_shared<ListeningMediator>());
+    facade.RegisterMediator(MakeListeningMediator());
     facade.SendNotification(names::GameStart);
     EXPECT_EQ(g_heard, (std::vector<std::string>{"command:Kestrune_START", "mediator:Kestrune_START"}));
 }

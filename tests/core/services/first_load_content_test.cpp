@@ -10,7 +10,7 @@
 #include "core/notifications/app_notifications.h"
 #include "core/services/audio_service.h"
 #include "core/services/sprite_atlas_service.h"
-#include "tests/core/services/service_fixture.h"
+#include "tests/support/service_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "core/services/sprite_atlas_service.h"
 #include "core/services/sprite_frame_animator.h"
 #include "engine/assets/template_reader.h"
-#include "tests/core/services/service_fixture.h"
+#include "tests/support/service_fixture.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-// tests/core/startup/startup_road.h: the real game installed into a headless runtime over the built bundles
+// tests/core/app/startup_road.h: the real game installed into a headless runtime over the built bundles
 // and a data folder, with a listener that records the loading notifications as they pass.
 #pragma once
 

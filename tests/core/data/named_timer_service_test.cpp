@@ -1,5 +1,5 @@
 #include "core/data/battle_timer_names.h"
-#include "tests/core/services/service_fixture.h"
+#include "tests/support/service_fixture.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/data/play_stats_service.h"
 #include "core/data/wall_clock.h"
 #include "engine/core/log.h"
-#include "tests/core/data/temp_prefs.h"
+#include "tests/support/temp_prefs.h"
 
 namespace game {
 namespace {

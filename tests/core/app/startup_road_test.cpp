@@ -29,7 +29,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
-#include "tests/core/startup/startup_road.h"
+#include "tests/core/app/startup_road.h"
 #include "tests/engine/net/local_http_server.h"
 #include "tests/support/temp_dir.h"
 

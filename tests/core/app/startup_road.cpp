@@ -1,4 +1,4 @@
-#include "tests/core/startup/startup_road.h"
+#include "tests/core/app/startup_road.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/support/recording_mediator.h"
 
 namespace game::testing_road {
 
@@ -26,16 +27,13 @@ std::vector<Heard>& HeardLog() {
     return heard;
 }
 
-class RecordingMediator final : public Mediator {
-public:
-    RecordingMediator() : Mediator("StartupRoadRecorder") {}
-    std::vector<std::string> ListNotificationInterests() override {
-        namespace N = AppNotification;
-        std::vector<std::string> names;
-        for (std::string_view n : N::kCommandOrder) names.emplace_back(n);
-        return names;
-    }
-    void HandleNotification(INotification& n) override {
+// Every command name, recorded with the loading screen's state at the moment it arrived.
+std::shared_ptr<testing_support::RecordingMediator> MakeRoadRecorder() {
+    std::vector<std::string> names;
+    for (std::string_view n : AppNotification::kCommandOrder) names.emplace_back(n);
+    auto recorder =
+        std::make_shared<testing_support::RecordingMediator>("StartupRoadRecorder", std::move(names));
+    recorder->onHeard = [](INotification& n) {
         Heard h;
         h.name = n.Name();
         if (LoadingScreen* screen = GlobalState::LoadingScreen.Get()) {
@@ -44,8 +42,9 @@ public:
             if (engine::UiImage* bar = screen->Bar1()) h.fill = bar->FillAmount();
         }
         HeardLog().push_back(std::move(h));
-    }
-};
+    };
+    return recorder;
+}
 
 }  // namespace
 
@@ -60,7 +59,7 @@ StartupRoad::StartupRoad(RoadOptions options) {
     settings.bundlesDir =
         options.bundlesDir.empty() ? std::filesystem::path(BULWARK_BUNDLE_DIR) : options.bundlesDir;
     installed_ = InstallGame(*runtime_, settings);
-    Facade::Instance().RegisterMediator(std::make_shared<RecordingMediator>());
+    Facade::Instance().RegisterMediator(MakeRoadRecorder());
 }
 
 StartupRoad::~StartupRoad() = default;

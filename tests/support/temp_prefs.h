@@ -1,4 +1,4 @@
-// tests/core/data/temp_prefs.h: a real preferences file in a fresh temp folder, with a store over it.
+// tests/support/temp_prefs.h: a real preferences file in a fresh temp folder, with a store over it.
 #pragma once
 
 #include <memory>

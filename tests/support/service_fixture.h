@@ -1,5 +1,5 @@
-// tests/core/services/service_fixture.h: a fresh world, facade and set of data services for each test, and
-// a listener that counts notifications.
+// tests/support/service_fixture.h: a fresh world, facade and set of data services for each test, and
+// a listener that records notifications.
 #pragma once
 
 #include <functional>
@@ -25,40 +25,13 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/time/time.h"
+#include "tests/support/recording_mediator.h"
 
 namespace game::testing {
 
 // Hears the given notification names and keeps them in order.
-class NotificationLog final : public Mediator {
-public:
-    explicit NotificationLog(std::vector<std::string> names)
-        : Mediator("NotificationLog"), names_(std::move(names)) {}
-    std::vector<std::string> ListNotificationInterests() override {
-        for (const std::string& n : names_) {
-            RegistEvent(n, [this, n](INotification&) {
-                heard.push_back(n);
-                if (onHeard) onHeard(n);
-            });
-        }
-        return names_;
-    }
-    [[nodiscard]] int Count(const std::string& name) const {
-        int c = 0;
-        for (const auto& h : heard) c += h == name ? 1 : 0;
-        return c;
-    }
-    std::vector<std::string> heard;
-    std::function<void(const std::string&)> onHeard;  // runs as each is heard
-
-private:
-    std::vector<std::string> names_;
-};
-
-inline std::shared_ptr<NotificationLog> Listen(std::vector<std::string> names) {
-    auto log = std::make_shared<NotificationLog>(std::move(names));
-    Facade::Instance().RegisterMediator(log);
-    return log;
-}
+using NotificationLog = testing_support::RecordingMediator;
+using testing_support::Listen;
 
 class ServiceTest : public ::testing::Test {
 protected:

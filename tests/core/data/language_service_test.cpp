@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "core/data/localized_text_table.h"
-#include "tests/core/services/service_fixture.h"
+#include "tests/support/service_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "core/data/wall_clock.h"
-#include "tests/core/data/temp_prefs.h"
-#include "tests/core/services/service_fixture.h"
+#include "tests/support/service_fixture.h"
+#include "tests/support/temp_prefs.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/data/feature_unlock_service.h"
-#include "tests/core/data/temp_prefs.h"
-#include "tests/core/services/service_fixture.h"
+#include "tests/support/service_fixture.h"
+#include "tests/support/temp_prefs.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "core/notifications/data_notifications.h"
-#include "tests/core/services/service_fixture.h"
+#include "tests/support/service_fixture.h"
 
 namespace game {
 namespace {
