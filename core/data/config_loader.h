@@ -42,6 +42,9 @@ public:
     ConfigLoader& operator=(const ConfigLoader&) = delete;
 
     static ConfigLoader& Instance();
+    // Tests only: the game's loader as new (no source, no rows, not started), so rows never leak from one
+    // test into the next. Completions still on their way for the old state are dropped.
+    static void ResetForTests();
 
     void SetTextSource(ConfigTextSource source) { source_ = std::move(source); }
 

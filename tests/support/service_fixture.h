@@ -40,6 +40,7 @@ protected:
 
     static void ResetAll() {
         Facade::ResetForTests();
+        ConfigLoader::ResetForTests();
         GlobalState::ResetToDefaults();
         LevelProgressService::ResetForTests();
         LevelConfigService::ResetForTests();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/app/app_facade.h"
@@ -52,6 +53,51 @@ TEST_F(AppFacadeTest, TableHoldsTheThirtyTwoNamesInRegistrationOrder) {
     EXPECT_EQ(order[31], "Video_Kestrune_Close");
     for (std::size_t i = 0; i < order.size(); ++i) {
         for (std::size_t j = i + 1; j < order.size(); ++j) EXPECT_NE(order[i], order[j]);
+    }
+}
+
+// The stored names are what installed games and the panels send: each of the 32 is pinned letter for letter,
+// in table order.
+TEST_F(AppFacadeTest, EveryCommandNameIsPinnedInTableOrder) {
+    const std::pair<std::string_view, std::string_view> expected[] = {
+        {names::LoadScene, "LOAD_Kestrune_SCENE"},
+        {names::LoadSceneFinish, "LOAD_Kestrune_SCENE_FINISH"},
+        {names::LoadCamera, "LOAD_Kestrune_CAMERA"},
+        {names::LoadCameraFinish, "LOAD_Kestrune_CAMERA_FINISH"},
+        {names::LoadPlayer, "LOAD_Kestrune_PLAYER"},
+        {names::LoadPlayerFinish, "LOAD_Kestrune_PLAY_GGD_ER_FINISH"},
+        {names::LoadEnemy, "LOAD_Kestrune_ENEMY"},
+        {names::LoadEnemyFinish, "LOAD_Kestrune_ENEMY_FINISH"},
+        {names::ClearLoading, "CLEAR_Kestrune_LOADING"},
+        {names::RestartLoading, "RESTART_Kestrune_LOADING"},
+        {names::LoadSprites, "LOAD_Kestrune_SPRITECOMPONENT"},
+        {names::LoadSpritesFinish, "LOAD_Kestrune_SPRITECOMPONENT_FINISH"},
+        {names::LoadAudio, "LOAD_Kestrune_AUDIO"},
+        {names::LoadAudioFinish, "LOAD_Kestrune_AUDIO_FINISH"},
+        {names::GameStart, "Kestrune_START"},
+        {names::GameFail, "Kestrune_FAIL"},
+        {names::GameContinue, "Kestrune_CONTINUE"},
+        {names::GameResult, "Kestrune_RESULT"},
+        {names::GameMain, "Kestrune_MAIN"},
+        {names::GameSuccess, "Kestrune_SUCCESS"},
+        {names::GamePause, "Kestrune_PAUSE"},
+        {names::GameRestart, "Kestrune_REFRASH"},
+        {names::GameSignIn, "Kestrune_SIGNIN"},
+        {names::GameReturn, "Kestrune_RETURN"},
+        {names::GoldGainAnim, "GOLD_UPD_Kestrune_ATE_ANIM"},
+        {names::DiamondGainAnim, "DIAMOND_UPD_Kestrune_ATE_ANIM"},
+        {names::CollectCoinAnim, "COLLECTCOIN_UPD_Kestrune_ATE_ANIM"},
+        {names::DiamondResultAnim, "DIAMOND_RES_Kestrune_ULT_ANIM"},
+        {names::StaminaGainAnim, "CONVERTSTRENGH_UPD_Kestrune_ATE_ANIM"},
+        {names::BattleGoldGainAnim, "BATLLEGOLD_UPD_Kestrune_ATE_ANIM"},
+        {names::BattleGoldClearAnim, "BATLLEGOLD_CLE_Kestrune_AR_ANIM"},
+        {names::AdVideoClosed, "Video_Kestrune_Close"},
+    };
+    ASSERT_EQ(std::size(expected), names::kCommandOrder.size());
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].second);
+        EXPECT_EQ(expected[i].first, expected[i].second);
+        EXPECT_EQ(names::kCommandOrder[i], expected[i].second);
     }
 }
 

@@ -139,6 +139,31 @@ TEST_F(DailyResetTest, AClockSetBackWithinADayWaitsAndGivesNoSecondReset) {
     EXPECT_TRUE(StartAt(Local(3, 11, 5)));
 }
 
+// Behind the last reset by at most one game day, the clock waits for it; by more, it re-anchors to the newest
+// five o'clock. A threshold of two days (the fault this pins) would leave the last three cases waiting.
+TEST_F(DailyResetTest, AClockBehindByMoreThanOneGameDayReanchorsAndLessWaits) {
+    struct Case {
+        const char* what;
+        std::int64_t now;
+        std::int64_t anchorAfter;
+    };
+    const std::int64_t last = Local(4, 10, 5);
+    const Case cases[] = {
+        {"six hours behind", Local(4, 9, 23), last},
+        {"one day behind to the minute", Local(4, 9, 5), last},
+        {"a day and an hour behind", Local(4, 9, 4), Local(4, 8, 5)},
+        {"a day and a half behind", Local(4, 8, 17), Local(4, 8, 5)},
+        {"forty-seven hours behind", Local(4, 8, 6), Local(4, 8, 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DailyResetService::ResetForTests();
+        DailyResetService::Instance().SetLastReset(last);
+        EXPECT_FALSE(StartAt(c.now));  // neither waiting nor re-anchoring is a reset
+        EXPECT_EQ(DailyResetService::Instance().LastResetMs(), c.anchorAfter);
+    }
+}
+
 TEST_F(DailyResetTest, ResetClearsTodaysAdCounts) {
     PlayStatsService& stats = PlayStatsService::Instance();
     stats.AddVideoAd();

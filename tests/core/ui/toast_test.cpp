@@ -2,6 +2,7 @@
 // queued texts one after another, clearing, and the overlay's 3 s spin.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "core/notifications/ui_notifications.h"
@@ -113,6 +114,19 @@ TEST_F(ToastTest, ABadDurationFallsBackToTwoSecondsWithAWarning) {
     EXPECT_TRUE(Visible());
     Advance(0.2);
     EXPECT_FALSE(Visible());
+}
+
+TEST_F(ToastTest, AZeroOrNotANumberDurationAlsoFallsBackToTwoSeconds) {
+    for (const float seconds : {0.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(seconds);
+        engine::LogCapture log;
+        SendArgs({BodyValue("oops"), BodyValue(seconds)});
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "toast"));
+        Advance(1.9);
+        EXPECT_TRUE(Visible());
+        Advance(0.2);
+        EXPECT_FALSE(Visible());
+    }
 }
 
 class AdLoadingTest : public PanelFixture {
