@@ -48,7 +48,7 @@ public:
     [[nodiscard]] engine::GameObject* Root() const { return root_.Get(); }
     // The last dot-separated part of the template path; "" until the first load starts.
     [[nodiscard]] const std::string& ViewName() const { return viewName_; }
-    // No panel animates its show; kept so the flag reads as the game expects.
+    // No panel animates its show, so code that would wait for the animation never waits.
     [[nodiscard]] bool IsShowAnimated() const { return false; }
 
     // Base: marks initialised. Views take their view host, register their mediator, then anchor.

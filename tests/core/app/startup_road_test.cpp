@@ -42,7 +42,7 @@ bool MajorIsUp(StartupRoad& road) {
     return road.IsLoaded("Major") && road.HasHeard(std::string(N::GameSignIn));
 }
 
-// The camera service is not written yet; this one answers like it will: on a later frame.
+// A stand-in for the missing camera service's step: it answers on a later frame, as a real one would.
 void UseDeferredCameraStep() {
     LoadingCommand::Steps().cameraInit = [] {
         (void)engine::Timers().Once(0.0f, [] { Facade::Instance().SendNotification(N::LoadCameraFinish); });

@@ -1,5 +1,5 @@
 // The panel service over the real UI templates: every panel opens by notification on its layer and closes
-// again, the layers are built as the game expects, and the shared fallbacks behave.
+// again, the layers are built in id order, and the shared fallbacks behave.
 #include <gtest/gtest.h>
 
 #include <string>
