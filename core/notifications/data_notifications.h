@@ -3,9 +3,11 @@
 
 #include <string_view>
 
+#include "core/notifications/ui_notifications.h"
+
 namespace game::DataNotification {
 
 // The currency amounts changed; the menu, attribute and weapon-shop panels refresh their texts. No body.
-inline constexpr std::string_view MainMenuRefresh = "MAIN_VI_Kestrune_EW_REFRESH";
+inline constexpr std::string_view MainMenuRefresh = UiNotification::MainMenuRefresh;
 
 }  // namespace game::DataNotification
