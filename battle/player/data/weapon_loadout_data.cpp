@@ -135,6 +135,14 @@ WeaponData& WeaponLoadoutData::GetWeaponData(int gunId) {
     return kEmpty;
 }
 
+std::string WeaponLoadoutData::GetGunModelName(GunSlot slot) const {
+    const int gunId = GetSlotGunId(slot);
+    const bool onTrial = slot == GunSlot::Main ? mainTrial_ : secondaryTrial_;
+    std::string name = GetGunConfig(gunId).ModelName;
+    if (onTrial || GetWeaponData(gunId).IsFullyUpgraded()) name += "_MAX";
+    return name;
+}
+
 void WeaponLoadoutData::SetTrialMainGun(int gunId) {
     trialMainGunId_ = gunId;
     mainTrial_ = true;

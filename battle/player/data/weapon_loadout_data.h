@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "battle/player/data/weapon_attribute.h"
@@ -81,6 +82,13 @@ public:
     [[nodiscard]] bool IsEquipped(int gunId) const { return gunId == mainGunId_ || gunId == secondaryGunId_; }
     [[nodiscard]] int GetCurrentWeaponId() const { return currentWeaponId_; }
     void SetWeaponInHand(int gunId) { currentWeaponId_ = gunId; }
+    // The id in use in a slot (GetMainId or GetSecondaryId).
+    [[nodiscard]] int GetSlotGunId(GunSlot slot) const {
+        return slot == GunSlot::Main ? GetMainId() : GetSecondaryId();
+    }
+    // The model template of a slot's gun: the row's ModelName, with "_MAX" once the gun is fully upgraded or
+    // while the slot's trial is active.
+    [[nodiscard]] std::string GetGunModelName(GunSlot slot) const;
     // The gun in hand is a sniper (its row's Kind is 2).
     [[nodiscard]] bool IsSniperInHand() const { return GetCurrentGunConfig().Kind == kGunKindSniper; }
 

@@ -228,6 +228,25 @@ TEST_F(LoadoutTest, ShotIntervalAndBulletSpeedComeFromTheGunUnlessTuned) {
     EXPECT_FLOAT_EQ(params.GetShotInterval(loadout, 6), 0.015f);
 }
 
+TEST_F(LoadoutTest, AFullyUpgradedGunOrATrialSlotLoadsTheMaxModel) {
+    WeaponLoadoutData loadout;
+    loadout.Init(ShippedTables(), prefs.Store(), saveData);
+    EXPECT_EQ(loadout.GetGunModelName(GunSlot::Main), "Gun_M4A1");
+    EXPECT_EQ(loadout.GetGunModelName(GunSlot::Secondary), "Gun_Kar98k");
+    const GunAbilityConfigRow& rifle = loadout.GetAbilityRow(1);
+    saveData.SetWeaponAttrUpgrades(1, 0, rifle.AttackMaxUpgrades);
+    saveData.SetWeaponAttrUpgrades(1, 1, rifle.FireRateMaxUpgrades);
+    EXPECT_EQ(loadout.GetGunModelName(GunSlot::Main), "Gun_M4A1");  // the magazine is still open
+    saveData.SetWeaponAttrUpgrades(1, 2, rifle.MagazineMaxUpgrades);
+    EXPECT_EQ(loadout.GetGunModelName(GunSlot::Main), "Gun_M4A1_MAX");
+    EXPECT_EQ(loadout.GetGunModelName(GunSlot::Secondary), "Gun_Kar98k");  // each slot follows its own gun
+
+    loadout.SetTrialSecondaryGun(9);
+    EXPECT_EQ(loadout.GetGunModelName(GunSlot::Secondary), "Gun_AWM_MAX");
+    loadout.ResetTrial();
+    EXPECT_EQ(loadout.GetGunModelName(GunSlot::Secondary), "Gun_Kar98k");
+}
+
 TEST_F(LoadoutTest, RebuildingKeepsEachGunsWeaponData) {
     WeaponLoadoutData loadout;
     loadout.Init(*tables, prefs.Store(), saveData);
