@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/player/data/weapon_loadout_data.h"
+#include "engine/core/log.h"
 #include "engine/time/random.h"
 #include "tests/battle/player/data/player_data_fixture.h"
 #include "tests/battle/player/data/weapon_fixture.h"
@@ -185,6 +186,21 @@ TEST_F(WeaponDataTest, ShippedGunsHaveAttributesAndAFloorOnEveryInterval) {
         EXPECT_GT(gun.GetCurAttack(), 0.0f);
         EXPECT_FALSE(gun.IsFullyUpgraded());
     }
+}
+
+TEST_F(PlayerDataTest, OfTwoAbilityRowsForOneGunTheLaterCountsWithAWarning) {
+    const auto twice =
+        FixtureTables({{"Gun_cs_Config", R"([{"Gun_cs_ID": 6, "Shoot_cs_Type": 1}])"},
+                       {"GunAbility_cs_Config",
+                        R"([{"Gun_cs_ID": 6, "Attack_cs_Original": 10.0, "Magazine_cs_Original": 30},
+                                      {"Gun_cs_ID": 6, "Attack_cs_Original": 12.0, "Magazine_cs_Original": 20}])"}});
+    engine::LogCapture log;
+    WeaponLoadoutData loadout;
+    loadout.Init(*twice, prefs.Store(), saveData);
+    EXPECT_FLOAT_EQ(loadout.GetWeaponData(6).GetCurAttack(), 12.0f);
+    EXPECT_EQ(loadout.GetWeaponData(6).GetCurMagazine(), 20);
+    EXPECT_EQ(loadout.GetAbilityRow(6).AttackBase, 12.0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "holds gun 6 twice"));
 }
 
 }  // namespace
