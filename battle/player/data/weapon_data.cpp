@@ -20,6 +20,11 @@ void WeaponData::CreateAttributes() {
     for (auto& [kind, attribute] : attributes_) attribute->SetWeapon(weaponId_, weaponKind_);
 }
 
+void WeaponData::SetSources(WeaponAttributeSources sources) {
+    sources_ = sources;
+    CreateAttributes();
+}
+
 const WeaponAttribute* WeaponData::GetAttribute(WeaponAttributeKind kind) const {
     const auto it = attributes_.find(kind);
     return it != attributes_.end() ? it->second.get() : nullptr;

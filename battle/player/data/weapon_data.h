@@ -30,6 +30,9 @@ public:
     void Init(int gunId, int weaponKind, std::string_view name);
     // One attribute of each kind (Attack, FireRate, Magazine, ScopeZoom), each bound to this gun.
     void CreateAttributes();
+    [[nodiscard]] const WeaponAttributeSources& GetSources() const { return sources_; }
+    // Points the attributes at other stores (a loadout initialised again); they are made anew.
+    void SetSources(WeaponAttributeSources sources);
 
     [[nodiscard]] int GetWeaponId() const { return weaponId_; }
     [[nodiscard]] int GetWeaponKind() const { return weaponKind_; }

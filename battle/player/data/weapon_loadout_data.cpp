@@ -65,7 +65,9 @@ void WeaponLoadoutData::BuildGunTables(const ConfigLoader& config) {
             engine::Log::Warn("weapons: Gun_cs_Config holds gun {} twice; the later row counts", row.GunId);
         gunRows_.insert_or_assign(row.GunId, row);
         auto [it, made] = weapons_.try_emplace(row.GunId, this, sources);
-        if (made || it->second.GetWeaponKind() != row.Kind) it->second.Init(row.GunId, row.Kind, row.Name);
+        WeaponData& weapon = it->second;
+        if (made || weapon.GetWeaponKind() != row.Kind) weapon.Init(row.GunId, row.Kind, row.Name);
+        if (weapon.GetSources().saveData != saveData_) weapon.SetSources(sources);
     }
 
     // A gun dropped or renumbered by a table update must not leave the save pointing at nothing: every

@@ -254,6 +254,14 @@ TEST_F(LoadoutTest, RebuildingKeepsEachGunsWeaponData) {
     loadout.BuildGunTables(*tables);
     EXPECT_EQ(&loadout.GetWeaponData(7), before);
     EXPECT_EQ(loadout.GetWeaponDataTable().size(), 5u);
+
+    // Initialised again over another save, the guns read their counts from the new one.
+    TempPrefs other;
+    SaveDataStore otherSave(other.Store());
+    otherSave.SetWeaponAttrUpgrades(7, 0, 2);
+    loadout.Init(*tables, other.Store(), otherSave);
+    EXPECT_EQ(&loadout.GetWeaponData(7), before);
+    EXPECT_FLOAT_EQ(loadout.GetWeaponData(7).GetCurAttack(), 120.0f);
 }
 
 }  // namespace
