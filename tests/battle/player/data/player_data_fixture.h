@@ -15,8 +15,8 @@
 #include "core/data/save_data_store.h"
 #include "core/framework/facade.h"
 #include "core/framework/mediator.h"
-#include "tests/core/data/temp_prefs.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/temp_prefs.h"
 
 namespace game::testing {
 
