@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/time/time.h"
+#include "engine/time/worker_pool.h"
 
 namespace engine {
 
@@ -164,12 +165,14 @@ HttpRequest HttpClient::Get(std::string url, Completion done, HttpRequestOptions
             deliver(HttpResponse{.networkOk = false, .status = 0, .body = "", .error = "empty URL"}));
         return HttpRequest(transfer);
     }
-    std::thread thread(
-        [transfer, dispatcher, url = std::move(url), options, deliver = std::move(deliver)]() mutable {
-            HttpResponse response = Perform(url, options, *transfer);
-            dispatcher->Post(deliver(std::move(response)));
-            transfer->finished.store(true);
-        });
+    // Counted as background work until its answer is posted, so a headless frame can wait for it.
+    std::thread thread([transfer, dispatcher, url = std::move(url), options, deliver = std::move(deliver),
+                        work = std::make_unique<BackgroundWork::Token>()]() mutable {
+        HttpResponse response = Perform(url, options, *transfer);
+        dispatcher->Post(deliver(std::move(response)));
+        work.reset();
+        transfer->finished.store(true);
+    });
     impl_->workers.push_back({transfer, std::move(thread)});
     return HttpRequest(transfer);
 }
