@@ -61,7 +61,8 @@ int RunApp(const AppOptions& options) {
     // Said now rather than after the last frame: a headless run has no pixels to write.
     const bool wantsScreenshot = !options.screenshot.empty() && !headless;
     if (!options.screenshot.empty() && headless)
-        engine::Log::Warn("app: --screenshot needs a window; this headless run writes no '{}'", options.screenshot);
+        engine::Log::Warn("app: --screenshot needs a window; this headless run writes no '{}'",
+                          options.screenshot);
 
     engine::World& world = runtime.GetWorld();
 

@@ -1,12 +1,12 @@
 #include "app/app_options.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cmath>
 #include <cstdio>
-#include <string>
 #include <limits>
+#include <string>
 
 #include "engine/net/http_client.h"
 
@@ -19,7 +19,8 @@ CLI::Validator FiniteRange(double low, double high) {
     return CLI::Validator(
         [low, high](std::string& text) -> std::string {
             double value = 0.0;
-            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < low || value > high)
+            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < low ||
+                value > high)
                 return fmt::format("takes a number from {} to {}", low, high);
             return {};
         },
@@ -56,8 +57,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                    "Endpoint of the remote configuration (default: none, the built-in values are used)")
         ->check(CLI::Validator(
             [](std::string& text) -> std::string {
-                return text.empty() || engine::IsHttpUrl(text) ? std::string()
-                                                               : std::string("needs an http:// or https:// address");
+                return text.empty() || engine::IsHttpUrl(text)
+                           ? std::string()
+                           : std::string("needs an http:// or https:// address");
             },
             "URL"));
     cli.add_option("--settings", out.settingsFile,

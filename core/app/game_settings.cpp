@@ -14,7 +14,8 @@ namespace game {
 
 namespace {
 
-void ReadString(const nlohmann::json& j, const char* key, std::string& out, const std::filesystem::path& file) {
+void ReadString(const nlohmann::json& j, const char* key, std::string& out,
+                const std::filesystem::path& file) {
     const auto it = j.find(key);
     if (it == j.end()) return;
     if (it->is_string()) {
@@ -30,20 +31,21 @@ void ReadTimeout(const nlohmann::json& j, const char* key, double& out, const st
     const auto it = j.find(key);
     if (it == j.end()) return;
     if (!it->is_number()) {
-        engine::Log::Warn("settings: '{}' in {} has the wrong type or is not positive; ignored, keeping {}", key,
-                          file.string(), out);
+        engine::Log::Warn("settings: '{}' in {} has the wrong type or is not positive; ignored, keeping {}",
+                          key, file.string(), out);
         return;
     }
     const double value = it->get<double>();
     if (!std::isfinite(value) || value <= 0.0 || value > kMaxTimeoutSeconds) {
-        engine::Log::Warn("settings: '{}' in {} is {}, not positive or past {} seconds; ignored, keeping {}", key,
-                          file.string(), value, kMaxTimeoutSeconds, out);
+        engine::Log::Warn("settings: '{}' in {} is {}, not positive or past {} seconds; ignored, keeping {}",
+                          key, file.string(), value, kMaxTimeoutSeconds, out);
         return;
     }
     out = value;
 }
 
-void ReadByteLimit(const nlohmann::json& j, const char* key, std::size_t& out, const std::filesystem::path& file) {
+void ReadByteLimit(const nlohmann::json& j, const char* key, std::size_t& out,
+                   const std::filesystem::path& file) {
     const auto it = j.find(key);
     if (it == j.end()) return;
     if (it->is_number_unsigned() && it->get<std::uint64_t>() >= 1 &&
@@ -75,9 +77,10 @@ bool LoadGameSettingsFile(const std::filesystem::path& file, GameSettings& setti
     if (url.empty() || engine::IsHttpUrl(url)) {
         settings.remoteConfigUrl = std::move(url);
     } else {
-        engine::Log::Warn("settings: 'remote_config_url' in {} is not an http:// or https:// address; refused, "
-                          "keeping '{}'",
-                          file.string(), settings.remoteConfigUrl);
+        engine::Log::Warn(
+            "settings: 'remote_config_url' in {} is not an http:// or https:// address; refused, "
+            "keeping '{}'",
+            file.string(), settings.remoteConfigUrl);
     }
     ReadString(j, "country_code", settings.countryCode, file);
     ReadString(j, "app_version", settings.appVersion, file);

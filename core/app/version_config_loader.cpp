@@ -42,11 +42,10 @@ engine::Routine VersionConfigLoader::DownloadConfig(std::string address) {
     } else {
         engine::Log::Info("remote config: fetching {}", address);
         const RemoteFetchSettings& s = Settings();
-        engine::HttpRequest request = engine::Http().Get(
-            address, nullptr,
-            {.connectTimeoutSeconds = s.connectTimeoutSeconds,
-             .totalTimeoutSeconds = s.totalTimeoutSeconds,
-             .maxBodyBytes = s.maxBodyBytes});
+        engine::HttpRequest request = engine::Http().Get(address, nullptr,
+                                                         {.connectTimeoutSeconds = s.connectTimeoutSeconds,
+                                                          .totalTimeoutSeconds = s.totalTimeoutSeconds,
+                                                          .maxBodyBytes = s.maxBodyBytes});
         // By reference: the request lives in this frame, and a by-value copy in the awaited temporary has
         // been seen destroyed twice by GCC 12, freeing the transfer early.
         co_await engine::WaitUntil([&request] { return request.IsDone(); });

@@ -162,8 +162,8 @@ void MobileAssetBundleLoader::OnReadFinished(BundleRead read) {
                            sourcePath_.string());
         return;
     }
-    freshBundle_ = engine::AssetBundle::FromContents(std::move(*read.contents), bundleName,
-                                                     std::move(read.decoded));
+    freshBundle_ =
+        engine::AssetBundle::FromContents(std::move(*read.contents), bundleName, std::move(read.decoded));
     Complete();
 }
 

@@ -172,9 +172,9 @@ void AssetBundleManager::Enqueue(AssetBundleLoader& loader) {
 void AssetBundleManager::StartRead(MobileAssetBundleLoader* loader, const std::filesystem::path& path) {
     ++readsStarted_;
     if (!pool_) pool_ = std::make_unique<engine::WorkerPool>(kReaderThreads);
-    std::future<BundleRead> result =
-        loader == nullptr ? pool_->Submit([path] { return ReadDependencyFile(path); })
-                          : pool_->Submit([path] { return ReadBundleFile(path); });
+    std::future<BundleRead> result = loader == nullptr
+                                         ? pool_->Submit([path] { return ReadDependencyFile(path); })
+                                         : pool_->Submit([path] { return ReadBundleFile(path); });
     reads_.push_back({loader, std::move(result), path, tick_});
 }
 
@@ -200,7 +200,8 @@ void AssetBundleManager::FinishReads() {
             if (!read.file.ok) {
                 engine::Log::Error("{} not exist!", path.string());
                 if (!read.file.missing)
-                    engine::Log::Warn("assets: dependency file {} refused: {}", path.string(), read.file.error);
+                    engine::Log::Warn("assets: dependency file {} refused: {}", path.string(),
+                                      read.file.error);
                 reader_ = std::make_unique<AssetBundleDataReader>();
             } else {
                 reader_ = AssetBundleDataReader::Create(read.file.bytes);

@@ -32,7 +32,7 @@ using LoadProgressHandler = std::function<void(const AssetBundleLoadProgress&)>;
 
 class AssetBundleManager {
 public:
-    static constexpr int MaxRequest = 100;  // reads queued or running at once
+    static constexpr int MaxRequest = 100;    // reads queued or running at once
     static constexpr int kReaderThreads = 4;  // the pool that reads, unscrambles and decodes
     static constexpr int kMaxUnloadsPerCall = 100;
     static constexpr const char* kObjectName = "AssetBundleManager";

@@ -27,7 +27,8 @@ std::vector<std::shared_ptr<void>> DecodeEntries(const engine::BundleContents& c
         if (e.kind == engine::AssetKind::Texture) {
             decoded[i] = engine::Texture::TryLoadPng(bytes, e.name);
         } else if (e.kind == engine::AssetKind::AudioClip) {
-            decoded[i] = std::const_pointer_cast<engine::AudioClip>(engine::TryDecodeAudioClip(e.name, bytes));
+            decoded[i] =
+                std::const_pointer_cast<engine::AudioClip>(engine::TryDecodeAudioClip(e.name, bytes));
         }
     }
     return decoded;

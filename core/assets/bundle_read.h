@@ -1,5 +1,6 @@
-// core/assets/bundle_read.h: reading a bundle file off the main thread: the file checks, the unscrambling, the
-// container parse and the decoding of its pictures and sounds, so the main thread only builds the records.
+// core/assets/bundle_read.h: reading a bundle file off the main thread: the file checks, the unscrambling,
+// the container parse and the decoding of its pictures and sounds, so the main thread only builds the
+// records.
 #pragma once
 
 #include <filesystem>

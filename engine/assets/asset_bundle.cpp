@@ -50,7 +50,8 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const std::ui
 std::unique_ptr<AssetBundle> AssetBundle::FromContents(BundleContents contents, std::string label,
                                                        std::vector<std::shared_ptr<void>> decoded) {
     const bool hasScenes = !contents.scenePaths.empty();
-    std::unique_ptr<AssetBundle> bundle(new AssetBundle(std::move(contents), std::move(label), std::move(decoded)));
+    std::unique_ptr<AssetBundle> bundle(
+        new AssetBundle(std::move(contents), std::move(label), std::move(decoded)));
     if (hasScenes) {
         if (World* world = World::Current()) InstallBundleSceneSource(*world);
     }
@@ -67,7 +68,8 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
                           path.filename().string());
 }
 
-AssetBundle::AssetBundle(BundleContents contents, std::string label, std::vector<std::shared_ptr<void>> decoded)
+AssetBundle::AssetBundle(BundleContents contents, std::string label,
+                         std::vector<std::shared_ptr<void>> decoded)
     : entries_(std::move(contents.entries)),
       loaded_(entries_.size()),
       decoded_(std::move(decoded)),
@@ -125,7 +127,8 @@ std::shared_ptr<Asset> AssetBundle::Materialise(std::size_t index) {
             break;
     }
     if (index < decoded_.size() && decoded_[index]) {
-        if (auto* decodable = dynamic_cast<DecodableAsset*>(asset.get())) decodable->SetDecoded(decoded_[index]);
+        if (auto* decodable = dynamic_cast<DecodableAsset*>(asset.get()))
+            decodable->SetDecoded(decoded_[index]);
         decoded_[index].reset();  // the asset holds it now, and the asset is cached below
     }
     loaded_[index] = asset;

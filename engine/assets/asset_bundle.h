@@ -26,7 +26,8 @@ public:
     // decoded from its bytes (a texture, a clip; empty where nothing was); the entry's asset starts with it.
     // Main thread only: a bundle with scenes installs the scene source into the current world.
     [[nodiscard]] static std::unique_ptr<AssetBundle> FromContents(
-        BundleContents contents, std::string label = "memory", std::vector<std::shared_ptr<void>> decoded = {});
+        BundleContents contents, std::string label = "memory",
+        std::vector<std::shared_ptr<void>> decoded = {});
     // Reads the file and makes a bundle from its bytes as they are; nullptr and one warning when unreadable.
     [[nodiscard]] static std::unique_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path);
 

@@ -1,5 +1,5 @@
-// engine/assets/bundle_file_reader.h: reads a bundle file whole, safely on any thread: only regular files under
-// a size cap, never blocking on special files, never throwing.
+// engine/assets/bundle_file_reader.h: reads a bundle file whole, safely on any thread: only regular files
+// under a size cap, never blocking on special files, never throwing.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +14,8 @@ inline constexpr std::size_t kMaxBundleFileBytes = std::size_t{64} << 20;
 struct FileReadResult {
     bool ok = false;
     bool missing = false;  // nothing at the path at all (the usual, quiet kind of failure)
-    std::string bytes;  // the whole file when ok
-    std::string error;  // why not, when !ok ("not a regular file", "larger than the cap", errno text)
+    std::string bytes;     // the whole file when ok
+    std::string error;     // why not, when !ok ("not a regular file", "larger than the cap", errno text)
 };
 
 // The whole file, or the reason it was refused. Directories, FIFOs, devices and symlinks to them are refused

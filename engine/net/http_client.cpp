@@ -4,8 +4,8 @@
 
 #include <atomic>
 #include <cctype>
-#include <new>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include <fmt/format.h>
@@ -220,10 +220,11 @@ HttpRequest HttpClient::Get(std::string url, Completion done, HttpRequestOptions
 
     if (url.empty() || !IsHttpUrl(url)) {
         transfer->finished.store(true);
-        dispatcher->Post(deliver(HttpResponse{.networkOk = false,
-                                              .status = 0,
-                                              .body = "",
-                                              .error = url.empty() ? "empty URL" : "not an http(s) address"}));
+        dispatcher->Post(
+            deliver(HttpResponse{.networkOk = false,
+                                 .status = 0,
+                                 .body = "",
+                                 .error = url.empty() ? "empty URL" : "not an http(s) address"}));
         return HttpRequest(transfer);
     }
     // Counted as background work until its answer is posted, so a headless frame can wait for it.

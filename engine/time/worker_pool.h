@@ -1,5 +1,5 @@
-// engine/time/worker_pool.h: a small fixed pool of worker threads for blocking work (file reads, decoding), and
-// the process-wide count of background tasks that a headless frame waits for, so runs stay frame-exact.
+// engine/time/worker_pool.h: a small fixed pool of worker threads for blocking work (file reads, decoding),
+// and the process-wide count of background tasks that a headless frame waits for, so runs stay frame-exact.
 #pragma once
 
 #include <condition_variable>
@@ -14,7 +14,8 @@
 namespace engine {
 
 // Every task running off the main thread (pool tasks, HTTP transfers) holds one of these while it runs.
-// A headless runtime calls WaitIdle before the frame's dispatcher step, so each result lands on a fixed frame.
+// A headless runtime calls WaitIdle before the frame's dispatcher step, so each result lands on a fixed
+// frame.
 class BackgroundWork {
 public:
     // Marks one task as started; the token marks it finished when it is dropped (on any thread).
