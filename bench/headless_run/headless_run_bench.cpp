@@ -3,6 +3,7 @@
 // real time a headless battle test runs). One run per process, as every launch is, so a single iteration.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -36,8 +37,13 @@ void BM_MainSceneHeadlessFrames(benchmark::State& state) {
         bool cameraSent = false;
         bool cleared = false;
         int startFrames = 0;
+        double longestStartFrame = 0.0;  // includes the waits for the reader threads
         for (; startFrames < 20000 && !cleared; ++startFrames) {
+            const auto frameStart = std::chrono::steady_clock::now();
             runtime.Step();
+            longestStartFrame = std::max(
+                longestStartFrame,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
             if (!cameraSent && runtime.GetWorld().Scenes().FindScene("Major") != nullptr) {
                 cameraSent = true;  // what the level map's first opening sends
                 game::AppFacade::GetInstance().SendNotification(game::AppNotification::LoadCamera);
@@ -58,10 +64,12 @@ void BM_MainSceneHeadlessFrames(benchmark::State& state) {
         state.counters["wall_ms"] = wall * 1000.0;
         state.counters["us_per_frame"] = wall * 1e6 / kFrames;
         state.counters["simulated_over_wall"] = ratio;
+        state.counters["longest_start_frame_ms"] = longestStartFrame * 1000.0;
         std::printf(
             "main scene, %d headless frames after %d start-up frames: %.1f ms wall, %.2f us a frame, "
-            "%.0f s simulated, %.0fx real time\n",
-            kFrames, startFrames, wall * 1000.0, wall * 1e6 / kFrames, simulated, ratio);
+            "%.0f s simulated, %.0fx real time; longest start-up frame %.2f ms\n",
+            kFrames, startFrames, wall * 1000.0, wall * 1e6 / kFrames, simulated, ratio,
+            longestStartFrame * 1000.0);
     }
 }
 BENCHMARK(BM_MainSceneHeadlessFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
