@@ -53,14 +53,17 @@ RunResult RunBulwark(const std::vector<std::string>& args, const RunOptions& opt
     std::vector<std::string> argv{BULWARK_EXE};
     argv.insert(argv.end(), args.begin(), args.end());
     const auto start = std::chrono::steady_clock::now();
+    // Everything the child needs is made before the fork: only async-signal-safe calls may follow it, since
+    // the server threads of this process may hold the allocator's lock.
+    std::vector<char*> raw;
+    for (std::string& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    const std::string logPath = log.string();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(fd, 1);
         ::dup2(fd, 2);
-        std::vector<char*> raw;
-        for (std::string& a : argv) raw.push_back(a.data());
-        raw.push_back(nullptr);
         ::execv(raw[0], raw.data());
         ::_exit(127);
     }
