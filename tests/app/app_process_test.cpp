@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -277,6 +278,15 @@ TEST(AppProcess, HostileRemoteAnswersKeepTheDefaultsAndStartUpReachesLoadingInTi
         const char* error;
     };
     const std::string path = "/VersionControl/1.0.0.json";
+    // The same run without a download sets the bar: 100 MB, or what a sanitizer build needs anyway plus a
+    // little, never the size of the answer.
+    long limitKb = 100L * 1024;
+    {
+        testing_support::TempDir data;
+        const RunResult plain =
+            RunBulwark({"--headless", "--frames", "30", "--data-dir", data.Path().string()});
+        limitKb = std::max(limitKb, plain.maxRssKb + 32L * 1024);
+    }
     const Case cases[] = {
         {"a body over the limit",
          [](auto& s, const std::string& p) { s.Answer(p, 200, std::string(3 << 20, ' ')); }, "larger than"},
@@ -299,7 +309,7 @@ TEST(AppProcess, HostileRemoteAnswersKeepTheDefaultsAndStartUpReachesLoadingInTi
         EXPECT_NE(r.output.find(c.error), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("loaded 'Loading'"), std::string::npos) << r.output;
         EXPECT_LT(r.seconds, 3.0 + 2.0);
-        EXPECT_LT(r.maxRssKb, 100L * 1024);
+        EXPECT_LT(r.maxRssKb, limitKb);
     }
 }
 
