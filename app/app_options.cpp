@@ -24,7 +24,7 @@ CLI::Validator FiniteRange(double low, double high) {
                 return fmt::format("takes a number from {} to {}", low, high);
             return {};
         },
-        "FINITE");
+        fmt::format("{}..{}", low, high));
 }
 
 }  // namespace
@@ -33,11 +33,20 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     CLI::App cli{"Bulwark: a cover shooter. Crouch behind cover, drag to aim, shoot the waves."};
     cli.add_flag("--headless", out.headless, "Run without a window or audio, with a fixed time step");
     cli.add_option("--frames", out.frames, "Stop after N frames (0: run until quit)")
-        ->check(CLI::Validator(
+        ->transform(CLI::Validator(
             [](std::string& text) -> std::string {
-                // Checked on the text, so a count past the 64-bit range gets the same short message.
+                // Checked on the text, so a count past the 64-bit range gets the same short message. A whole
+                // number in exponent form ("1e6") is taken too, and rewritten in digits for the conversion.
                 std::int64_t value = -1;
-                if (!CLI::detail::lexical_cast(text, value) || value < 0 || value > kMaxFrames)
+                double real = -1.0;
+                if (!CLI::detail::lexical_cast(text, value)) {
+                    if (!CLI::detail::lexical_cast(text, real) || !std::isfinite(real) ||
+                        real != std::floor(real) || real < 0.0 || real > static_cast<double>(kMaxFrames))
+                        return fmt::format("takes 0 or a count up to {}", kMaxFrames);
+                    value = static_cast<std::int64_t>(real);
+                    text = std::to_string(value);
+                }
+                if (value < 0 || value > kMaxFrames)
                     return fmt::format("takes 0 or a count up to {}", kMaxFrames);
                 return {};
             },

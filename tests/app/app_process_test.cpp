@@ -134,6 +134,9 @@ TEST(AppProcess, BadOptionsStopAtOnceWithAShortMessage) {
         {{"--frames", "1000000001"}, "--frames: takes 0 or a count up to 1000000000"},
         {{"--frames", "99999999999999999999999"}, "--frames: takes 0 or a count up to 1000000000"},
         {{"--frames", "ten"}, "--frames: takes 0 or a count up to 1000000000"},
+        {{"--frames", "1.5"}, "--frames: takes 0 or a count up to 1000000000"},
+        {{"--frames", "1e10"}, "--frames: takes 0 or a count up to 1000000000"},
+        {{"--frames", "nan"}, "--frames: takes 0 or a count up to 1000000000"},
         {{"--fixed-dt", "nan"}, "--fixed-dt: takes a number from 0.0001 to 1"},
         {{"--fixed-dt", "inf"}, "--fixed-dt: takes a number from 0.0001 to 1"},
         {{"--fixed-dt", "-inf"}, "--fixed-dt: takes a number from 0.0001 to 1"},
@@ -157,7 +160,7 @@ TEST(AppProcess, BadOptionsStopAtOnceWithAShortMessage) {
 TEST(AppProcess, AcceptedEdgesOfTheOptionsRun) {
     testing_support::TempDir data;
     const RunResult r =
-        RunBulwark({"--headless", "--frames", "3", "--fixed-dt", "1", "--data-dir", data.Path().string()});
+        RunBulwark({"--headless", "--frames", "3e0", "--fixed-dt", "1", "--data-dir", data.Path().string()});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("stopped after 3 frames"), std::string::npos);
 }
