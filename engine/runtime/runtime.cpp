@@ -102,8 +102,8 @@ void Runtime::Step() {
 
     // Headless, every background task started on an earlier frame (reads, decoding, HTTP) ends before this
     // frame's dispatcher step, so its result lands on a fixed frame whatever the disk and the network do.
-    // Windowed runs never wait.
-    if (options_.headless) BackgroundWork::WaitIdle();
+    // Windowed runs never wait, and a quit request (SIGTERM during a stalled download) ends the wait.
+    if (options_.headless) BackgroundWork::WaitIdle([this] { return IsQuitRequested(); });
     MainThread().Drain();
     RunHooks(FramePhase::Dispatch);
 

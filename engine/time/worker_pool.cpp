@@ -1,6 +1,7 @@
 #include "engine/time/worker_pool.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -30,10 +31,19 @@ BackgroundWork::Token::~Token() {
     if (--c.running == 0) c.idle.notify_all();
 }
 
-void BackgroundWork::WaitIdle() {
+void BackgroundWork::WaitIdle(const std::function<bool()>& giveUp) {
     WorkCount& c = Count();
     std::unique_lock lock(c.mutex);
-    c.idle.wait(lock, [&] { return c.running == 0; });
+    if (!giveUp) {
+        c.idle.wait(lock, [&] { return c.running == 0; });
+        return;
+    }
+    while (!c.idle.wait_for(lock, std::chrono::milliseconds(5), [&] { return c.running == 0; })) {
+        lock.unlock();
+        const bool stop = giveUp();
+        lock.lock();
+        if (stop) return;
+    }
 }
 
 std::size_t BackgroundWork::Running() {

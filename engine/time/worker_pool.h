@@ -31,8 +31,9 @@ public:
     private:
         bool live_ = true;
     };
-    // Blocks until no task is running. Main thread; returns at once when none is.
-    static void WaitIdle();
+    // Blocks until no task is running, or until giveUp (checked every few milliseconds) says to stop waiting,
+    // as on a quit request. Main thread; returns at once when no task is running.
+    static void WaitIdle(const std::function<bool()>& giveUp = {});
     [[nodiscard]] static std::size_t Running();
 };
 

@@ -317,3 +317,22 @@ TEST(AppProcess, HostileRemoteAnswersKeepTheDefaultsAndStartUpReachesLoadingInTi
 }
 
 }  // namespace
+
+namespace {
+
+// A headless frame waits for a download to finish, but never past a quit request.
+TEST(AppProcess, SigtermDuringAStalledDownloadQuitsFast) {
+    testing_support::LocalHttpServer stalled;
+    stalled.Stall("/VersionControl/1.0.0.json");
+    testing_support::TempDir data;
+    const fs::path settings = data.Write("settings.json", R"({"total_timeout_seconds": 30})");
+    const RunResult r =
+        RunBulwark({"--headless", "--frames", "0", "--remote-config-url", stalled.BaseUrl(), "--settings",
+                    settings.string(), "--data-dir", (data.Path() / "d").string()},
+                   {.termAfter = "remote config: fetching", .killAfterSeconds = 30});
+    EXPECT_FALSE(r.signaled) << r.output;
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_LT(r.secondsAfterTerm, 2.0) << r.output;
+}
+
+}  // namespace
