@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/app/game_install.h"
 #include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
+#include "core/framework/facade.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/runtime/runtime.h"
@@ -46,7 +46,7 @@ void BM_MainSceneHeadlessFrames(benchmark::State& state) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
             if (!cameraSent && runtime.GetWorld().Scenes().FindScene("Major") != nullptr) {
                 cameraSent = true;  // what the level map's first opening sends
-                game::AppFacade::GetInstance().SendNotification(game::AppNotification::LoadCamera);
+                game::Facade::Instance().SendNotification(game::AppNotification::LoadCamera);
             }
             game::LoadingScreen* screen = game::GlobalState::LoadingScreen.Get();
             cleared = cameraSent && screen != nullptr && screen->IsFirstLoadClosed();
