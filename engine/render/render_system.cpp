@@ -117,6 +117,7 @@ FrameSubmission RenderSystem::BuildFrame(World& world, ScreenInfo screen) {
         pass.clearColor = camera->backgroundColor;
         pass.viewport = camera->PixelViewport();
         pass.target = camera->targetTexture.get();
+        pass.cameraId = camera->GetInstanceID();
         pass.lighting = lighting;
         pass.items.reserve(renderers.size());
         for (const MeshRenderer* r : renderers) {

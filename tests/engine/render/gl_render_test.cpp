@@ -1,6 +1,7 @@
 // GL back end tests through a hidden window: they draw small frames and read the pixels back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/render/camera_math.h"
@@ -225,6 +226,97 @@ void main() { o_Color = vec4(_Level, _Level, _Level, 1.0); })",
         CameraMath::WorldToScreen(pass.view, pass.projection, pass.viewport, {0.6f, 0, 3});
     ExpectColor(PixelAt(image, static_cast<int>(left.x), static_cast<int>(left.y)), {128, 128, 128}, 3);
     ExpectColor(PixelAt(image, static_cast<int>(right.x), static_cast<int>(right.y)), {0, 255, 0});
+}
+
+// Pixels of image (bottom-left origin) inside the rectangle whose colour differs from the background.
+int CountDiffering(const Image& image, glm::ivec3 background, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const glm::u8vec4 p = image.At(x, image.height - 1 - y);
+            if (std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) >
+                30)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(GlRender, DissolveCutsMoreOfTheMeshAsTheThresholdRises) {
+    struct Case {
+        float threshold;
+        double minShare;
+        double maxShare;
+    };
+    const Case cases[] = {{0.0f, 0.99, 1.0}, {0.5f, 0.2, 0.8}, {1.0f, 0.0, 0.0}};
+    const int full = screen_.width * screen_.height;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.threshold);
+        Material m(Shaders::kLit);
+        m.SetFloat("_Threshold", c.threshold);
+        FrameSubmission frame;
+        CameraPass pass = Pass();
+        pass.lighting.ambient = {1, 1, 1, 1};
+        pass.items.push_back({Mesh::Primitive(PrimitiveType::Box).get(), &m, At({0, 0, 4.0f}, 3.0f), 0});
+        frame.cameras.push_back(pass);
+        const Image image = Draw(frame);
+        const double share =
+            static_cast<double>(CountDiffering(image, {0, 0, 0}, 0, 0, screen_.width, screen_.height)) / full;
+        EXPECT_GE(share, c.minShare);
+        EXPECT_LE(share, c.maxShare);
+    }
+}
+
+TEST_F(GlRender, ColorAlphaBelowOneBlendsAndAlbedoFactorScales) {
+    Material faded(Shaders::kUnlit);
+    faded.SetMainColor({1, 1, 1, 0.5f});  // opaque material, half alpha: must blend anyway
+    Material dim(Shaders::kUnlit);
+    dim.SetMainColor({1, 1, 1, 1});
+    dim.SetFloat("_CAlbedoC", 0.5f);
+    FrameSubmission frame;
+    CameraPass pass = Pass();
+    pass.clearColor = {0, 0, 1, 1};
+    pass.items.push_back({Mesh::Primitive(PrimitiveType::Quad).get(), &faded, At({-0.6f, 0, 3}), 0});
+    pass.items.push_back({Mesh::Primitive(PrimitiveType::Quad).get(), &dim, At({0.6f, 0, 3}), 0});
+    frame.cameras.push_back(pass);
+    const Image image = Draw(frame);
+    const glm::vec3 left =
+        CameraMath::WorldToScreen(pass.view, pass.projection, pass.viewport, {-0.6f, 0, 3});
+    const glm::vec3 right =
+        CameraMath::WorldToScreen(pass.view, pass.projection, pass.viewport, {0.6f, 0, 3});
+    ExpectColor(PixelAt(image, static_cast<int>(left.x), static_cast<int>(left.y)), {128, 128, 255}, 4);
+    ExpectColor(PixelAt(image, static_cast<int>(right.x), static_cast<int>(right.y)), {128, 128, 128}, 4);
+}
+
+TEST_F(GlRender, LargeAndSingleChannelTargetsReadBack) {
+    auto big = RenderTexture::Create({.width = 1024, .height = 1024, .depthBits = 24, .name = "Big"});
+    auto mask = RenderTexture::Create(
+        {.width = 64, .height = 64, .depthBits = 0, .format = TextureFormat::R8, .name = "Mask"});
+    Material white(Shaders::kSilhouette);
+    FrameSubmission frame;
+    CameraPass toBig = Pass();
+    toBig.target = big.get();
+    toBig.viewport = {0, 0, 1024, 1024};
+    toBig.projection = CameraMath::Projection({}, 1.0f);
+    toBig.clearColor = {0, 1, 0, 1};
+    toBig.items.push_back({Mesh::Primitive(PrimitiveType::Quad).get(), &white, At({0, 0, 3}), 0});
+    CameraPass toMask = toBig;
+    toMask.target = mask.get();
+    toMask.viewport = {0, 0, 64, 64};
+    toMask.clearColor = {0, 0, 0, 1};
+    frame.cameras = {toBig, toMask};
+    backend_->Render(frame);
+    const std::optional<Image> bigPixels = backend_->ReadTexture(*big);
+    ASSERT_TRUE(bigPixels);
+    ASSERT_EQ(bigPixels->width, 1024);
+    ASSERT_EQ(bigPixels->height, 1024);
+    ExpectColor(bigPixels->At(512, 512), {255, 255, 255});  // the quad in the middle
+    ExpectColor(bigPixels->At(2, 2), {0, 255, 0});          // the clear at a corner
+    const std::optional<Image> maskPixels = backend_->ReadTexture(*mask);
+    ASSERT_TRUE(maskPixels);
+    ExpectColor(maskPixels->At(32, 32), {255, 0, 0});  // one channel: red only
+    ExpectColor(maskPixels->At(1, 1), {0, 0, 0});
+    EXPECT_FALSE(backend_->ReadTexture(*RenderTexture::Create(8, 8)));  // never drawn
 }
 
 }  // namespace
