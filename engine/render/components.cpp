@@ -8,7 +8,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/detail/json_read.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
 #include "engine/render/render.h"
 #include "engine/render/render_system.h"
 
@@ -24,6 +27,17 @@ Camera* Camera::Main() {
         if (c->GetGameObject().Tag() == "MainCamera") return c;
     }
     return cameras.empty() ? nullptr : cameras.front();
+}
+
+void Camera::SetReplacementShader(std::string shader, std::string tag) {
+    replacement_ = std::make_shared<Material>(std::move(shader), "Replacement");
+    replacement_->SetMainColor(Color(1.0f));
+    replacementTag_ = std::move(tag);
+}
+
+void Camera::ResetReplacementShader() {
+    replacement_.reset();
+    replacementTag_.clear();
 }
 
 void Camera::OnEnable() {
@@ -199,6 +213,10 @@ void RegisterRenderComponents() {
     if (registry.Find("Camera") == nullptr) registry.Register<Camera>("Camera");
     if (registry.Find("MeshRenderer") == nullptr) registry.Register<MeshRenderer>("MeshRenderer");
     if (registry.Find("Light") == nullptr) registry.Register<Light>("Light");
+    if (registry.Find("ParticleSystem") == nullptr) registry.Register<ParticleSystem>("ParticleSystem");
+    if (registry.Find("LineRenderer") == nullptr) registry.Register<LineRenderer>("LineRenderer");
+    if (registry.Find("TrailRenderer") == nullptr) registry.Register<TrailRenderer>("TrailRenderer");
+    if (registry.Find("Projector") == nullptr) registry.Register<Projector>("Projector");
 }
 
 }  // namespace engine

@@ -126,6 +126,10 @@ namespace Materials {
 [[nodiscard]] std::shared_ptr<Material> DefaultLit();
 [[nodiscard]] std::shared_ptr<Material> DefaultUi();
 [[nodiscard]] std::shared_ptr<Material> GreyUi();
+// Shared effect materials (Particle shader, both faces, no depth writes, transparent queue): particles
+// with a soft round dot, lines and trails plain. Additive for Additive, alpha blending for anything else.
+[[nodiscard]] std::shared_ptr<Material> ParticleMaterial(BlendMode blend);
+[[nodiscard]] std::shared_ptr<Material> LineMaterial(BlendMode blend);
 // A new lit (or other shader) material with "_Color" set.
 [[nodiscard]] std::shared_ptr<Material> MakeColored(const Color& color, std::string shader = Shaders::kLit);
 }  // namespace Materials
