@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera_math.h"
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/render.h"
@@ -317,6 +319,120 @@ TEST_F(GlRender, LargeAndSingleChannelTargetsReadBack) {
     ExpectColor(maskPixels->At(32, 32), {255, 0, 0});  // one channel: red only
     ExpectColor(maskPixels->At(1, 1), {0, 0, 0});
     EXPECT_FALSE(backend_->ReadTexture(*RenderTexture::Create(8, 8)));  // never drawn
+}
+
+// Whole frames through a world, as the game draws them.
+class GlWorld : public GlRender {
+protected:
+    void Frame() {
+        world.BeginFrame(0.1);
+        world.RunUpdate();
+        world.RunLateUpdate();
+        world.EndFrame();
+        RenderSystem::Render(world, *backend_);
+    }
+    glm::u8vec4 PixelOf(const Camera& camera, glm::vec3 worldPoint) {
+        const glm::vec3 s = camera.WorldToScreenPoint(worldPoint);
+        const std::optional<Image> image = backend_->ReadPixels();
+        EXPECT_TRUE(image);
+        return image ? image->At(static_cast<int>(s.x), image->height - 1 - static_cast<int>(s.y))
+                     : glm::u8vec4(0);
+    }
+    Camera& LookDown(const char* name, float y) {
+        GameObject& go = GameObject::Create(name);
+        go.GetTransform().SetPosition({0, y, 0});
+        go.GetTransform().SetEulerAngles({90, 0, 0});
+        Camera& cam = go.AddComponent<Camera>();
+        cam.orthographic = true;
+        cam.orthographicSize = 5.0f;
+        cam.nearClipPlane = 0.1f;
+        cam.farClipPlane = 30.0f;
+        return cam;
+    }
+    MeshRenderer& Box(const char* name, glm::vec3 at, glm::vec3 scale, int layer, Color color) {
+        GameObject& go = GameObject::Create(name);
+        go.SetLayer(layer);
+        go.GetTransform().SetPosition(at);
+        go.GetTransform().SetLocalScale(scale);
+        auto& r = go.AddComponent<MeshRenderer>();
+        r.mesh = Mesh::Primitive(PrimitiveType::Box);
+        r.material = Materials::MakeColored(color, Shaders::kUnlit);
+        return r;
+    }
+    World world;
+};
+
+TEST_F(GlWorld, AProjectorDarkensReceiversBelowACasterButNotIgnoredLayers) {
+    constexpr int kFloor = 11;
+    constexpr int kCaster = 19;
+    auto shadow = RenderTexture::Create(
+        {.width = 64, .height = 64, .depthBits = 0, .format = TextureFormat::R8, .name = "ShadowRT"});
+    Camera& shadowCam = LookDown("ShadowCam", 5.0f);
+    shadowCam.depth = -100.0f;
+    shadowCam.backgroundColor = {0, 0, 0, 0};
+    shadowCam.cullingMask = 1u << kCaster;
+    shadowCam.targetTexture = shadow;
+    shadowCam.SetReplacementShader(Shaders::kSilhouette, "RenderType");
+    GameObject& projectorObject = GameObject::Create("Projector");
+    projectorObject.GetTransform().SetPosition({0, 5, 0});
+    projectorObject.GetTransform().SetEulerAngles({90, 0, 0});
+    auto& projector = projectorObject.AddComponent<Projector>();
+    projector.orthographicSize = 5.0f;
+    projector.farClipPlane = 30.0f;
+    projector.ignoreLayers = ~(1u << kFloor);
+    projector.material->SetTexture("_ShadowTex", shadow);
+    Camera& view = LookDown("View", 10.0f);
+    view.cullingMask = ~(1u << kCaster);
+    view.backgroundColor = {0, 0, 1, 1};
+
+    Box("Floor", {-2.5f, 0, 0}, {4, 0.2f, 8}, kFloor, {1, 1, 1, 1});
+    Box("Scenery", {2.5f, 0, 0}, {4, 0.2f, 8}, 0, {1, 1, 1, 1});
+    Box("Soldier", {-2.5f, 2, 0}, {1, 1, 1}, kCaster, {1, 0, 0, 1});
+    Box("Crate", {2.5f, 2, 0}, {1, 1, 1}, kCaster, {1, 0, 0, 1});
+    Frame();
+
+    const glm::u8vec4 under = PixelOf(view, {-2.5f, 0.1f, 0});
+    const glm::u8vec4 beside = PixelOf(view, {-2.5f, 0.1f, 3});
+    const glm::u8vec4 ignored = PixelOf(view, {2.5f, 0.1f, 0});
+    ExpectColor(beside, {255, 255, 255});
+    ExpectColor(under, {102, 102, 102}, 16);  // 1 - 0.6 strength
+    ExpectColor(ignored, {255, 255, 255});
+    const std::optional<Image> mask = backend_->ReadTexture(*shadow);
+    ASSERT_TRUE(mask);
+    EXPECT_GT(mask->At(16, 32).r, 200);  // the left caster's silhouette
+}
+
+TEST_F(GlWorld, ParticlesAndATrailAreDrawn) {
+    GameObject& camObject = GameObject::Create("Cam");
+    Camera& cam = camObject.AddComponent<Camera>();
+    cam.backgroundColor = {0, 0, 0, 1};
+    GameObject& puff = GameObject::Create("Puff");
+    puff.GetTransform().SetPosition({-1, 0, 5});
+    auto& ps = puff.AddComponent<ParticleSystem>();
+    ps.rateOverTime = 0.0f;
+    ps.startSpeed = 0.0f;
+    ps.startSize = 1.0f;
+    ps.startColor = {1, 0, 0, 1};
+    ps.blend = BlendMode::AlphaBlend;
+    ps.bursts = {{0.0f, 5}};
+    ps.Rewind();
+    GameObject& tracer = GameObject::Create("Tracer");
+    auto& trail = tracer.AddComponent<TrailRenderer>();
+    trail.time = 5.0f;
+    trail.startWidth = trail.endWidth = 0.2f;
+    trail.startColor = trail.endColor = {0, 1, 0, 1};
+    for (int i = 0; i <= 4; ++i) {
+        tracer.GetTransform().SetPosition({0.5f + 0.4f * i, 0, 5});
+        Frame();
+    }
+    ASSERT_EQ(ps.ParticleCount(), 5);
+    const glm::u8vec4 particle = PixelOf(cam, {-1, 0, 5});
+    EXPECT_GT(particle.r, 200);
+    EXPECT_LT(particle.g, 40);
+    const glm::u8vec4 ribbon = PixelOf(cam, {1.3f, 0, 5});
+    EXPECT_GT(ribbon.g, 200);
+    EXPECT_LT(ribbon.r, 40);
+    ExpectColor(PixelOf(cam, {1.3f, 1.0f, 5}), {0, 0, 0});  // nothing beside the ribbon
 }
 
 }  // namespace
