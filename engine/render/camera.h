@@ -21,7 +21,8 @@ public:
     static constexpr std::uint32_t kEverything = 0xFFFFFFFFu;
     [[nodiscard]] const char* TypeName() const override { return "Camera"; }
 
-    // The enabled camera tagged "MainCamera", else the active camera with the lowest depth; nullptr if none.
+    // The enabled camera tagged "MainCamera", else the active screen camera with the lowest depth, else the
+    // lowest offscreen one; nullptr if none.
     [[nodiscard]] static Camera* Main();
 
     bool orthographic = false;

@@ -26,6 +26,10 @@ Camera* Camera::Main() {
     for (Camera* c : cameras) {
         if (c->GetGameObject().Tag() == "MainCamera") return c;
     }
+    // Offscreen cameras (shadow and preview cameras draw first) are not what the player looks through.
+    for (Camera* c : cameras) {
+        if (c->targetTexture == nullptr) return c;
+    }
     return cameras.empty() ? nullptr : cameras.front();
 }
 
