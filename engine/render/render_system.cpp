@@ -93,8 +93,10 @@ void AddProjected(const std::vector<Projector*>& projectors, CameraPass& pass) {
         bool used = false;
         for (std::size_t i = 0; i < drawn; ++i) {
             const DrawItem item = pass.items[i];
-            if (item.projector >= 0 || item.material->IsTransparent() ||
-                projector->IgnoresLayer(item.layer)) {
+            // Blended and dissolving receivers leave gaps the projection would darken the scene through.
+            if (item.projector >= 0 || projector->IgnoresLayer(item.layer) ||
+                item.material->EffectiveBlend() != BlendMode::Opaque ||
+                item.material->GetFloat("_Threshold") > 0.0f) {
                 continue;
             }
             if (!TouchesVolume(*item.mesh, item.model, viewProjection)) continue;
