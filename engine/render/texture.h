@@ -73,7 +73,7 @@ struct RenderTextureDesc {
     int height = 256;
     int depthBits = 24;
     TextureFormat format = TextureFormat::Rgba8;  // Alpha8 is read as R8
-    std::string name;
+    std::string name{};
 };
 
 // A texture cameras can draw into. It has no CPU pixels; the GL back end keeps its colour and depth buffers.
