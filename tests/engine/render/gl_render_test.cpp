@@ -402,7 +402,7 @@ TEST_F(GlWorld, AProjectorDarkensReceiversBelowACasterButNotIgnoredLayers) {
     EXPECT_GT(mask->At(16, 32).r, 200);  // the left caster's silhouette
 }
 
-TEST_F(GlWorld, ParticlesAndATrailAreDrawn) {
+TEST_F(GlWorld, ParticlesALaserAndATrailAreDrawn) {
     GameObject& camObject = GameObject::Create("Cam");
     Camera& cam = camObject.AddComponent<Camera>();
     cam.backgroundColor = {0, 0, 0, 1};
@@ -416,6 +416,12 @@ TEST_F(GlWorld, ParticlesAndATrailAreDrawn) {
     ps.blend = BlendMode::AlphaBlend;
     ps.bursts = {{0.0f, 5}};
     ps.Rewind();
+    auto& laser = GameObject::Create("Laser").AddComponent<LineRenderer>();
+    laser.SetPositionCount(2);
+    laser.SetPosition(0, {-2, -1, 5});
+    laser.SetPosition(1, {2, -1, 5});
+    laser.startWidth = laser.endWidth = 0.1f;
+    laser.startColor = laser.endColor = {0, 0, 1, 1};
     GameObject& tracer = GameObject::Create("Tracer");
     auto& trail = tracer.AddComponent<TrailRenderer>();
     trail.time = 5.0f;
@@ -433,6 +439,8 @@ TEST_F(GlWorld, ParticlesAndATrailAreDrawn) {
     EXPECT_GT(ribbon.g, 200);
     EXPECT_LT(ribbon.r, 40);
     ExpectColor(PixelOf(cam, {1.3f, 1.0f, 5}), {0, 0, 0});  // nothing beside the ribbon
+    ExpectColor(PixelOf(cam, {0.7f, -1.0f, 5}), {0, 0, 255});
+    ExpectColor(PixelOf(cam, {0.7f, -1.3f, 5}), {0, 0, 0});  // the laser is thin
 }
 
 }  // namespace
