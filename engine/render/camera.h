@@ -74,7 +74,7 @@ public:
 
     // Keys: "orthographic", "fieldOfView", "orthographicSize", "nearClipPlane", "farClipPlane", "clearFlags"
     // ("Skybox", "SolidColor", "Depth", "Nothing"), "backgroundColor" [r,g,b,a], "depth", "cullingMask",
-    // "rect".
+    // "rect", "allowMsaa", "allowHdr", "useOcclusionCulling", "replacementShader" with "replacementTag".
     void ReadProperties(const nlohmann::json& props, const ReadContext& ctx);
 
     // Joins the world's render lists.

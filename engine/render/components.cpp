@@ -122,6 +122,16 @@ void Camera::ReadProperties(const nlohmann::json& props, const ReadContext& ctx)
     long long mask = cullingMask == kEverything ? -1 : static_cast<long long>(cullingMask);
     detail::ReadInt(props, "cullingMask", mask, ctx);
     cullingMask = static_cast<std::uint32_t>(mask);
+    detail::ReadBool(props, "allowMsaa", allowMsaa, ctx);
+    detail::ReadBool(props, "allowHdr", allowHdr, ctx);
+    detail::ReadBool(props, "useOcclusionCulling", useOcclusionCulling, ctx);
+    std::string replacement;
+    detail::ReadString(props, "replacementShader", replacement, ctx);
+    if (!replacement.empty()) {
+        std::string tag;
+        detail::ReadString(props, "replacementTag", tag, ctx);
+        SetReplacementShader(replacement, tag);
+    }
     std::string clear;
     detail::ReadString(props, "clearFlags", clear, ctx);
     if (clear == "Skybox") {
@@ -180,6 +190,19 @@ void MeshRenderer::ReadProperties(const nlohmann::json& props, const ReadContext
         Color c = material != nullptr ? material->MainColor() : Color(1.0f);
         detail::ReadVec4(props, "color", c, ctx);
         OwnMaterial().SetMainColor(c);
+    }
+    if (auto floats = props.find("floats"); floats != props.end()) {
+        if (floats->is_object()) {
+            for (auto it = floats->begin(); it != floats->end(); ++it) {
+                if (it->is_number()) {
+                    OwnMaterial().SetFloat(it.key(), it->get<float>());
+                } else {
+                    ctx.Warn("material float '" + it.key() + "' is not a number; ignored");
+                }
+            }
+        } else {
+            ctx.Warn("'floats' is not an object of names and numbers; ignored");
+        }
     }
     bool transparent = false;
     detail::ReadBool(props, "transparent", transparent, ctx);

@@ -105,8 +105,11 @@ TEST(MeshRenderer, ReadsTemplatePropertiesAndKeepsDefaultsForBadValues) {
     GameObject& go = GameObject::Create("R");
     ReadContext ctx(go, "test.prefab");
     auto& r = go.AddComponent<MeshRenderer>();
-    r.ReadProperties(nlohmann::json::parse(R"({"mesh":"Sphere","color":[0.5,0.25,1],"renderQueue":2500})"),
+    r.ReadProperties(nlohmann::json::parse(R"({"mesh":"Sphere","color":[0.5,0.25,1],"renderQueue":2500,
+                                               "floats":{"_CAlbedoC":0.8,"_Threshold":"high"}})"),
                      ctx);
+    EXPECT_FLOAT_EQ(r.material->GetFloat("_CAlbedoC"), 0.8f);
+    EXPECT_FALSE(r.material->HasProperty("_Threshold"));  // not a number: left unset
     EXPECT_EQ(r.mesh, Mesh::Primitive(PrimitiveType::Sphere));
     ASSERT_NE(r.material, nullptr);
     EXPECT_EQ(r.material->MainColor(), Color(0.5f, 0.25f, 1.0f, 1.0f));
