@@ -72,7 +72,11 @@ void ProjectorShadowRenderer::LateUpdate(const engine::FrameTime& /*time*/) {
 void ProjectorShadowRenderer::OnDestroy() {
     // The shadow camera has no command buffers: the explicit drawing path is not built.
     if (shadowTexture != nullptr) {
-        if (engine::Camera* camera = shadowCamera.Get()) camera->targetTexture.reset();
+        // The camera stays with the object; switched off, it cannot draw into a texture now back in the pool.
+        if (engine::Camera* camera = shadowCamera.Get()) {
+            camera->targetTexture.reset();
+            camera->SetEnabled(false);
+        }
         engine::RenderTexture::ReleaseTemporary(shadowTexture);
         shadowTexture.reset();
     }

@@ -98,7 +98,11 @@ TEST_F(ShadowTest, StartSetsUpTheShadowCameraTextureAndProjector) {
         EXPECT_FALSE(camera->allowMsaa || camera->allowHdr || camera->useOcclusionCulling);
 
         const auto texture = shadow.shadowTexture;
-        engine::Destroy(&shadow.GetGameObject());
+        engine::Destroy(&shadow);  // the component alone: its camera must stop drawing into the texture
+        Frame();
+        EXPECT_FALSE(camera->IsEnabled());
+        EXPECT_EQ(camera->targetTexture, nullptr);
+        engine::Destroy(&camera->GetGameObject());
         Frame();
         // Released to the pool: the next request of that shape gets the same texture back.
         EXPECT_EQ(engine::RenderTexture::GetTemporary({.width = 512,
