@@ -42,6 +42,7 @@ public:
     void ReadProperties(const nlohmann::json& props, const ReadContext& ctx);
 
     void AppendItems(const Camera& camera, std::vector<DrawItem>& out) const override;
+    [[nodiscard]] std::size_t MaxItems() const override { return points_.size(); }
 
 private:
     std::vector<glm::vec3> points_;
@@ -76,6 +77,7 @@ public:
     void OnEnable() override;
     void LateUpdate(const FrameTime& frame) override;
     void AppendItems(const Camera& camera, std::vector<DrawItem>& out) const override;
+    [[nodiscard]] std::size_t MaxItems() const override { return points_.size() + 1; }
 
 private:
     struct Point {

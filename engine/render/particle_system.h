@@ -100,6 +100,7 @@ public:
     void OnDisable() override;
     void Update(const FrameTime& time) override;
     void AppendItems(const Camera& camera, std::vector<DrawItem>& out) const override;
+    [[nodiscard]] std::size_t MaxItems() const override { return particles_.size(); }
 
 private:
     template <class Fn>

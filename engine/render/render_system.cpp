@@ -171,6 +171,8 @@ FrameSubmission RenderSystem::BuildFrame(World& world, ScreenInfo screen) {
     const std::vector<Light*> lights = Live(lights_);
     const std::vector<ProceduralRenderer*> procedural = Live(procedural_);
     const std::vector<Projector*> projectors = Live(projectors_);
+    std::size_t proceduralItems = 0;
+    for (const ProceduralRenderer* r : procedural) proceduralItems += r->MaxItems();
     const Light* light = lights.empty() ? nullptr : lights.front();
 
     const RenderSettings& settings = world.Service<RenderSettings>();
@@ -194,7 +196,10 @@ FrameSubmission RenderSystem::BuildFrame(World& world, ScreenInfo screen) {
         pass.target = camera->targetTexture.get();
         pass.cameraId = camera->GetInstanceID();
         pass.lighting = lighting;
-        pass.items.reserve(renderers.size());
+        // Room for every renderer and effect, and for one projection of each renderer: most receivers lie
+        // inside one projector at a time.
+        const bool projects = !projectors.empty() && !camera->HasReplacementShader();
+        pass.items.reserve(renderers.size() * (projects ? 2 : 1) + proceduralItems);
         for (const MeshRenderer* r : renderers) {
             if (r->mesh == nullptr) continue;
             const int layer = r->GetGameObject().Layer();

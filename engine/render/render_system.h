@@ -38,6 +38,8 @@ public:
     ProceduralRenderer() = default;
     ProceduralRenderer(const ProceduralRenderer& other) : Behaviour(other) {}
     virtual void AppendItems(const Camera& camera, std::vector<DrawItem>& out) const = 0;
+    // At most how many items AppendItems adds, so a pass can make room once.
+    [[nodiscard]] virtual std::size_t MaxItems() const = 0;
     // Joins the world's render lists.
     void OnEnable() override;
 
