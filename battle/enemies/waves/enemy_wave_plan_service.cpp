@@ -90,6 +90,7 @@ void EnemyWavePlanService::Plan(const LevelEnemyConfigRow& row, const WavePlanIn
                                 engine::Random& random) {
     NextSerialId = 1;
     PlannedEnemies.clear();
+    kindCounts_.clear();
     LevelEnemyRow = row;
     isTutorialPlan_ = false;
     loggedLongWeights_ = false;
@@ -171,10 +172,8 @@ int EnemyWavePlanService::HpOf(float hits) const {
 
 void EnemyWavePlanService::PlanTutorial() {
     isTutorialPlan_ = true;
-    const auto add = [this](float hits, int round) {
-        PlannedEnemies.emplace_back(NextSerialId++, kTutorialEnemyId, kTutorialUnitKind, 1, HpOf(hits), hits,
-                                    round);
-    };
+    static_assert(kTutorialUnitKind * 3 - 3 + 1 == kTutorialEnemyId);
+    const auto add = [this](float hits, int round) { Append(kTutorialUnitKind, 1, HpOf(hits), hits, round); };
     for (int i = 0; i < TutorialFirstCount; ++i) add(0.5f + 0.1f * static_cast<float>(i), 1);
     for (int i = 0; i < TutorialSecondCount; ++i) add(0.7f + 0.1f * static_cast<float>(i), 2);
 }
@@ -209,7 +208,7 @@ void EnemyWavePlanService::PlanRound(int budget, int round) {
             hits = std::max(static_cast<float>(budget) / static_cast<float>(Dps), MinHits);
             hp = HpOf(hits);
         }
-        PlannedEnemies.emplace_back(NextSerialId++, kind * 3 - 3 + size, kind, size, hp, hits, round);
+        Append(kind, size, hp, hits, round);
         budget -= hp;
         // Checked after the append, so a round with a positive budget always adds at least one enemy.
         if (budget <= 10) break;
@@ -220,8 +219,7 @@ void EnemyWavePlanService::PlanRound(int budget, int round) {
 void EnemyWavePlanService::PadToMinimum(int count) {
     for (int i = 0; i < count; ++i) {
         const int kind = PickKind();
-        PlannedEnemies.emplace_back(NextSerialId++, kind * 3 - 3 + GetSize(MinHits), kind, GetSize(MinHits),
-                                    HpOf(MinHits), MinHits, 4);
+        Append(kind, GetSize(MinHits), HpOf(MinHits), MinHits, 4);
     }
 }
 
@@ -285,9 +283,26 @@ int EnemyWavePlanService::PickWeightedIndex(std::span<const int> weights) {
 bool EnemyWavePlanService::IsBelowCap(int kind) const {
     const auto cap = KindCaps.find(kind);
     if (cap == KindCaps.end()) return true;
-    const auto count = std::count_if(PlannedEnemies.begin(), PlannedEnemies.end(),
-                                     [kind](const PlannedEnemyData& e) { return e.UnitKind == kind; });
-    return count < cap->second;
+    return CountOfKind(kind) < cap->second;
+}
+
+int EnemyWavePlanService::CountOfKind(int kind) const {
+    for (const auto& [counted, count] : kindCounts_) {
+        if (counted == kind) return count;
+    }
+    return 0;
+}
+
+void EnemyWavePlanService::Append(int kind, int size, int hp, float hits, int round) {
+    PlannedEnemies.emplace_back(NextSerialId++, kind * 3 - 3 + size, kind, size, hp, hits, round);
+    // Counted as they are added: the cap check runs for every draw, and a capped kind can take 101 draws.
+    for (auto& [counted, count] : kindCounts_) {
+        if (counted == kind) {
+            ++count;
+            return;
+        }
+    }
+    kindCounts_.emplace_back(kind, 1);
 }
 
 EnemyWavePlanService::HitsRange EnemyWavePlanService::GetHitsRange(int kind, int round) {

@@ -94,6 +94,8 @@ private:
     [[nodiscard]] int PickKind();
     [[nodiscard]] int PickWeightedIndex(std::span<const int> weights);
     [[nodiscard]] bool IsBelowCap(int kind) const;
+    [[nodiscard]] int CountOfKind(int kind) const;
+    void Append(int kind, int size, int hp, float hits, int round);
     struct HitsRange {
         float lo = 0.0f;
         float hi = 0.0f;
@@ -118,6 +120,7 @@ private:
     int BossHp = 0;
     int Level = 0;
     std::map<int, int> KindCaps;
+    std::vector<std::pair<int, int>> kindCounts_;  // kind -> entries planned so far
     int NextSerialId = 1;
     int MinEnemyCount = 0;
     int MaxEnemyCount = 0;
