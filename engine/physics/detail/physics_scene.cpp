@@ -1,0 +1,366 @@
+#include "engine/physics/detail/physics_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::detail {
+namespace {
+
+ProxyInfo* InfoOf(const btCollisionObject* object) {
+    return object != nullptr ? static_cast<ProxyInfo*>(object->getUserPointer()) : nullptr;
+}
+
+// Decides which pairs Bullet looks at: the layer matrix, never two parts of one object or ragdoll, and
+// never two colliders that neither simulate nor trigger (static scenery against moved hitboxes).
+class LayerFilter final : public btOverlapFilterCallback {
+public:
+    explicit LayerFilter(const PhysicsScene& scene) : scene_(scene) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const ProxyInfo* a = InfoOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        const ProxyInfo* b = InfoOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        if (a == nullptr || b == nullptr) return true;
+        if (a->objectId == b->objectId) return false;
+        if (a->group != 0 && a->group == b->group) return false;
+        if (!a->dynamic && !b->dynamic && !a->trigger && !b->trigger) return false;
+        return scene_.LayersCollide(a->layer, b->layer);
+    }
+
+private:
+    const PhysicsScene& scene_;
+};
+
+float SafePositive(float v, float fallback) {
+    return std::isfinite(v) && v > 0.0f ? v : fallback;
+}
+
+}  // namespace
+
+ColliderBody::ColliderBody(PhysicsScene& s, Collider& c) : scene(s), owner(c), transform(&c.GetTransform()) {
+    info.collider = &c;
+    info.objectId = c.GetGameObject().GetInstanceID();
+    info.layer = c.GetGameObject().Layer();
+    Rebuild();
+    scene.List(*this);
+}
+
+ColliderBody::~ColliderBody() {
+    scene.Unlist(*this);
+    if (body) scene.RemoveBody(*body);
+}
+
+void ColliderBody::Rebuild() {
+    if (body) scene.RemoveBody(*body);
+    scale = transform->LossyScale();
+    const glm::vec3 s = glm::abs(scale);
+    const float maxScale = std::max({s.x, s.y, s.z});
+    scaledCenter = owner.Center() * scale;
+    dims = {};
+    dims.kind = static_cast<int>(owner.Shape());
+    switch (owner.Shape()) {
+        case ColliderShape::Box: {
+            const glm::vec3 half = glm::max(static_cast<const BoxCollider&>(owner).Size() * s * 0.5f, 0.001f);
+            dims.half = half;
+            shape = std::make_unique<btBoxShape>(ToBt(half));
+            break;
+        }
+        case ColliderShape::Sphere: {
+            dims.radius = SafePositive(static_cast<const SphereCollider&>(owner).Radius() * maxScale, 0.001f);
+            shape = std::make_unique<btSphereShape>(dims.radius);
+            break;
+        }
+        case ColliderShape::Capsule: {
+            const auto& cap = static_cast<const CapsuleCollider&>(owner);
+            dims.axis = cap.Direction();
+            const int a = dims.axis;
+            const float radial =
+                a == 0 ? std::max(s.y, s.z) : (a == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
+            dims.radius = SafePositive(cap.Radius() * radial, 0.001f);
+            const float height = std::max(cap.Height() * s[a], 2.0f * dims.radius);
+            dims.halfHeight = 0.5f * height - dims.radius;
+            const float straight = 2.0f * dims.halfHeight;
+            if (a == 0) {
+                shape = std::make_unique<btCapsuleShapeX>(dims.radius, straight);
+            } else if (a == 2) {
+                shape = std::make_unique<btCapsuleShapeZ>(dims.radius, straight);
+            } else {
+                shape = std::make_unique<btCapsuleShape>(dims.radius, straight);
+            }
+            break;
+        }
+        case ColliderShape::Cylinder: {
+            const auto& cyl = static_cast<const CylinderCollider&>(owner);
+            dims.radius = SafePositive(cyl.Radius() * std::max(s.x, s.z), 0.001f);
+            dims.halfHeight = SafePositive(cyl.Height() * s.y * 0.5f, 0.001f);
+            shape = std::make_unique<btCylinderShape>(btVector3(dims.radius, dims.halfHeight, dims.radius));
+            break;
+        }
+    }
+
+    Rigidbody* rb = owner.AttachedRigidbody();
+    const bool hasBody = rb != nullptr && rb->IsActiveAndEnabled();
+    simulated = hasBody && !rb->IsKinematic();
+    info.dynamic = hasBody;
+    info.trigger = owner.IsTrigger();
+    const float mass = simulated ? rb->Mass() : 0.0f;
+    btVector3 inertia(0, 0, 0);
+    if (simulated) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo ci(mass, nullptr, shape.get(), inertia);
+    const glm::quat rot = transform->Rotation();
+    ci.m_startWorldTransform = btTransform(ToBt(rot), ToBt(transform->Position() + rot * scaledCenter));
+    ci.m_friction = 0.6f;
+    glm::vec3 keepV(0.0f), keepW(0.0f);
+    if (body) {
+        keepV = ToGlm(body->getLinearVelocity());
+        keepW = ToGlm(body->getAngularVelocity());
+    }
+    body = std::make_unique<btRigidBody>(ci);
+    body->setUserPointer(&info);
+    int flags = body->getCollisionFlags();
+    if (hasBody && rb->IsKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (!hasBody) flags |= btCollisionObject::CF_STATIC_OBJECT;
+    if (info.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    body->setCollisionFlags(flags);
+    if (simulated) {
+        body->setLinearVelocity(ToBt(keepV));
+        body->setAngularVelocity(ToBt(keepW));
+        body->setAngularFactor(rb->FreezeRotation() ? 0.0f : 1.0f);
+        if (!rb->UseGravity()) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    }
+    scene.AddBody(*body, simulated, info.trigger || (hasBody && rb->IsKinematic()));
+    if (simulated && !rb->UseGravity()) body->setGravity(btVector3(0, 0, 0));
+    version = transform->Version();
+    shapeDirty = false;
+}
+
+bool ColliderBody::Sync() {
+    if (shapeDirty) {
+        Rebuild();
+        return true;
+    }
+    const std::uint64_t v = transform->Version();
+    if (v == version) return false;
+    version = v;
+    const glm::vec3 s = transform->LossyScale();
+    if (s != scale) {
+        Rebuild();
+        return true;
+    }
+    const glm::quat rot = transform->Rotation();
+    const btTransform pose(ToBt(rot), ToBt(transform->Position() + rot * scaledCenter));
+    body->setWorldTransform(pose);
+    body->setInterpolationWorldTransform(pose);
+    if (simulated) body->activate(true);
+    scene.World().updateSingleAabb(body.get());
+    return true;
+}
+
+void ColliderBody::WriteBack() {
+    if (!simulated || !body->isActive()) return;
+    const btTransform& pose = body->getWorldTransform();
+    const glm::quat rot = ToGlm(pose.getRotation());
+    Transform& t = owner.GetTransform();
+    t.SetRotation(rot);
+    t.SetPosition(ToGlm(pose.getOrigin()) - rot * scaledCenter);
+    version = t.Version();
+}
+
+bool ColliderBody::Overlaps(const btVector3& point, float radius) const {
+    const btVector3 local = body->getWorldTransform().invXform(point);
+    const glm::vec3 p = ToGlm(local);
+    constexpr float kSkin = 1e-4f;
+    switch (static_cast<ColliderShape>(dims.kind)) {
+        case ColliderShape::Box: {
+            const glm::vec3 d = glm::max(glm::abs(p) - dims.half, 0.0f);
+            return glm::dot(d, d) <= (radius + kSkin) * (radius + kSkin);
+        }
+        case ColliderShape::Sphere:
+            return glm::length(p) <= dims.radius + radius + kSkin;
+        case ColliderShape::Capsule: {
+            glm::vec3 onAxis(0.0f);
+            onAxis[dims.axis] = std::clamp(p[dims.axis], -dims.halfHeight, dims.halfHeight);
+            return glm::length(p - onAxis) <= dims.radius + radius + kSkin;
+        }
+        case ColliderShape::Cylinder: {
+            const float radial = std::max(std::sqrt(p.x * p.x + p.z * p.z) - dims.radius, 0.0f);
+            const float axial = std::max(std::abs(p.y) - dims.halfHeight, 0.0f);
+            return radial * radial + axial * axial <= (radius + kSkin) * (radius + kSkin);
+        }
+    }
+    return false;
+}
+
+PhysicsScene::PhysicsScene()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      filter_(std::make_unique<LayerFilter>(*this)),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())) {
+    matrix_.fill(0xFFFFFFFFu);
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Static colliders are pushed by Sync when their transform moves; Bullet need not refresh them all.
+    world_->setForceUpdateAllAabbs(false);
+    world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
+}
+
+PhysicsScene::~PhysicsScene() {
+    // Bodies still in the world belong to components that outlive this scene only in a broken teardown.
+    for (int i = world_->getNumConstraints() - 1; i >= 0; --i)
+        world_->removeConstraint(world_->getConstraint(i));
+    for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i) {
+        btCollisionObject* object = world_->getCollisionObjectArray()[i];
+        world_->removeCollisionObject(object);
+    }
+    for (ColliderBody* b : live_) b->liveIndex = -1;
+}
+
+void PhysicsScene::List(ColliderBody& body) {
+    body.liveIndex = static_cast<int>(live_.size());
+    live_.push_back(&body);
+}
+
+void PhysicsScene::Unlist(ColliderBody& body) {
+    if (body.liveIndex < 0) return;
+    const int i = body.liveIndex;
+    live_[static_cast<std::size_t>(i)] = live_.back();
+    live_[static_cast<std::size_t>(i)]->liveIndex = i;
+    live_.pop_back();
+    body.liveIndex = -1;
+}
+
+void PhysicsScene::AddBody(btRigidBody& body, bool simulated, bool alwaysAwake) {
+    world_->addRigidBody(&body);
+    // Triggers and kinematic bodies move without the solver; kept awake so their pairs stay checked.
+    if (alwaysAwake || simulated) body.setActivationState(alwaysAwake ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+}
+
+void PhysicsScene::RemoveBody(btRigidBody& body) {
+    if (body.isInWorld()) world_->removeRigidBody(&body);
+}
+
+void PhysicsScene::AddClient(StepClient& client) {
+    clients_.push_back(&client);
+}
+
+void PhysicsScene::RemoveClient(StepClient& client) {
+    std::erase(clients_, &client);
+}
+
+void PhysicsScene::Sync(bool checkLayers) {
+    for (ColliderBody* b : live_) {
+        if (checkLayers) {
+            const int layer = b->owner.GetGameObject().Layer();
+            if (layer != b->info.layer) {
+                b->info.layer = layer;
+                // Pairs were filtered with the old layer: let the broadphase decide again.
+                world_->getPairCache()->cleanProxyFromPairs(b->body->getBroadphaseHandle(),
+                                                            dispatcher_.get());
+            }
+        }
+        b->Sync();
+    }
+}
+
+void PhysicsScene::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || b < 0 || a >= 32 || b >= 32) return;
+    const auto set = [&](int x, int y) {
+        if (collide) {
+            matrix_[x] |= 1u << y;
+        } else {
+            matrix_[x] &= ~(1u << y);
+        }
+    };
+    set(a, b);
+    set(b, a);
+}
+
+void PhysicsScene::Step(float dt) {
+    world_->stepSimulation(dt, 0, dt);
+    for (ColliderBody* b : live_) b->WriteBack();
+    for (StepClient* c : std::vector<StepClient*>(clients_)) c->AfterStep();
+    GatherContacts();
+    SendContactEvents();
+}
+
+void PhysicsScene::GatherContacts() {
+    current_.clear();
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
+        const ProxyInfo* a = InfoOf(m->getBody0());
+        const ProxyInfo* b = InfoOf(m->getBody1());
+        if (a == nullptr || b == nullptr || a->collider == nullptr || b->collider == nullptr) continue;
+        const bool trigger = a->trigger || b->trigger;
+        if (!trigger && !a->dynamic && !b->dynamic) continue;
+        ContactPair pair;
+        pair.trigger = trigger;
+        pair.idA = a->collider->GetInstanceID();
+        pair.idB = b->collider->GetInstanceID();
+        pair.a = a->collider;
+        pair.b = b->collider;
+        if (pair.idB < pair.idA) {
+            std::swap(pair.idA, pair.idB);
+            std::swap(pair.a, pair.b);
+        }
+        // A pair that touched stays in contact while Bullet keeps its points (inside the breaking distance),
+        // so a body resting on the floor does not enter again on every jitter.
+        const bool known = std::binary_search(previous_.begin(), previous_.end(), pair);
+        bool touching = known;
+        for (int p = 0; p < points && !touching; ++p) {
+            const float d = m->getContactPoint(p).getDistance();
+            touching = trigger ? d < 0.0f : d < 0.001f;
+        }
+        if (touching) current_.push_back(pair);
+    }
+    std::sort(current_.begin(), current_.end());
+    current_.erase(std::unique(current_.begin(), current_.end()), current_.end());
+}
+
+namespace {
+
+void SendTo(Collider& self, Collider& other, bool trigger, bool enter) {
+    for (Behaviour* b : self.GetGameObject().GetComponents<Behaviour>()) {
+        if (!b->IsActiveAndEnabled()) continue;
+        if (trigger) {
+            enter ? b->OnTriggerEnter(other) : b->OnTriggerExit(other);
+        } else {
+            enter ? b->OnCollisionEnter(other) : b->OnCollisionExit(other);
+        }
+    }
+}
+
+void SendPair(const ContactPair& pair, bool enter) {
+    Collider* a = pair.a.Get();
+    Collider* b = pair.b.Get();
+    if (a == nullptr || b == nullptr) return;  // one side is gone: nobody left to tell both
+    SendTo(*a, *b, pair.trigger, enter);
+    a = pair.a.Get();
+    b = pair.b.Get();
+    if (a != nullptr && b != nullptr) SendTo(*b, *a, pair.trigger, enter);
+}
+
+}  // namespace
+
+void PhysicsScene::SendContactEvents() {
+    // Callbacks may move, disable or destroy colliders: both lists are settled before any is sent.
+    std::vector<ContactPair> entered;
+    std::vector<ContactPair> exited;
+    std::set_difference(current_.begin(), current_.end(), previous_.begin(), previous_.end(),
+                        std::back_inserter(entered));
+    std::set_difference(previous_.begin(), previous_.end(), current_.begin(), current_.end(),
+                        std::back_inserter(exited));
+    std::swap(previous_, current_);
+    for (const ContactPair& p : exited) SendPair(p, false);
+    for (const ContactPair& p : entered) SendPair(p, true);
+}
+
+}  // namespace engine::detail
