@@ -46,7 +46,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::MarkShapeDirty() {
-    if (body_) body_->shapeDirty = true;
+    if (body_) body_->MarkShapeDirty();
 }
 
 void Collider::ReadCommon(const nlohmann::json& props, const ReadContext& ctx) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
@@ -71,6 +72,16 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
         nearest = hit;
         return r.m_hitFraction;
     }
+    void Report(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
+                float distance) {
+        if (all != nullptr) {
+            all->push_back(MakeHit(object, point, normal, distance));
+        } else if (distance / length < m_closestHitFraction) {
+            m_closestHitFraction = distance / length;
+            m_collisionObject = object;
+            nearest = MakeHit(object, point, normal, distance);
+        }
+    }
     QueryFilter filter;
     btVector3 from;
     btVector3 to;
@@ -100,11 +111,57 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
         nearest = hit;
         return r.m_hitFraction;
     }
+    void Report(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
+                float distance) {
+        if (all != nullptr) {
+            all->push_back(MakeHit(object, point, normal, distance));
+        } else if (distance / length < m_closestHitFraction) {
+            m_closestHitFraction = distance / length;
+            found = true;
+            nearest = MakeHit(object, point, normal, distance);
+        }
+    }
     QueryFilter filter;
     float length;
     std::vector<RaycastHit>* all;
     bool found = false;
     RaycastHit nearest;
+};
+
+using Candidate = detail::QueryCandidate;
+
+// Gathers the colliders whose bounds the cast passes through, with where it enters them. The narrow tests
+// then run nearest first and stop once the next box starts beyond the best hit: a 5000 m shot otherwise
+// tests every wall and machine along its whole length.
+struct CandidateCollector final : btBroadphaseRayCallback {
+    CandidateCollector(const QueryFilter& f, const btVector3& from, const btVector3& unit, float length,
+                       float radius, std::vector<Candidate>& out)
+        : filter(f), from(from), radius(radius), out(out) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = unit[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / unit[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f ? 1u : 0u;
+        }
+        m_lambda_max = length;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!filter.Accepts(object)) return true;
+        float enter = 0.0f;
+        float leave = m_lambda_max;
+        for (int i = 0; i < 3; ++i) {
+            float t0 = (proxy->m_aabbMin[i] - radius - from[i]) * m_rayDirectionInverse[i];
+            float t1 = (proxy->m_aabbMax[i] + radius - from[i]) * m_rayDirectionInverse[i];
+            if (t0 > t1) std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+        }
+        if (enter <= leave) out.push_back({enter, object});
+        return true;
+    }
+    const QueryFilter& filter;
+    btVector3 from;
+    float radius;
+    std::vector<Candidate>& out;
 };
 
 // Normalises the direction and bounds the length; false for a query that can hit nothing.
@@ -114,6 +171,18 @@ bool PrepareQuery(const glm::vec3& direction, float& maxDistance, glm::vec3& uni
     unit = direction / len;
     if (!std::isfinite(maxDistance) || maxDistance > kLongestQuery) maxDistance = kLongestQuery;
     return true;
+}
+
+// Runs the narrow tests of one cast over its candidates; test(object) narrows one collider, best() is the
+// nearest hit distance so far (the all-hits form passes +inf and tests every candidate).
+template <class Test, class Best>
+void NarrowNearestFirst(std::vector<Candidate>& candidates, Test&& test, Best&& best) {
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.entry < b.entry; });
+    for (const Candidate& c : candidates) {
+        if (c.entry > best()) break;
+        test(c.object);
+    }
 }
 
 void SortByDistance(std::vector<RaycastHit>& hits) {
@@ -189,15 +258,82 @@ bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) const {
     return !scene_->LayersCollide(layerA, layerB);
 }
 
+namespace {
+
+constexpr float kEverything = std::numeric_limits<float>::infinity();
+
+// The exact sweep for boxes, spheres and capsules; false when the shape needs Bullet's cast.
+template <class Callback>
+bool SweepExactly(const btCollisionObject* o, const btVector3& from, const btVector3& unit, float length,
+                  float radius, Callback& cb) {
+    const auto* info = static_cast<const detail::ProxyInfo*>(o->getUserPointer());
+    const detail::ColliderBody* body = info->collider->Body();
+    float distance = 0.0f;
+    btVector3 point;
+    btVector3 normal;
+    switch (body->Sweep(from, unit, length, radius, distance, point, normal)) {
+        case detail::ColliderBody::SweepResult::Miss:
+            return true;
+        case detail::ColliderBody::SweepResult::Hit:
+            cb.Report(o, point, normal, distance);
+            return true;
+        case detail::ColliderBody::SweepResult::Unsupported:
+            return false;
+    }
+    return false;
+}
+
+void CastRay(detail::PhysicsScene& scene, const QueryFilter& filter, const btVector3& from,
+             const btVector3& unit, float length, RayCallback& cb) {
+    std::vector<Candidate>& candidates = scene.candidates;
+    candidates.clear();
+    const btVector3 to = from + unit * length;
+    CandidateCollector collect(filter, from, unit, length, 0.0f, candidates);
+    scene.World().getBroadphase()->rayTest(from, to, collect);
+    const btTransform fromT(btQuaternion::getIdentity(), from);
+    const btTransform toT(btQuaternion::getIdentity(), to);
+    NarrowNearestFirst(
+        candidates,
+        [&](btCollisionObject* o) {
+            if (SweepExactly(o, from, unit, length, 0.0f, cb)) return;
+            btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(),
+                                            cb);
+        },
+        [&] { return cb.all != nullptr ? kEverything : cb.m_closestHitFraction * length; });
+}
+
+void CastSphere(detail::PhysicsScene& scene, const QueryFilter& filter, const btVector3& from,
+                const btVector3& unit, float length, float radius, SweepCallback& cb) {
+    std::vector<Candidate>& candidates = scene.candidates;
+    candidates.clear();
+    const btVector3 to = from + unit * length;
+    CandidateCollector collect(filter, from, unit, length, radius, candidates);
+    scene.World().getBroadphase()->rayTest(from, to, collect, btVector3(-radius, -radius, -radius),
+                                           btVector3(radius, radius, radius));
+    const btSphereShape sphere(radius);
+    const btTransform fromT(btQuaternion::getIdentity(), from);
+    const btTransform toT(btQuaternion::getIdentity(), to);
+    NarrowNearestFirst(
+        candidates,
+        [&](btCollisionObject* o) {
+            if (SweepExactly(o, from, unit, length, radius, cb)) return;
+            btCollisionWorld::objectQuerySingle(&sphere, fromT, toT, o, o->getCollisionShape(),
+                                                o->getWorldTransform(), cb, 0.0f);
+        },
+        [&] { return cb.all != nullptr ? kEverything : cb.m_closestHitFraction * length; });
+}
+
+}  // namespace
+
 std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                            float maxDistance, std::uint32_t mask, TriggerHits triggers) {
     glm::vec3 unit;
     if (!PrepareQuery(direction, maxDistance, unit)) return std::nullopt;
     SyncTransforms();
     const btVector3 from = detail::ToBt(origin);
-    const btVector3 to = detail::ToBt(origin + unit * maxDistance);
-    RayCallback cb({mask, triggers == TriggerHits::Hit, from, 0.0f}, from, to, maxDistance, nullptr);
-    scene_->World().rayTest(from, to, cb);
+    const QueryFilter filter{mask, triggers == TriggerHits::Hit, from, 0.0f};
+    RayCallback cb(filter, from, from + detail::ToBt(unit) * maxDistance, maxDistance, nullptr);
+    CastRay(*scene_, filter, from, detail::ToBt(unit), maxDistance, cb);
     if (cb.m_collisionObject == nullptr) return std::nullopt;
     return cb.nearest;
 }
@@ -209,9 +345,9 @@ void Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, fl
     if (!PrepareQuery(direction, maxDistance, unit)) return;
     SyncTransforms();
     const btVector3 from = detail::ToBt(origin);
-    const btVector3 to = detail::ToBt(origin + unit * maxDistance);
-    RayCallback cb({mask, triggers == TriggerHits::Hit, from, 0.0f}, from, to, maxDistance, &out);
-    scene_->World().rayTest(from, to, cb);
+    const QueryFilter filter{mask, triggers == TriggerHits::Hit, from, 0.0f};
+    RayCallback cb(filter, from, from + detail::ToBt(unit) * maxDistance, maxDistance, &out);
+    CastRay(*scene_, filter, from, detail::ToBt(unit), maxDistance, cb);
     SortByDistance(out);
 }
 
@@ -229,11 +365,10 @@ std::optional<RaycastHit> Physics::SphereCast(const glm::vec3& origin, float rad
     if (!PrepareQuery(direction, maxDistance, unit)) return std::nullopt;
     if (!(radius > 0.0f)) return Raycast(origin, unit, maxDistance, mask, triggers);
     SyncTransforms();
-    const btSphereShape sphere(radius);
-    const btTransform from(btQuaternion::getIdentity(), detail::ToBt(origin));
-    const btTransform to(btQuaternion::getIdentity(), detail::ToBt(origin + unit * maxDistance));
-    SweepCallback cb({mask, triggers == TriggerHits::Hit, from.getOrigin(), radius}, maxDistance, nullptr);
-    scene_->World().convexSweepTest(&sphere, from, to, cb);
+    const btVector3 from = detail::ToBt(origin);
+    const QueryFilter filter{mask, triggers == TriggerHits::Hit, from, radius};
+    SweepCallback cb(filter, maxDistance, nullptr);
+    CastSphere(*scene_, filter, from, detail::ToBt(unit), maxDistance, radius, cb);
     if (!cb.found) return std::nullopt;
     return cb.nearest;
 }
@@ -249,11 +384,10 @@ void Physics::SphereCastAll(const glm::vec3& origin, float radius, const glm::ve
         return;
     }
     SyncTransforms();
-    const btSphereShape sphere(radius);
-    const btTransform from(btQuaternion::getIdentity(), detail::ToBt(origin));
-    const btTransform to(btQuaternion::getIdentity(), detail::ToBt(origin + unit * maxDistance));
-    SweepCallback cb({mask, triggers == TriggerHits::Hit, from.getOrigin(), radius}, maxDistance, &out);
-    scene_->World().convexSweepTest(&sphere, from, to, cb);
+    const btVector3 from = detail::ToBt(origin);
+    const QueryFilter filter{mask, triggers == TriggerHits::Hit, from, radius};
+    SweepCallback cb(filter, maxDistance, &out);
+    CastSphere(*scene_, filter, from, detail::ToBt(unit), maxDistance, radius, cb);
     SortByDistance(out);
 }
 

@@ -24,7 +24,7 @@ Collider* Rigidbody::BodyCollider() const {
 
 void Rigidbody::Apply() {
     Collider* c = BodyCollider();
-    if (c != nullptr && c->Body() != nullptr) c->Body()->shapeDirty = true;
+    if (c != nullptr && c->Body() != nullptr) c->Body()->MarkShapeDirty();
 }
 
 void Rigidbody::SetMass(float kilograms) {

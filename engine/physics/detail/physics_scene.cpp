@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -138,6 +139,11 @@ void ColliderBody::Rebuild() {
     shapeDirty = false;
 }
 
+void ColliderBody::MarkShapeDirty() {
+    shapeDirty = true;
+    scene.MarkDirty();
+}
+
 bool ColliderBody::Sync() {
     if (shapeDirty) {
         Rebuild();
@@ -168,6 +174,152 @@ void ColliderBody::WriteBack() {
     t.SetRotation(rot);
     t.SetPosition(ToGlm(pose.getOrigin()) - rot * scaledCenter);
     version = t.Version();
+}
+
+namespace {
+
+// Ray against a sphere; t is the entry distance (0 when the origin is inside).
+bool RaySphere(const glm::vec3& o, const glm::vec3& d, const glm::vec3& c, float r, float& t) {
+    const glm::vec3 oc = o - c;
+    const float b = glm::dot(oc, d);
+    const float cc = glm::dot(oc, oc) - r * r;
+    if (cc <= 0.0f) {
+        t = 0.0f;
+        return true;
+    }
+    if (b > 0.0f) return false;
+    const float disc = b * b - cc;
+    if (disc < 0.0f) return false;
+    t = -b - std::sqrt(disc);
+    return true;
+}
+
+// Ray against a capsule (segment a-b, radius r).
+bool RayCapsule(const glm::vec3& o, const glm::vec3& d, const glm::vec3& a, const glm::vec3& b, float r,
+                float& t) {
+    const glm::vec3 ab = b - a;
+    const float abab = glm::dot(ab, ab);
+    float best = std::numeric_limits<float>::infinity();
+    if (abab > 1e-12f) {
+        const glm::vec3 ao = o - a;
+        const float m = glm::dot(ao, ab) / abab;
+        const float n = glm::dot(d, ab) / abab;
+        const glm::vec3 q = d - ab * n;
+        const glm::vec3 rr = ao - ab * m;
+        const float qa = glm::dot(q, q);
+        const float qb = 2.0f * glm::dot(q, rr);
+        const float qc = glm::dot(rr, rr) - r * r;
+        if (qa > 1e-12f) {
+            const float disc = qb * qb - 4.0f * qa * qc;
+            if (disc >= 0.0f) {
+                const float t0 = (-qb - std::sqrt(disc)) / (2.0f * qa);
+                const float s = m + n * t0;
+                if (t0 >= 0.0f && s >= 0.0f && s <= 1.0f) best = t0;
+            }
+        }
+    }
+    float ts = 0.0f;
+    if (RaySphere(o, d, a, r, ts)) best = std::min(best, ts);
+    if (RaySphere(o, d, b, r, ts)) best = std::min(best, ts);
+    if (!std::isfinite(best)) return false;
+    t = best;
+    return true;
+}
+
+}  // namespace
+
+ColliderBody::SweepResult ColliderBody::Sweep(const btVector3& fromWorld, const btVector3& unitWorld,
+                                              float length, float radius, float& distance, btVector3& point,
+                                              btVector3& normal) const {
+    const auto kind = static_cast<ColliderShape>(dims.kind);
+    if (kind == ColliderShape::Cylinder) return SweepResult::Unsupported;
+    const btTransform& pose = body->getWorldTransform();
+    const glm::vec3 o = ToGlm(pose.invXform(fromWorld));
+    const glm::vec3 d = ToGlm(pose.getBasis().transpose() * unitWorld);
+    float t = 0.0f;
+    glm::vec3 n(0.0f);
+    switch (kind) {
+        case ColliderShape::Sphere:
+            if (!RaySphere(o, d, glm::vec3(0.0f), dims.radius + radius, t)) return SweepResult::Miss;
+            n = o + d * t;
+            break;
+        case ColliderShape::Capsule: {
+            glm::vec3 a(0.0f);
+            a[dims.axis] = -dims.halfHeight;
+            if (!RayCapsule(o, d, a, -a, dims.radius + radius, t)) return SweepResult::Miss;
+            const glm::vec3 c = o + d * t;
+            glm::vec3 onAxis(0.0f);
+            onAxis[dims.axis] = std::clamp(c[dims.axis], -dims.halfHeight, dims.halfHeight);
+            n = c - onAxis;
+            break;
+        }
+        case ColliderShape::Box: {
+            // The box grown by the radius first; a hit in an edge or corner region of the grown box is then
+            // tested against the rounded edges (capsules along the box's edges).
+            const glm::vec3 e = dims.half;
+            float enter = 0.0f;
+            float leave = std::numeric_limits<float>::infinity();
+            int axis = -1;
+            for (int i = 0; i < 3; ++i) {
+                const float lo = -e[i] - radius;
+                const float hi = e[i] + radius;
+                if (std::abs(d[i]) < 1e-12f) {
+                    if (o[i] < lo || o[i] > hi) return SweepResult::Miss;
+                    continue;
+                }
+                float t0 = (lo - o[i]) / d[i];
+                float t1 = (hi - o[i]) / d[i];
+                if (t0 > t1) std::swap(t0, t1);
+                if (t0 > enter) {
+                    enter = t0;
+                    axis = i;
+                }
+                leave = std::min(leave, t1);
+                if (enter > leave) return SweepResult::Miss;
+            }
+            t = enter;
+            const glm::vec3 c = o + d * t;
+            int outside = 0;
+            glm::vec3 corner(0.0f);
+            for (int i = 0; i < 3; ++i) {
+                if (c[i] < -e[i] || c[i] > e[i]) ++outside;
+                corner[i] = c[i] < 0.0f ? -e[i] : e[i];
+            }
+            if (radius > 0.0f && outside >= 2) {
+                float best = std::numeric_limits<float>::infinity();
+                for (int i = 0; i < 3; ++i) {
+                    // Edges along axis i through the corner region; with two axes outside, only the edge
+                    // along the axis that is inside matters.
+                    if (outside == 2 && (c[i] < -e[i] || c[i] > e[i])) continue;
+                    glm::vec3 a = corner;
+                    glm::vec3 b = corner;
+                    a[i] = -e[i];
+                    b[i] = e[i];
+                    float te = 0.0f;
+                    if (RayCapsule(o, d, a, b, radius, te)) best = std::min(best, te);
+                }
+                if (!std::isfinite(best)) return SweepResult::Miss;
+                t = best;
+            }
+            const glm::vec3 hitCentre = o + d * t;
+            n = hitCentre - glm::clamp(hitCentre, -e, e);
+            if (glm::dot(n, n) < 1e-12f) {
+                n = glm::vec3(0.0f);
+                if (axis >= 0) n[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
+            }
+            break;
+        }
+        case ColliderShape::Cylinder:
+            return SweepResult::Unsupported;
+    }
+    if (t > length) return SweepResult::Miss;
+    const float len = glm::length(n);
+    n = len > 1e-12f ? n / len : -d;
+    const glm::vec3 surface = o + d * t - n * radius;
+    distance = t;
+    point = pose * ToBt(surface);
+    normal = pose.getBasis() * ToBt(n);
+    return SweepResult::Hit;
 }
 
 bool ColliderBody::Overlaps(const btVector3& point, float radius) const {
@@ -222,6 +374,7 @@ PhysicsScene::~PhysicsScene() {
 }
 
 void PhysicsScene::List(ColliderBody& body) {
+    dirty_ = true;
     body.liveIndex = static_cast<int>(live_.size());
     live_.push_back(&body);
 }
@@ -254,6 +407,10 @@ void PhysicsScene::RemoveClient(StepClient& client) {
 }
 
 void PhysicsScene::Sync(bool checkLayers) {
+    const std::uint64_t changes = Transform::ChangeCount();
+    if (!checkLayers && !dirty_ && changes == syncedChanges_) return;  // nothing moved since the last sync
+    syncedChanges_ = changes;
+    dirty_ = false;
     for (ColliderBody* b : live_) {
         if (checkLayers) {
             const int layer = b->owner.GetGameObject().Layer();

@@ -67,6 +67,12 @@ struct ColliderBody {
     bool Sync();
     // Whether a sphere of the radius at the world point overlaps the shape (radius 0: point inside).
     [[nodiscard]] bool Overlaps(const btVector3& point, float radius) const;
+    enum class SweepResult { Miss, Hit, Unsupported };
+    // Exact sweep of a sphere of the radius (0: a ray) against a box, sphere or capsule, from outside:
+    // distance along the unit direction, the surface point and the outward normal. Cylinders answer
+    // Unsupported and go through Bullet's convex cast.
+    [[nodiscard]] SweepResult Sweep(const btVector3& from, const btVector3& unit, float length, float radius,
+                                    float& distance, btVector3& point, btVector3& normal) const;
     // Writes a simulated body's pose back to the transform.
     void WriteBack();
 
@@ -80,6 +86,7 @@ struct ColliderBody {
     glm::vec3 scale{1.0f};
     glm::vec3 scaledCenter{0.0f};
     std::uint64_t version = 0;
+    void MarkShapeDirty();
     bool shapeDirty = true;
     bool simulated = false;  // a non-kinematic rigid body: the step owns its pose
     int liveIndex = -1;
@@ -104,6 +111,12 @@ struct ContactPair {
     friend bool operator==(const ContactPair& l, const ContactPair& r) {
         return l.idA == r.idA && l.idB == r.idB;
     }
+};
+
+// A collider a cast may hit, with the distance at which the cast enters its bounds.
+struct QueryCandidate {
+    float entry;
+    btCollisionObject* object;
 };
 
 class PhysicsScene {
@@ -131,6 +144,9 @@ public:
     }
     void SetLayersCollide(int a, int b, bool collide);
     [[nodiscard]] const std::vector<ColliderBody*>& Live() const { return live_; }
+    // A collider's shape or settings changed: the next sync visits every collider.
+    void MarkDirty() { dirty_ = true; }
+    std::vector<QueryCandidate> candidates;  // reused by every query: no allocation per cast
 
 private:
     void GatherContacts();
@@ -147,6 +163,8 @@ private:
     std::vector<ContactPair> previous_;
     std::vector<ContactPair> current_;
     std::array<std::uint32_t, 32> matrix_{};
+    std::uint64_t syncedChanges_ = ~std::uint64_t{0};  // Transform::ChangeCount() at the last full sync
+    bool dirty_ = true;
 };
 
 }  // namespace engine::detail
