@@ -211,4 +211,54 @@ TEST(PhysicsQueries, EveryShapeIsHitOnItsSurface) {
     }
 }
 
+// Exact sphere sweeps against a box's faces, rounded edges and corners, and Bullet's cast for cylinders.
+TEST(PhysicsQueries, SphereCastsMeetBoxFacesEdgesAndCornersWhereTheSphereFirstTouches) {
+    engine::World world;
+    MakeBox("box", {0, 0, 0}, glm::vec3(2.0f));
+    engine::GameObject& turned = MakeBox("turned", {10, 0, 0}, glm::vec3(2.0f));
+    turned.GetTransform().SetEulerAngles({0, 45, 0});
+    engine::GameObject& pipe = engine::GameObject::Create("pipe");
+    pipe.GetTransform().SetPosition({-10, 0, 0});
+    pipe.AddComponent<engine::CylinderCollider>().SetRadius(1.0f);
+    struct Case {
+        const char* what;
+        glm::vec3 origin;
+        float distance;
+        glm::vec3 normal;
+    };
+    const float r = 0.5f;
+    const Case cases[] = {
+        {"face", {0.5f, 5, 0}, 5.0f - 1.0f - r, {0, 1, 0}},
+        {"edge",
+         {1.3f, 5, 0},
+         5.0f - 1.0f - std::sqrt(r * r - 0.09f),
+         glm::normalize(glm::vec3(0.3f, 0.4f, 0))},
+        {"corner",
+         {1.3f, 5, 1.3f},
+         5.0f - 1.0f - std::sqrt(r * r - 0.18f),
+         glm::normalize(glm::vec3(0.3f, std::sqrt(r * r - 0.18f), 0.3f))},
+        {"miss", {1.6f, 5, 0}, -1.0f, {}},
+        {"turned", {10.0f, 5, 0}, 5.0f - 1.0f - r, {0, 1, 0}},
+        {"turned corner",
+         {10.0f + std::sqrt(2.0f) + 0.3f, 5, 0},
+         5.0f - 1.0f - std::sqrt(r * r - 0.09f),
+         glm::normalize(glm::vec3(0.3f, 0.4f, 0))},
+        {"cylinder", {-10.0f, 5, 0}, 5.0f - 1.0f - r, {0, 1, 0}},
+    };
+    Physics& physics = Physics::Of(world);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto hit = physics.SphereCast(c.origin, r, {0, -1, 0}, 100.0f);
+        if (c.distance < 0.0f) {
+            EXPECT_FALSE(hit.has_value());
+            continue;
+        }
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_NEAR(hit->distance, c.distance, 0.01f);
+        EXPECT_NEAR(glm::dot(hit->normal, c.normal), 1.0f, 0.01f);
+        // The point is on the surface, a radius from the sphere's centre at the hit.
+        EXPECT_NEAR(glm::length(hit->point - (c.origin + glm::vec3(0, -hit->distance, 0))), r, 0.01f);
+    }
+}
+
 }  // namespace
