@@ -135,7 +135,7 @@ private:
         p.info.objectId = -owner_.GetInstanceID();  // no collider object shares it
         p.info.layer = bone->GetGameObject().Layer();
         p.info.group = group;
-        p.info.dynamic = true;
+        p.info.simulated = true;
         p.body->setUserPointer(&p.info);
         p.body->setSleepingThresholds(0.3f, 0.5f);
         // Thin limbs at speed would pass through the floor in one step.

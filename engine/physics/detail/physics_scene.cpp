@@ -17,8 +17,17 @@ ProxyInfo* InfoOf(const btCollisionObject* object) {
     return object != nullptr ? static_cast<ProxyInfo*>(object->getUserPointer()) : nullptr;
 }
 
-// Decides which pairs Bullet looks at: the layer matrix, never two parts of one object or ragdoll, and
-// never two colliders that neither simulate nor trigger (static scenery against moved hitboxes).
+bool IsBelow(const Transform* t, const Transform* ancestor) {
+    if (t == nullptr || ancestor == nullptr) return false;
+    for (const Transform* p = t->Parent(); p != nullptr; p = p->Parent()) {
+        if (p == ancestor) return true;
+    }
+    return false;
+}
+
+// Decides which pairs Bullet looks at: the layer matrix; never two parts of one object or ragdoll, nor a
+// body and the colliders below it (an enemy's capsule and its hitboxes); never two colliders that neither
+// simulate nor trigger (scenery against moved hitboxes or kinematic bodies).
 class LayerFilter final : public btOverlapFilterCallback {
 public:
     explicit LayerFilter(const PhysicsScene& scene) : scene_(scene) {}
@@ -28,7 +37,9 @@ public:
         if (a == nullptr || b == nullptr) return true;
         if (a->objectId == b->objectId) return false;
         if (a->group != 0 && a->group == b->group) return false;
-        if (!a->dynamic && !b->dynamic && !a->trigger && !b->trigger) return false;
+        if (!a->simulated && !b->simulated && !a->trigger && !b->trigger) return false;
+        if (a->body && IsBelow(b->transform, a->transform)) return false;
+        if (b->body && IsBelow(a->transform, b->transform)) return false;
         return scene_.LayersCollide(a->layer, b->layer);
     }
 
@@ -45,6 +56,7 @@ float SafePositive(float v, float fallback) {
 ColliderBody::ColliderBody(PhysicsScene& s, Collider& c) : scene(s), owner(c), transform(&c.GetTransform()) {
     info.collider = &c;
     info.objectId = c.GetGameObject().GetInstanceID();
+    info.transform = transform;
     info.layer = c.GetGameObject().Layer();
     Rebuild();
     scene.List(*this);
@@ -106,7 +118,8 @@ void ColliderBody::Rebuild() {
     Rigidbody* rb = owner.AttachedRigidbody();
     const bool hasBody = rb != nullptr && rb->IsActiveAndEnabled();
     simulated = hasBody && !rb->IsKinematic();
-    info.dynamic = hasBody;
+    info.body = hasBody;
+    info.simulated = simulated;
     info.trigger = owner.IsTrigger();
     const float mass = simulated ? rb->Mass() : 0.0f;
     btVector3 inertia(0, 0, 0);
@@ -457,7 +470,7 @@ void PhysicsScene::GatherContacts() {
         const ProxyInfo* b = InfoOf(m->getBody1());
         if (a == nullptr || b == nullptr || a->collider == nullptr || b->collider == nullptr) continue;
         const bool trigger = a->trigger || b->trigger;
-        if (!trigger && !a->dynamic && !b->dynamic) continue;
+        if (!trigger && !a->simulated && !b->simulated) continue;
         ContactPair pair;
         pair.trigger = trigger;
         pair.idA = a->collider->GetInstanceID();

@@ -38,8 +38,10 @@ struct ProxyInfo {
     Collider* collider = nullptr;  // null for ragdoll part bodies, which queries never report
     int objectId = 0;              // pairs on one object never collide
     int layer = 0;
-    int group = 0;  // a nonzero group (one ragdoll and its object's colliders) never collides with itself
-    bool dynamic = false;
+    const Transform* transform = nullptr;  // a body never collides with the colliders below it
+    int group = 0;      // a nonzero group (one ragdoll and its object's colliders) never collides with itself
+    bool body = false;  // has a rigid body, kinematic or simulated
+    bool simulated = false;  // moved by the solver (kinematic bodies and plain colliders are not)
     bool trigger = false;
 };
 

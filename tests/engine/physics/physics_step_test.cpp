@@ -148,3 +148,36 @@ TEST(PhysicsStep, KinematicBodiesFollowTheirTransformAndFrozenBodiesDoNotTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// An enemy: a kinematic capsule with a head hitbox below it, walking over the floor and into a crate.
+TEST(PhysicsStep, KinematicBodiesSendNoContactsWithSceneryOrTheirOwnHitboxesButPushSimulatedBodies) {
+    engine::World world;
+    engine::GameObject& floor = physics_test::MakeBox("floor", {0, -0.5f, 0}, {20, 1, 20}, "FloorLand");
+    engine::GameObject& enemy = engine::GameObject::Create("enemy");
+    auto& capsule = enemy.AddComponent<engine::CapsuleCollider>();
+    capsule.SetCenter({0, 0.9f, 0});
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.8f);
+    enemy.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    engine::GameObject& head = physics_test::MakeSphere("head", {0, 1.6f, 0}, 0.2f);
+    head.GetTransform().SetParent(&enemy.GetTransform());
+    auto& enemyEvents = enemy.AddComponent<physics_test::ContactCounter>();
+    auto& floorEvents = floor.AddComponent<physics_test::ContactCounter>();
+    engine::GameObject& ball =
+        physics_test::MakeSphere("ball", {2, 0.9f, 0}, 0.3f);  // floating clear of the floor
+    auto& ballBody = ball.AddComponent<engine::Rigidbody>();
+    ballBody.SetUseGravity(false);
+    Physics& physics = Physics::Of(world);
+    for (int i = 0; i < 50; ++i) {
+        enemy.GetTransform().SetPosition({0.06f * static_cast<float>(i), 0, 0});
+        physics.Advance(kStep);
+    }
+    EXPECT_EQ(enemyEvents.collisionEnter, 1);  // the ball only
+    EXPECT_EQ(enemyEvents.lastOther, "ball");
+    EXPECT_EQ(floorEvents.collisionEnter, 0);
+    EXPECT_GT(ball.GetTransform().Position().x, 2.5f);  // pushed along
+}
+
+}  // namespace
