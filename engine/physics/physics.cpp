@@ -128,42 +128,6 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
     RaycastHit nearest;
 };
 
-using Candidate = detail::QueryCandidate;
-
-// Gathers the colliders whose bounds the cast passes through, with where it enters them. The narrow tests
-// then run nearest first and stop once the next box starts beyond the best hit: a 5000 m shot otherwise
-// tests every wall and machine along its whole length.
-struct CandidateCollector final : btBroadphaseRayCallback {
-    CandidateCollector(const QueryFilter& f, const btVector3& from, const btVector3& unit, float length,
-                       float radius, std::vector<Candidate>& out)
-        : filter(f), from(from), radius(radius), out(out) {
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = unit[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / unit[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0.0f ? 1u : 0u;
-        }
-        m_lambda_max = length;
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (!filter.Accepts(object)) return true;
-        float enter = 0.0f;
-        float leave = m_lambda_max;
-        for (int i = 0; i < 3; ++i) {
-            float t0 = (proxy->m_aabbMin[i] - radius - from[i]) * m_rayDirectionInverse[i];
-            float t1 = (proxy->m_aabbMax[i] + radius - from[i]) * m_rayDirectionInverse[i];
-            if (t0 > t1) std::swap(t0, t1);
-            enter = std::max(enter, t0);
-            leave = std::min(leave, t1);
-        }
-        if (enter <= leave) out.push_back({enter, object});
-        return true;
-    }
-    const QueryFilter& filter;
-    btVector3 from;
-    float radius;
-    std::vector<Candidate>& out;
-};
-
 // Normalises the direction and bounds the length; false for a query that can hit nothing.
 bool PrepareQuery(const glm::vec3& direction, float& maxDistance, glm::vec3& unit) {
     const float len = glm::length(direction);
@@ -171,18 +135,6 @@ bool PrepareQuery(const glm::vec3& direction, float& maxDistance, glm::vec3& uni
     unit = direction / len;
     if (!std::isfinite(maxDistance) || maxDistance > kLongestQuery) maxDistance = kLongestQuery;
     return true;
-}
-
-// Runs the narrow tests of one cast over its candidates; test(object) narrows one collider, best() is the
-// nearest hit distance so far (the all-hits form passes +inf and tests every candidate).
-template <class Test, class Best>
-void NarrowNearestFirst(std::vector<Candidate>& candidates, Test&& test, Best&& best) {
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& a, const Candidate& b) { return a.entry < b.entry; });
-    for (const Candidate& c : candidates) {
-        if (c.entry > best()) break;
-        test(c.object);
-    }
 }
 
 void SortByDistance(std::vector<RaycastHit>& hits) {
@@ -283,19 +235,66 @@ bool SweepExactly(const btCollisionObject* o, const btVector3& from, const btVec
     return false;
 }
 
+// Walks the broadphase trees nearest node first and stops once the nearest node left starts beyond the
+// best hit: a 5000 m shot then visits only what lies before the first wall it meets. best() is the
+// distance of the nearest hit so far (infinite for the all-hits forms, which visit everything).
+template <class Visit, class Best>
+void TraverseNearestFirst(detail::PhysicsScene& scene, const btVector3& from, const btVector3& unit,
+                          float length, float radius, Visit&& visit, Best&& best) {
+    btVector3 inv;
+    for (int i = 0; i < 3; ++i) inv[i] = unit[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / unit[i];
+    const auto entryOf = [&](const btDbvtVolume& v, float& t) {
+        float enter = 0.0f;
+        float leave = std::min(length, best());
+        const btVector3& lo = v.Mins();
+        const btVector3& hi = v.Maxs();
+        for (int i = 0; i < 3; ++i) {
+            float t0 = (lo[i] - radius - from[i]) * inv[i];
+            float t1 = (hi[i] + radius - from[i]) * inv[i];
+            if (t0 > t1) std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+        }
+        t = enter;
+        return enter <= leave;
+    };
+    std::vector<detail::TraversalItem>& heap = scene.traversal;
+    heap.clear();
+    const auto later = [](const detail::TraversalItem& x, const detail::TraversalItem& y) {
+        return x.entry > y.entry;
+    };
+    const auto push = [&](const btDbvtNode* node) {
+        float t = 0.0f;
+        if (node == nullptr || !entryOf(node->volume, t)) return;
+        heap.push_back({t, node});
+        std::push_heap(heap.begin(), heap.end(), later);
+    };
+    btDbvtBroadphase& broadphase = scene.Broadphase();
+    push(broadphase.m_sets[0].m_root);
+    push(broadphase.m_sets[1].m_root);
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        const detail::TraversalItem item = heap.back();
+        heap.pop_back();
+        if (item.entry > best()) break;
+        if (item.node->isleaf()) {
+            const auto* proxy = static_cast<const btDbvtProxy*>(item.node->data);
+            visit(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            continue;
+        }
+        push(item.node->childs[0]);
+        push(item.node->childs[1]);
+    }
+}
+
 void CastRay(detail::PhysicsScene& scene, const QueryFilter& filter, const btVector3& from,
              const btVector3& unit, float length, RayCallback& cb) {
-    std::vector<Candidate>& candidates = scene.candidates;
-    candidates.clear();
-    const btVector3 to = from + unit * length;
-    CandidateCollector collect(filter, from, unit, length, 0.0f, candidates);
-    scene.World().getBroadphase()->rayTest(from, to, collect);
     const btTransform fromT(btQuaternion::getIdentity(), from);
-    const btTransform toT(btQuaternion::getIdentity(), to);
-    NarrowNearestFirst(
-        candidates,
+    const btTransform toT(btQuaternion::getIdentity(), from + unit * length);
+    TraverseNearestFirst(
+        scene, from, unit, length, 0.0f,
         [&](btCollisionObject* o) {
-            if (SweepExactly(o, from, unit, length, 0.0f, cb)) return;
+            if (!filter.Accepts(o) || SweepExactly(o, from, unit, length, 0.0f, cb)) return;
             btCollisionWorld::rayTestSingle(fromT, toT, o, o->getCollisionShape(), o->getWorldTransform(),
                                             cb);
         },
@@ -304,19 +303,13 @@ void CastRay(detail::PhysicsScene& scene, const QueryFilter& filter, const btVec
 
 void CastSphere(detail::PhysicsScene& scene, const QueryFilter& filter, const btVector3& from,
                 const btVector3& unit, float length, float radius, SweepCallback& cb) {
-    std::vector<Candidate>& candidates = scene.candidates;
-    candidates.clear();
-    const btVector3 to = from + unit * length;
-    CandidateCollector collect(filter, from, unit, length, radius, candidates);
-    scene.World().getBroadphase()->rayTest(from, to, collect, btVector3(-radius, -radius, -radius),
-                                           btVector3(radius, radius, radius));
     const btSphereShape sphere(radius);
     const btTransform fromT(btQuaternion::getIdentity(), from);
-    const btTransform toT(btQuaternion::getIdentity(), to);
-    NarrowNearestFirst(
-        candidates,
+    const btTransform toT(btQuaternion::getIdentity(), from + unit * length);
+    TraverseNearestFirst(
+        scene, from, unit, length, radius,
         [&](btCollisionObject* o) {
-            if (SweepExactly(o, from, unit, length, radius, cb)) return;
+            if (!filter.Accepts(o) || SweepExactly(o, from, unit, length, radius, cb)) return;
             btCollisionWorld::objectQuerySingle(&sphere, fromT, toT, o, o->getCollisionShape(),
                                                 o->getWorldTransform(), cb, 0.0f);
         },

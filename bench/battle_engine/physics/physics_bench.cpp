@@ -95,7 +95,9 @@ struct Battle {
                     {random.Range(-30.0f, 30.0f), random.Range(0.0f, 12.0f), random.Range(5.0f, 80.0f)});
             }
         }
-        engine::Physics::Of(world).SyncTransforms();
+        // A level that has been running: a few steps settle Bullet's broadphase (resting scenery moves to
+        // its static tree).
+        for (int i = 0; i < 50; ++i) engine::Physics::Of(world).Step();
     }
 
     void MoveEnemies(int frame) {

@@ -424,6 +424,7 @@ void PhysicsScene::Sync(bool checkLayers) {
     if (!checkLayers && !dirty_ && changes == syncedChanges_) return;  // nothing moved since the last sync
     syncedChanges_ = changes;
     dirty_ = false;
+    int moved = 0;
     for (ColliderBody* b : live_) {
         if (checkLayers) {
             const int layer = b->owner.GetGameObject().Layer();
@@ -434,8 +435,11 @@ void PhysicsScene::Sync(bool checkLayers) {
                                                             dispatcher_.get());
             }
         }
-        b->Sync();
+        moved += b->Sync() ? 1 : 0;
     }
+    // Moved leaves are re-inserted into the broadphase's tree; without the rebalancing a step does, frames
+    // that only query would make every cast walk a worse and worse tree.
+    if (moved > 0 && !checkLayers) broadphase_->m_sets[0].optimizeIncremental(1);
 }
 
 void PhysicsScene::SetLayersCollide(int a, int b, bool collide) {

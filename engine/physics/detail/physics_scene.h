@@ -115,10 +115,10 @@ struct ContactPair {
     }
 };
 
-// A collider a cast may hit, with the distance at which the cast enters its bounds.
-struct QueryCandidate {
+// A broadphase tree node a cast still has to visit, with the distance at which the cast enters it.
+struct TraversalItem {
     float entry;
-    btCollisionObject* object;
+    const btDbvtNode* node;
 };
 
 class PhysicsScene {
@@ -148,7 +148,8 @@ public:
     [[nodiscard]] const std::vector<ColliderBody*>& Live() const { return live_; }
     // A collider's shape or settings changed: the next sync visits every collider.
     void MarkDirty() { dirty_ = true; }
-    std::vector<QueryCandidate> candidates;  // reused by every query: no allocation per cast
+    [[nodiscard]] btDbvtBroadphase& Broadphase() { return *broadphase_; }
+    std::vector<TraversalItem> traversal;  // reused by every query: no allocation per cast
 
 private:
     void GatherContacts();
@@ -156,7 +157,7 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
