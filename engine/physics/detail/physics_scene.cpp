@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include "engine/core/game_object.h"
@@ -501,13 +502,37 @@ void PhysicsScene::GatherContacts() {
 
 namespace {
 
-void SendTo(Collider& self, Collider& other, bool trigger, bool enter) {
-    for (Behaviour* b : self.GetGameObject().GetComponents<Behaviour>()) {
+// One contact callback, guarded like the frame's own: a throwing behaviour is logged and switched off.
+template <class Fn>
+void Guarded(Behaviour& b, const char* hook, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error("physics: {} of '{}' on '{}' threw: {}; behaviour disabled", hook, b.TypeName(),
+                   b.GetGameObject().Name(), e.what());
+        b.SetEnabled(false);
+    } catch (...) {
+        Log::Error("physics: {} of '{}' on '{}' threw; behaviour disabled", hook, b.TypeName(),
+                   b.GetGameObject().Name());
+        b.SetEnabled(false);
+    }
+}
+
+void SendTo(Collider& self, const Handle<Collider>& otherHandle, bool trigger, bool enter) {
+    // Handles, not pointers: a callback may destroy its own object or the other one.
+    std::vector<Handle<Behaviour>> receivers;
+    for (Behaviour* b : self.GetGameObject().GetComponents<Behaviour>()) receivers.emplace_back(b);
+    for (const Handle<Behaviour>& h : receivers) {
+        Behaviour* b = h.Get();
+        Collider* other = otherHandle.Get();
+        if (b == nullptr || other == nullptr) continue;
         if (!b->IsActiveAndEnabled()) continue;
         if (trigger) {
-            enter ? b->OnTriggerEnter(other) : b->OnTriggerExit(other);
+            Guarded(*b, enter ? "OnTriggerEnter" : "OnTriggerExit",
+                    [&] { enter ? b->OnTriggerEnter(*other) : b->OnTriggerExit(*other); });
         } else {
-            enter ? b->OnCollisionEnter(other) : b->OnCollisionExit(other);
+            Guarded(*b, enter ? "OnCollisionEnter" : "OnCollisionExit",
+                    [&] { enter ? b->OnCollisionEnter(*other) : b->OnCollisionExit(*other); });
         }
     }
 }
@@ -516,10 +541,9 @@ void SendPair(const ContactPair& pair, bool enter) {
     Collider* a = pair.a.Get();
     Collider* b = pair.b.Get();
     if (a == nullptr || b == nullptr) return;  // one side is gone: nobody left to tell both
-    SendTo(*a, *b, pair.trigger, enter);
-    a = pair.a.Get();
+    SendTo(*a, pair.b, pair.trigger, enter);
     b = pair.b.Get();
-    if (a != nullptr && b != nullptr) SendTo(*b, *a, pair.trigger, enter);
+    if (b != nullptr && pair.a.Get() != nullptr) SendTo(*b, pair.a, pair.trigger, enter);
 }
 
 }  // namespace

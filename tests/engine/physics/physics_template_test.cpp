@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -83,13 +85,18 @@ TEST(PhysicsTemplates, CollidersBodiesAndRagdollsReadFromTemplatesWithNamedLayer
     EXPECT_TRUE(physics.Raycast({5, 0.5f, 0}, {0, 0, 1}, 100.0f).has_value());
 }
 
-// A bomb that destroys itself and what it hit from its callback: the step goes on safely.
+// A bomb that destroys what it hit and itself from its callback, and a behaviour after it that throws:
+// the step goes on safely and the thrower is switched off.
 class DestroyOnContact final : public engine::Behaviour {
 public:
     void OnCollisionEnter(engine::Collider& other) override {
         engine::Destroy(&other.GetGameObject());
-        engine::DestroyImmediate(&GetGameObject());
+        engine::Destroy(&GetGameObject());
     }
+};
+class ThrowOnContact final : public engine::Behaviour {
+public:
+    void OnCollisionEnter(engine::Collider& /*other*/) override { throw std::runtime_error("boom"); }
 };
 
 TEST(PhysicsStep, CallbacksMayDestroyBothObjects) {
@@ -98,10 +105,14 @@ TEST(PhysicsStep, CallbacksMayDestroyBothObjects) {
     engine::GameObject& bomb = physics_test::MakeSphere("bomb", {0, 1.0f, 0}, 0.25f);
     bomb.AddComponent<engine::Rigidbody>();
     bomb.AddComponent<DestroyOnContact>();
+    auto& thrower = bomb.AddComponent<ThrowOnContact>();
+    engine::LogCapture log;
     Physics& physics = Physics::Of(world);
-    for (int i = 0; i < 50; ++i) physics.Advance(0.02f);
-    EXPECT_EQ(engine::GameObject::Find("bomb"), nullptr);
+    for (int i = 0; i < 50 && thrower.IsEnabled(); ++i) physics.Advance(0.02f);
+    EXPECT_FALSE(thrower.IsEnabled());
+    EXPECT_TRUE(log.Contains("OnCollisionEnter of '' on 'bomb' threw: boom"));
     world.EndFrame();
+    EXPECT_EQ(engine::GameObject::Find("bomb"), nullptr);
     EXPECT_EQ(engine::GameObject::Find("crate"), nullptr);
     EXPECT_EQ(physics.ColliderCount(), 0);
 }
