@@ -35,6 +35,18 @@ glm::vec3 Collider::WorldCenter() const {
     return GetTransform().TransformPoint(center_);
 }
 
+WorldBounds Collider::Bounds() const {
+    if (!body_) {
+        const glm::vec3 p = GetTransform().Position();
+        return {p, p};
+    }
+    body_->Sync();
+    btVector3 lo;
+    btVector3 hi;
+    body_->shape->getAabb(body_->body->getWorldTransform(), lo, hi);
+    return {detail::ToGlm(lo), detail::ToGlm(hi)};
+}
+
 void Collider::OnEnable() {
     World* world = World::Current();
     if (world == nullptr || body_) return;

@@ -21,6 +21,12 @@ struct ColliderBody;
 
 enum class ColliderShape { Box, Sphere, Capsule, Cylinder };
 
+// A world-space axis-aligned box.
+struct WorldBounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+};
+
 class Collider : public Behaviour {
 public:
     Collider();
@@ -36,6 +42,9 @@ public:
     [[nodiscard]] Rigidbody* AttachedRigidbody() const;
     // The centre in world space.
     [[nodiscard]] glm::vec3 WorldCenter() const;
+    // The world box around the shape as it stands now (synced first); a zero box at the object while the
+    // collider is disabled.
+    [[nodiscard]] WorldBounds Bounds() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -163,6 +163,10 @@ TEST(PhysicsQueries, AColliderMovedByItsTransformIsFoundAtItsNewPlaceInTheSameFr
     ASSERT_TRUE(scaled.has_value());
     EXPECT_NEAR(scaled->distance, 18.0f, 1e-3f);
 
+    const engine::WorldBounds bounds = box.GetComponent<engine::Collider>()->Bounds();
+    EXPECT_NEAR(bounds.min.x, 78.0f, 0.05f);  // Bullet pads boxes by a small margin
+    EXPECT_NEAR(bounds.max.z, 22.0f, 0.05f);
+
     box.GetComponent<engine::Collider>()->SetEnabled(false);
     EXPECT_FALSE(physics.Raycast({80, 30, 0}, kForward, 100.0f).has_value());
     box.GetComponent<engine::Collider>()->SetEnabled(true);
