@@ -235,8 +235,8 @@ bool SweepExactly(const btCollisionObject* o, const btVector3& from, const btVec
     return false;
 }
 
-// Walks the broadphase trees nearest node first and stops once the nearest node left starts beyond the
-// best hit: a 5000 m shot then visits only what lies before the first wall it meets. best() is the
+// Walks the broadphase trees, skipping every node that starts beyond the best hit so far: a 5000 m shot
+// then visits little past the first wall it meets. best() is the
 // distance of the nearest hit so far (infinite for the all-hits forms, which visit everything).
 template <class Visit, class Best>
 void TraverseNearestFirst(detail::PhysicsScene& scene, const btVector3& from, const btVector3& unit,
@@ -258,32 +258,43 @@ void TraverseNearestFirst(detail::PhysicsScene& scene, const btVector3& from, co
         t = enter;
         return enter <= leave;
     };
-    std::vector<detail::TraversalItem>& heap = scene.traversal;
-    heap.clear();
-    const auto later = [](const detail::TraversalItem& x, const detail::TraversalItem& y) {
-        return x.entry > y.entry;
-    };
-    const auto push = [&](const btDbvtNode* node) {
-        float t = 0.0f;
-        if (node == nullptr || !entryOf(node->volume, t)) return;
-        heap.push_back({t, node});
-        std::push_heap(heap.begin(), heap.end(), later);
-    };
+    // Depth first with the nearer child on top: cheaper than a heap for these small trees, and it still
+    // reaches the nearest hits early, so the far subtrees are cut.
+    std::vector<detail::TraversalItem>& stack = scene.traversal;
+    stack.clear();
     btDbvtBroadphase& broadphase = scene.Broadphase();
-    push(broadphase.m_sets[0].m_root);
-    push(broadphase.m_sets[1].m_root);
-    while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), later);
-        const detail::TraversalItem item = heap.back();
-        heap.pop_back();
-        if (item.entry > best()) break;
+    float t = 0.0f;
+    for (const btDbvtNode* root : {broadphase.m_sets[1].m_root, broadphase.m_sets[0].m_root}) {
+        if (root != nullptr && entryOf(root->volume, t)) stack.push_back({t, root});
+    }
+    while (!stack.empty()) {
+        const detail::TraversalItem item = stack.back();
+        stack.pop_back();
+        if (item.entry > best()) continue;
         if (item.node->isleaf()) {
             const auto* proxy = static_cast<const btDbvtProxy*>(item.node->data);
             visit(static_cast<btCollisionObject*>(proxy->m_clientObject));
             continue;
         }
-        push(item.node->childs[0]);
-        push(item.node->childs[1]);
+        const btDbvtNode* a = item.node->childs[0];
+        const btDbvtNode* b = item.node->childs[1];
+        float ta = 0.0f;
+        float tb = 0.0f;
+        const bool hitA = entryOf(a->volume, ta);
+        const bool hitB = entryOf(b->volume, tb);
+        if (hitA && hitB) {
+            if (ta < tb) {
+                stack.push_back({tb, b});
+                stack.push_back({ta, a});
+            } else {
+                stack.push_back({ta, a});
+                stack.push_back({tb, b});
+            }
+        } else if (hitA) {
+            stack.push_back({ta, a});
+        } else if (hitB) {
+            stack.push_back({tb, b});
+        }
     }
 }
 
