@@ -241,19 +241,28 @@ bool SweepExactly(const btCollisionObject* o, const btVector3& from, const btVec
 template <class Visit, class Best>
 void TraverseNearestFirst(detail::PhysicsScene& scene, const btVector3& from, const btVector3& unit,
                           float length, float radius, Visit&& visit, Best&& best) {
-    btVector3 inv;
-    for (int i = 0; i < 3; ++i) inv[i] = unit[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / unit[i];
-    const auto entryOf = [&](const btDbvtVolume& v, float& t) {
-        float enter = 0.0f;
-        float leave = std::min(length, best());
+    // Slab test against a node's box grown by the radius, without branches: the sign of each direction
+    // component picks which face is met first.
+    float inv[3];
+    bool negative[3];
+    float nearOffset[3];  // from - radius on the near side
+    float farOffset[3];
+    for (int i = 0; i < 3; ++i) {
+        inv[i] = unit[i] == 0.0f ? float(BT_LARGE_FLOAT) : 1.0f / unit[i];
+        negative[i] = inv[i] < 0.0f;
+        nearOffset[i] = negative[i] ? from[i] - radius : from[i] + radius;
+        farOffset[i] = negative[i] ? from[i] + radius : from[i] - radius;
+    }
+    const auto entryOf = [&](const btDbvtVolume& v, float limit, float& t) {
         const btVector3& lo = v.Mins();
         const btVector3& hi = v.Maxs();
+        float enter = 0.0f;
+        float leave = limit;
         for (int i = 0; i < 3; ++i) {
-            float t0 = (lo[i] - radius - from[i]) * inv[i];
-            float t1 = (hi[i] + radius - from[i]) * inv[i];
-            if (t0 > t1) std::swap(t0, t1);
-            enter = std::max(enter, t0);
-            leave = std::min(leave, t1);
+            const float nearFace = negative[i] ? hi[i] : lo[i];
+            const float farFace = negative[i] ? lo[i] : hi[i];
+            enter = std::max(enter, (nearFace - nearOffset[i]) * inv[i]);
+            leave = std::min(leave, (farFace - farOffset[i]) * inv[i]);
         }
         t = enter;
         return enter <= leave;
@@ -265,12 +274,13 @@ void TraverseNearestFirst(detail::PhysicsScene& scene, const btVector3& from, co
     btDbvtBroadphase& broadphase = scene.Broadphase();
     float t = 0.0f;
     for (const btDbvtNode* root : {broadphase.m_sets[1].m_root, broadphase.m_sets[0].m_root}) {
-        if (root != nullptr && entryOf(root->volume, t)) stack.push_back({t, root});
+        if (root != nullptr && entryOf(root->volume, length, t)) stack.push_back({t, root});
     }
     while (!stack.empty()) {
         const detail::TraversalItem item = stack.back();
         stack.pop_back();
-        if (item.entry > best()) continue;
+        const float limit = std::min(length, best());
+        if (item.entry > limit) continue;
         if (item.node->isleaf()) {
             const auto* proxy = static_cast<const btDbvtProxy*>(item.node->data);
             visit(static_cast<btCollisionObject*>(proxy->m_clientObject));
@@ -280,8 +290,8 @@ void TraverseNearestFirst(detail::PhysicsScene& scene, const btVector3& from, co
         const btDbvtNode* b = item.node->childs[1];
         float ta = 0.0f;
         float tb = 0.0f;
-        const bool hitA = entryOf(a->volume, ta);
-        const bool hitB = entryOf(b->volume, tb);
+        const bool hitA = entryOf(a->volume, limit, ta);
+        const bool hitB = entryOf(b->volume, limit, tb);
         if (hitA && hitB) {
             if (ta < tb) {
                 stack.push_back({tb, b});

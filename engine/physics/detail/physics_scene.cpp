@@ -458,6 +458,13 @@ void PhysicsScene::SetLayersCollide(int a, int b, bool collide) {
 
 void PhysicsScene::Step(float dt) {
     world_->stepSimulation(dt, 0, dt);
+    // Resting colliders settle into the broadphase's static tree one by one, and a tree grown by insertion
+    // makes casts slow: rebuild it whole once it has grown by a quarter (after a level load, say).
+    btDbvt& resting = broadphase_->m_sets[1];
+    if (resting.m_leaves > 8 && std::abs(resting.m_leaves - restingLeaves_) * 4 > restingLeaves_) {
+        resting.optimizeTopDown();
+        restingLeaves_ = resting.m_leaves;
+    }
     for (ColliderBody* b : live_) b->WriteBack();
     for (StepClient* c : std::vector<StepClient*>(clients_)) c->AfterStep();
     GatherContacts();

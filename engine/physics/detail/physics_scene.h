@@ -168,6 +168,7 @@ private:
     std::array<std::uint32_t, 32> matrix_{};
     std::uint64_t syncedChanges_ = ~std::uint64_t{0};  // Transform::ChangeCount() at the last full sync
     bool dirty_ = true;
+    int restingLeaves_ = 0;  // leaves of the broadphase's static tree at its last rebuild
 };
 
 }  // namespace engine::detail
