@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/app/game_install.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/language_service.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/haptics/vibrator.h"
@@ -58,6 +58,11 @@ int RunApp(const AppOptions& options) {
     runtime.SetScreenSize(screen.width, screen.height);
     engine::Log::Info("app: {} run, {} back end, {}x{}", headless ? "headless" : "windowed", backend->Name(),
                       screen.width, screen.height);
+    // Said now rather than after the last frame: a headless run has no pixels to write.
+    const bool wantsScreenshot = !options.screenshot.empty() && !headless;
+    if (!options.screenshot.empty() && headless)
+        engine::Log::Warn("app: --screenshot needs a window; this headless run writes no '{}'",
+                          options.screenshot);
 
     engine::World& world = runtime.GetWorld();
 
@@ -105,15 +110,15 @@ int RunApp(const AppOptions& options) {
         if (!options.remoteConfigUrl.empty()) settings.remoteConfigUrl = options.remoteConfigUrl;
         if (!options.country.empty()) settings.countryCode = options.country;
         if (!options.bundlesDir.empty()) settings.bundlesDir = options.bundlesDir;
-        // The level map's first opening sends LoadCamera; until the level map exists, the app sends it once
-        // the main scene has started, so the first load runs to its end and the loading screen clears.
-        // TODO(main menu and level map issue): remove when the level map sends it.
+        // The level map's first opening is to send LoadCamera; as there is no level map, the app sends it
+        // once the main scene has started, so the first load runs to its end and the loading screen clears.
+        // TODO: remove once the level map sends LoadCamera on its first opening.
         majorLoaded =
             world.Scenes().SubscribeLoaded([sent = false](const engine::SceneLoadedEvent& e) mutable {
                 if (e.name != "Major" || sent) return;
                 sent = true;
                 engine::Timers().Once(0.0f, [] {
-                    game::AppFacade::GetInstance().SendNotification(game::AppNotification::LoadCamera);
+                    game::Facade::Instance().SendNotification(game::AppNotification::LoadCamera);
                 });
             });
         game = game::InstallGame(runtime, settings);
@@ -126,7 +131,7 @@ int RunApp(const AppOptions& options) {
     const std::int64_t frames = runtime.Run(options.frames);
     engine::Log::Info("app: stopped after {} frames", frames);
 
-    if (!options.screenshot.empty()) {
+    if (wantsScreenshot) {
         if (!backend->SaveScreenshot(options.screenshot)) {
             engine::Log::Error("app: could not write the screenshot '{}'", options.screenshot);
             return 1;

@@ -58,6 +58,12 @@ std::shared_ptr<Texture> Texture::LoadPng(std::span<const std::uint8_t> bytes, s
     return FromImage(*image, std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::TryLoadPng(std::span<const std::uint8_t> bytes, std::string name) {
+    std::optional<Image> image = TryDecodePng(bytes);
+    if (!image || image->IsEmpty()) return nullptr;
+    return FromImage(*image, std::move(name));
+}
+
 std::shared_ptr<Texture> Texture::LoadPngFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {

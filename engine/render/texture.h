@@ -29,6 +29,10 @@ public:
     // Decodes PNG bytes (from a file or a bundle). Bad bytes give the magenta placeholder and a warning.
     [[nodiscard]] static std::shared_ptr<Texture> LoadPng(std::span<const std::uint8_t> bytes,
                                                           std::string name = "");
+    // Decodes PNG bytes on any thread, without logging; nullptr on bad bytes. The GL copy is still made on
+    // the main thread, when the texture is first drawn.
+    [[nodiscard]] static std::shared_ptr<Texture> TryLoadPng(std::span<const std::uint8_t> bytes,
+                                                             std::string name = "");
     [[nodiscard]] static std::shared_ptr<Texture> LoadPngFile(const std::filesystem::path& path);
     // Shared 2x2 magenta: what a missing texture looks like, so it is easy to spot.
     [[nodiscard]] static std::shared_ptr<Texture> Placeholder();
