@@ -4,6 +4,7 @@
 // poses written back, then trigger and collision callbacks. Queries sync moved transforms first, so a
 // collider moved earlier in the same frame is found where it now is.
 //   if (auto hit = engine::Physics::Of(world).SphereCast(ray.origin, 0.1f, ray.direction, 5000.0f, mask)) ...
+// TODO: poses are not interpolated between steps, so at 60 frames a second a simulated body moves unevenly.
 #pragma once
 
 #include <cstdint>

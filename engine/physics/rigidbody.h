@@ -1,6 +1,9 @@
 // engine/physics/rigidbody.h: a simulated body for the collider on the same object. Forces act on the next
 // fixed step; the step writes the pose back to the transform; moving the transform teleports the body.
 // Template keys: "Rigidbody" {mass, useGravity, isKinematic, freezeRotation}.
+// The body's shape is the first collider on the same object.
+// TODO: a rigid body without a collider on its own object is not simulated, and colliders on child objects
+// do not join their parent's body (they follow it as plain colliders).
 #pragma once
 
 #include <glm/glm.hpp>
