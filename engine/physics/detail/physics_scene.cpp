@@ -373,6 +373,9 @@ PhysicsScene::PhysicsScene()
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // Static colliders are pushed by Sync when their transform moves; Bullet need not refresh them all.
     world_->setForceUpdateAllAabbs(false);
+    // A collider moved between steps (hitboxes before a shot) only updates the tree; its new pairs are
+    // found by the next step, which is the only place pairs are used.
+    broadphase_->m_deferedcollide = true;
     world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
 }
 
