@@ -145,6 +145,32 @@ TEST(Ragdoll, APushAtTheHeadSettlesAndBlendsBackToThePoseWithinAQuarterSecond) {
     EXPECT_NEAR(glm::length(soldier.head->GetTransform().Position() - headStart), 0.0f, 1e-4f);
 }
 
+// The hit-interval flag: a second push within 0.1 s is ignored unless the caller skips the check.
+TEST(Ragdoll, ASecondPushInsideTheHitIntervalIsIgnoredOnlyWhenChecked) {
+    struct Case {
+        bool check;
+        int framesBetween;  // 0.02 s each
+        bool pushed;
+    };
+    const Case cases[] = {{true, 0, false}, {true, 3, false}, {false, 0, true}, {true, 6, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.check << " " << c.framesBetween);
+        engine::Runtime runtime({.headless = true, .fixedDeltaSeconds = 1.0 / 50.0});
+        engine::Physics::Of(runtime.GetWorld()).SetSettings({.gravity = glm::vec3(0.0f)});
+        Soldier soldier;
+        runtime.Step();
+        const int head[] = {2};
+        soldier.ragdoll->StartRagdoll(head, {0, 0, 1}, {0, 0, 0}, true);
+        for (int i = 0; i < c.framesBetween; ++i) runtime.Step();
+        const float before = soldier.head->GetTransform().Position().y;
+        soldier.ragdoll->StartRagdoll(head, {0, 20, 0}, {0, 0, 0}, c.check);
+        runtime.Step();
+        runtime.Step();
+        const bool rose = soldier.head->GetTransform().Position().y > before + 0.05f;
+        EXPECT_EQ(rose, c.pushed);
+    }
+}
+
 TEST(SpringBone, ALinkLagsBehindAMoveThenSettlesAndRestsWhenSwitchedOff) {
     engine::Runtime runtime({.headless = true, .fixedDeltaSeconds = 1.0 / 50.0});
     engine::GameObject& root = engine::GameObject::Create("Tail");
