@@ -52,6 +52,7 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     worldDirty_ = true;
     ++version_;
+    ++anyVersion_;
     for (auto& child : children_) child->GetTransform().MarkDirty();
 }
 
@@ -198,8 +199,10 @@ void Transform::SetSiblingIndex(int index) {
     if (parent_ != nullptr) {
         MoveWithin(parent_->children_, self, index);
         ++parent_->version_;
+        GameObject::TouchHierarchy();
     } else if (Scene* scene = self.GetScene()) {
         MoveWithin(scene->roots_, self, index);
+        GameObject::TouchHierarchy();
     }
 }
 
@@ -248,6 +251,7 @@ std::unique_ptr<GameObject> Transform::DetachChild(GameObject& child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
     ++version_;
+    GameObject::TouchHierarchy();
     return owned;
 }
 
@@ -297,6 +301,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         newScene->roots_.push_back(std::move(owned));
     }
     parent_ = parent;
+    GameObject::TouchHierarchy();
     if (newScene != self.GetScene()) self.SetSceneRecursive(newScene);
 
     if (worldPositionStays) {

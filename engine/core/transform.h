@@ -76,6 +76,9 @@ public:
 
     // Bumped on every change of this transform or an ancestor; lets caches (UI, physics) skip work.
     [[nodiscard]] std::uint64_t Version() const { return version_; }
+    // Bumped on every change of any transform: a cache over many transforms (the UI's) checks this one
+    // counter before looking at each of theirs.
+    [[nodiscard]] static std::uint64_t AnyVersion() { return anyVersion_; }
 
 private:
     friend class GameObject;
@@ -92,6 +95,7 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
     std::uint64_t version_ = 1;
+    inline static std::uint64_t anyVersion_ = 1;
 };
 
 // Euler helpers with the transform's convention (degrees, Z then X then Y).

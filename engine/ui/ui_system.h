@@ -58,6 +58,8 @@ public:
     // event system runs it before hit-testing so that tests see changes without a frame.
     void Refresh();
     [[nodiscard]] const std::vector<UiSortGroup>& Groups() const { return groups_; }
+    // Makes the next pass lay out and flatten everything again, as if every node had changed.
+    void MarkAllDirty() { fullDirty_ = true; }
 
     // Every raycastable graphic under the screen point, topmost first.
     void RaycastAll(glm::vec2 screen, std::vector<RaycastHit>& out) const;
@@ -89,6 +91,7 @@ private:
     std::vector<Handle<Canvas>> canvases_;
     std::vector<UiSortGroup> groups_;
     std::vector<MaskNode> masks_;
+    bool fullDirty_ = true;
 };
 
 // The current world's UI system.
