@@ -75,7 +75,7 @@ Graphic::Graphic(const Graphic& other)
 void Graphic::SetColor(const glm::vec4& c) {
     if (c == color_) return;
     color_ = c;
-    dirty_ = true;
+    SetVerticesDirty();
 }
 
 void Graphic::SetAlpha(float a) {
@@ -114,7 +114,7 @@ void Graphic::ReadGraphicProperties(const nlohmann::json& props, const ReadConte
     if (detail::ReadString(props, "material", material, ctx) && !material.empty()) {
         material_ = Materials::Find(material);  // logs and stays default when unknown
     }
-    dirty_ = true;
+    SetVerticesDirty();
 }
 
 void MeshGraphic::AddQuad(const Vertex2D (&corners)[4]) {

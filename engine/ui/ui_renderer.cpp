@@ -6,11 +6,28 @@
 namespace engine {
 
 void UiRenderer::Build(const UiSystem& ui, std::vector<DrawList2D>& out) {
-    for (const UiSortGroup& group : ui.Groups()) {
+    const std::vector<UiSortGroup>& groups = ui.Groups();
+    if (cache_.size() < groups.size()) cache_.resize(groups.size());
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        const UiSortGroup& group = groups[k];
         if (group.items.empty()) continue;
-        DrawList2D& list = out.emplace_back();
-        list.sortingOrder = group.sortingOrder;
         const MeshContext ctx{group.canvas != nullptr ? group.canvas->ScaleFactor() : 1.0f};
+        Cached& cached = cache_[k];
+        if (cached.canvas != group.canvas || cached.version != group.version ||
+            cached.scale != ctx.pixelsPerUnit) {
+            cached.list.Clear();
+            BuildGroup(group, ctx, cached.list);
+            cached.canvas = group.canvas;
+            cached.version = group.version;
+            cached.scale = ctx.pixelsPerUnit;
+        }
+        out.push_back(cached.list);
+    }
+}
+
+void UiRenderer::BuildGroup(const UiSortGroup& group, const MeshContext& ctx, DrawList2D& list) {
+    list.sortingOrder = group.sortingOrder;
+    {
         for (const UiDrawItem& item : group.items) {
             Graphic& g = *item.graphic;
             const glm::vec4 tint = g.Tint() * glm::vec4(1.0f, 1.0f, 1.0f, item.alpha);
@@ -58,7 +75,7 @@ std::shared_ptr<void> UiRenderer::InstallOverlay(World& world) {
         [renderer, ui](std::vector<DrawList2D>& lists, const ScreenInfo& screen) {
             ui->SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)},
                           ui->HasCustomSafeArea() ? std::optional<UiRect>(ui->SafeArea()) : std::nullopt);
-            ui->Refresh();
+            ui->Update();
             renderer->Build(*ui, lists);
         });
     return pass;
