@@ -65,8 +65,9 @@ struct Screen500 {
     }
 };
 
+// One frame's UI work: the shared per-frame pass, then the overlay's draw lists.
 void Frame(UiRenderer& renderer, std::vector<DrawList2D>& lists) {
-    Ui().Refresh();
+    Ui().Update();
     lists.clear();
     renderer.Build(Ui(), lists);
     benchmark::DoNotOptimize(lists.data());

@@ -83,7 +83,13 @@ void Graphic::SetAlpha(float a) {
 }
 
 RectTransform& Graphic::Rect() const {
-    return RectTransform::Require(GetGameObject());
+    // Asked for on every draw: kept until any object's components change.
+    const std::uint64_t now = GameObject::HierarchyVersion();
+    if (rect_ == nullptr || rectSeen_ != now) {
+        rect_ = &RectTransform::Require(GetGameObject());
+        rectSeen_ = GameObject::HierarchyVersion();
+    }
+    return *rect_;
 }
 
 Canvas* Graphic::GetCanvas() const {

@@ -121,6 +121,8 @@ private:
     float builtScale_ = 0.0f;
     bool dirty_ = true;
     std::uint64_t drawVersion_ = 1;
+    mutable RectTransform* rect_ = nullptr;
+    mutable std::uint64_t rectSeen_ = 0;
     inline static std::uint64_t anyDrawVersion_ = 1;
 };
 

@@ -373,7 +373,7 @@ void UiSystem::Emit(Node& node, const Walk& parentWalk, Walk& walk, bool inPlace
         item.underRaycaster = walk.raycaster && walk.groups.blocksRaycasts;
         item.raycastable = graphic->raycastTarget && item.underRaycaster;
         item.showMaskGraphic = !masking || mask->showMaskGraphic;
-        item.rect = graphic->Rect().Rect();
+        item.rect = node.rect != nullptr ? node.rect->Rect() : graphic->Rect().Rect();
         if (item.underRaycaster) item.fromScreen = glm::inverse(toScreen);
         if (inPlace) {
             items[static_cast<std::size_t>(node.item)] = item;
