@@ -156,6 +156,7 @@ void UiSystem::FullPass() {
     masks_.clear();
     nodes_.clear();
     watched_.clear();
+    graphics_.clear();
     RootCanvases(roots_);
     for (Canvas* root : roots_) {
         root->FitToScreen(screen_);
@@ -224,6 +225,7 @@ void UiSystem::NoteSeen(Node& node) const {
     node.seenTransform = node.go->GetTransform().Version();
     node.seenRect = node.rect != nullptr ? node.rect->Changes() : 0;
     node.seenDraw = node.graphic != nullptr ? node.graphic->DrawVersion() : 0;
+    node.seenRaycastTarget = node.graphic != nullptr && node.graphic->raycastTarget;
 }
 
 std::uint64_t UiSystem::Fingerprint(const Node& node) {
@@ -306,6 +308,7 @@ void UiSystem::FlattenTree(GameObject& go, const Walk& parentWalk, int parent) {
             node.fingerprint = Fingerprint(node);
             watched_.push_back(index);
         }
+        if (node.graphic != nullptr) graphics_.push_back(index);
     }
     Walk walk;
     UiDrawItem pop;
@@ -428,6 +431,16 @@ bool UiSystem::IncrementalPass() {
     for (int i : watched_) {
         const Node& node = nodes_[static_cast<std::size_t>(i)];
         if (Fingerprint(node) != node.fingerprint) return false;
+    }
+    // raycastTarget is a plain field: a flip only changes the item's flag (hit-testing reads it live).
+    for (int i : graphics_) {
+        Node& node = nodes_[static_cast<std::size_t>(i)];
+        if (node.graphic->raycastTarget == node.seenRaycastTarget) continue;
+        node.seenRaycastTarget = node.graphic->raycastTarget;
+        UiDrawItem& item =
+            groups_[static_cast<std::size_t>(node.ownGroup >= 0 ? node.ownGroup : node.in.groupIndex)]
+                .items[static_cast<std::size_t>(node.item)];
+        item.raycastable = node.seenRaycastTarget && item.underRaycaster;
     }
     const bool transforms = Transform::AnyVersion() != seenTransforms_;
     const bool layout = RectTransform::LayoutGeneration() != seenLayout_;

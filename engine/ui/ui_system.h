@@ -129,6 +129,7 @@ private:
         std::uint64_t seenRect = 0;
         std::uint64_t seenDraw = 0;
         std::uint64_t fingerprint = 0;  // fields that have no setter (groups, masks, layout settings)
+        bool seenRaycastTarget = false;
     };
     void FullPass();
     // false when something changed that only a full pass handles.
@@ -151,7 +152,8 @@ private:
     std::vector<UiSortGroup> groups_;
     std::vector<MaskNode> masks_;
     std::vector<Node> nodes_;
-    std::vector<int> watched_;  // nodes with a fingerprint
+    std::vector<int> watched_;   // nodes with a fingerprint
+    std::vector<int> graphics_;  // nodes with a graphic
     std::vector<Canvas*> roots_;
     std::vector<std::vector<UiDrawItem>> spareItems_;
     std::vector<int> order_, remap_;
