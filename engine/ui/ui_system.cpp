@@ -377,7 +377,7 @@ void UiSystem::Emit(Node& node, const Walk& parentWalk, Walk& walk, bool inPlace
         item.raycastable = graphic->raycastTarget && item.underRaycaster;
         item.showMaskGraphic = !masking || mask->showMaskGraphic;
         item.rect = node.rect != nullptr ? node.rect->Rect() : graphic->Rect().Rect();
-        if (item.underRaycaster) item.fromScreen = glm::inverse(toScreen);
+        item.version = ++versions_;
         if (inPlace) {
             items[static_cast<std::size_t>(node.item)] = item;
         } else {
@@ -501,10 +501,10 @@ bool UiSystem::PassesMasks(int node, glm::vec2 screen) const {
     return true;
 }
 
-bool UiSystem::HitItem(const UiDrawItem& item, glm::vec2 screen) const {
+bool UiSystem::HitItem(const UiDrawItem& item, const glm::mat4& fromScreen, glm::vec2 screen) const {
     if (!item.underRaycaster || !item.graphic->raycastTarget) return false;
     if (!ClipContains(item.clip, screen)) return false;
-    const glm::vec4 p = item.fromScreen * glm::vec4(screen, 0.0f, 1.0f);
+    const glm::vec4 p = fromScreen * glm::vec4(screen, 0.0f, 1.0f);
     const glm::vec2 local(p.x, p.y);
     if (!item.rect.Contains(local)) return false;
     if (!item.graphic->IsRaycastLocationValid(local)) return false;
@@ -534,7 +534,8 @@ void UiSystem::BuildHitGrid() const {
             const int y1 = std::clamp(static_cast<int>(std::floor((box.y + box.height + 1) / cellSize_.y)), 0,
                                       kGridCells - 1);
             const int ref = static_cast<int>(hitItems_.size());
-            hitItems_.push_back({static_cast<int>(g), static_cast<int>(i)});
+            // Inverted here rather than per frame: only frames with input after a change pay for it.
+            hitItems_.push_back({static_cast<int>(g), static_cast<int>(i), glm::inverse(item.toScreen)});
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x)
                     hitCells_[static_cast<std::size_t>(y * kGridCells + x)].push_back(ref);
@@ -560,7 +561,8 @@ void UiSystem::RaycastAll(glm::vec2 screen, std::vector<RaycastHit>& out) const 
             const UiSortGroup& group = groups_[static_cast<std::size_t>(g)];
             for (int i = static_cast<int>(group.items.size()) - 1; i >= 0; --i) {
                 const UiDrawItem& item = group.items[static_cast<std::size_t>(i)];
-                if (item.kind == UiDrawItem::Kind::MaskPop || !HitItem(item, screen)) continue;
+                if (item.kind == UiDrawItem::Kind::MaskPop || !item.underRaycaster) continue;
+                if (!HitItem(item, glm::inverse(item.toScreen), screen)) continue;
                 out.push_back({item.graphic, &item.graphic->GetGameObject(), group.sortingOrder,
                                depthOf(g, i), screen});
             }
@@ -572,10 +574,10 @@ void UiSystem::RaycastAll(glm::vec2 screen, std::vector<RaycastHit>& out) const 
     const int cy = std::clamp(static_cast<int>(screen.y / cellSize_.y), 0, kGridCells - 1);
     const std::vector<int>& cell = hitCells_[static_cast<std::size_t>(cy * kGridCells + cx)];
     for (auto it = cell.rbegin(); it != cell.rend(); ++it) {
-        const HitRef ref = hitItems_[static_cast<std::size_t>(*it)];
+        const HitRef& ref = hitItems_[static_cast<std::size_t>(*it)];
         const UiSortGroup& group = groups_[static_cast<std::size_t>(ref.group)];
         const UiDrawItem& item = group.items[static_cast<std::size_t>(ref.item)];
-        if (!HitItem(item, screen)) continue;
+        if (!HitItem(item, ref.fromScreen, screen)) continue;
         out.push_back({item.graphic, &item.graphic->GetGameObject(), group.sortingOrder,
                        depthOf(ref.group, ref.item), screen});
     }

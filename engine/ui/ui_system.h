@@ -28,7 +28,6 @@ struct UiDrawItem {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;       // the graphic's own (nearest) canvas
     glm::mat4 toScreen{1.0f};       // graphic-local to screen pixels
-    glm::mat4 fromScreen{1.0f};     // its inverse (raycastable items only)
     UiRect rect;                    // the graphic's rectangle when flattened
     float alpha = 1.0f;             // canvas groups multiplied
     std::optional<PixelRect> clip;  // rect masks, in screen pixels
@@ -38,6 +37,7 @@ struct UiDrawItem {
     bool raycastable = false;       // target, under a raycaster, groups let raycasts through
     bool underRaycaster = false;    // under a raycaster and groups let raycasts through (target read live)
     bool showMaskGraphic = true;    // mask items only
+    std::uint64_t version = 0;      // new whenever the pass rewrites the item; draw caches compare it
 };
 
 // The items of one sorting canvas (a root, or a nested canvas with override sorting).
@@ -142,7 +142,7 @@ private:
     void NoteSeen(Node& node) const;
     [[nodiscard]] static std::uint64_t Fingerprint(const Node& node);
     [[nodiscard]] bool PassesMasks(int node, glm::vec2 screen) const;
-    [[nodiscard]] bool HitItem(const UiDrawItem& item, glm::vec2 screen) const;
+    [[nodiscard]] bool HitItem(const UiDrawItem& item, const glm::mat4& fromScreen, glm::vec2 screen) const;
     void BuildHitGrid() const;
 
     glm::vec2 screen_{540.0f, 960.0f};
@@ -168,6 +168,7 @@ private:
     struct HitRef {
         int group = 0;
         int item = 0;
+        glm::mat4 fromScreen{1.0f};  // screen pixels to the graphic's local space
     };
     static constexpr int kGridCells = 16;
     mutable bool hitGridDirty_ = true;

@@ -215,7 +215,42 @@ void ExpectSame(const Snapshot& incremental, const Snapshot& full) {
         EXPECT_EQ(incremental.hits[i], full.hits[i]) << "probe " << i;
 }
 
+// The lists a long-lived renderer hands out (runs from its cache) equal those of a fresh one.
+void ExpectSameLists(const std::vector<DrawList2D>& cached, const std::vector<DrawList2D>& fresh) {
+    ASSERT_EQ(cached.size(), fresh.size());
+    for (std::size_t l = 0; l < fresh.size(); ++l) {
+        const DrawList2D& a = cached[l];
+        const DrawList2D& b = fresh[l];
+        EXPECT_EQ(a.sortingOrder, b.sortingOrder);
+        ASSERT_EQ(a.Vertices().size(), b.Vertices().size()) << "list " << l;
+        for (std::size_t v = 0; v < b.Vertices().size(); ++v) {
+            const Vertex2D& x = a.Vertices()[v];
+            const Vertex2D& y = b.Vertices()[v];
+            ASSERT_NEAR(glm::distance(x.position, y.position), 0.0f, 1e-3f)
+                << "list " << l << " vertex " << v;
+            ASSERT_NEAR(glm::distance(x.uv, y.uv), 0.0f, 1e-5f) << "list " << l << " vertex " << v;
+            ASSERT_NEAR(glm::distance(x.color, y.color), 0.0f, 1e-5f) << "list " << l << " vertex " << v;
+        }
+        EXPECT_EQ(a.Indices(), b.Indices()) << "list " << l;
+        ASSERT_EQ(a.Commands().size(), b.Commands().size()) << "list " << l;
+        for (std::size_t c = 0; c < b.Commands().size(); ++c) {
+            const DrawCommand2D& x = a.Commands()[c];
+            const DrawCommand2D& y = b.Commands()[c];
+            EXPECT_EQ(x.texture, y.texture);
+            EXPECT_EQ(x.stencil, y.stencil);
+            EXPECT_EQ(x.stencilLevel, y.stencilLevel);
+            EXPECT_EQ(x.writeColor, y.writeColor);
+            EXPECT_EQ(x.clip.has_value(), y.clip.has_value());
+            EXPECT_EQ(x.firstIndex, y.firstIndex);
+            EXPECT_EQ(x.indexCount, y.indexCount);
+        }
+    }
+}
+
 TEST_F(IncrementalUi, EveryKindOfChangeGivesWhatAFullRebuildGives) {
+    UiRenderer kept;  // keeps its cached runs across the changes, as the overlay pass does
+    std::vector<DrawList2D> warm;
+    kept.Build(Ui(), warm);
     struct Change {
         const char* what;
         std::function<void()> apply;
@@ -325,9 +360,15 @@ TEST_F(IncrementalUi, EveryKindOfChangeGivesWhatAFullRebuildGives) {
         change.apply();
         Ui().Update();
         const Snapshot incremental = Take();
+        std::vector<DrawList2D> cachedLists;
+        kept.Build(Ui(), cachedLists);
         Ui().Refresh();
         const Snapshot full = Take();
         ExpectSame(incremental, full);
+        UiRenderer fresh;
+        std::vector<DrawList2D> freshLists;
+        fresh.Build(Ui(), freshLists);
+        ExpectSameLists(cachedLists, freshLists);
     }
 }
 
@@ -360,6 +401,49 @@ TEST_F(IncrementalUi, AFrameWithNoChangeKeepsEveryGroupVersion) {
     int changed = 0;
     for (std::size_t i = 0; i < Ui().Groups().size(); ++i) changed += Ui().Groups()[i].version != after[i];
     EXPECT_EQ(changed, 1);
+}
+
+// A big canvas is drawn as several runs; a change rebuilds some of them, and a long mask is never cut.
+TEST_F(IncrementalUi, ABigCanvasDrawnInRunsMatchesAFreshBuild) {
+    std::vector<UiImage*> images;
+    for (int i = 0; i < 150; ++i)
+        images.push_back(
+            &MakeImage("tile" + std::to_string(i), *overlay,
+                       {{}, {}, {0.5f, 0.5f}, {(i % 10) * 40.0f - 200, (i / 10) * 40.0f - 300}, {30, 30}}));
+    GameObject& window = Rect("window", *overlay, {{}, {}, {0.5f, 0.5f}, {0, 300}, {400, 200}});
+    window.AddComponent<UiImage>();
+    window.AddComponent<Mask>();
+    for (int i = 0; i < 90; ++i)
+        MakeImage("masked" + std::to_string(i), window,
+                  {{}, {}, {0.5f, 0.5f}, {i * 5.0f - 200, 0}, {20, 20}});
+    Ui().Update();
+    UiRenderer kept;
+    std::vector<DrawList2D> lists;
+    kept.Build(Ui(), lists);
+    std::size_t overlayLists = 0;
+    for (const DrawList2D& l : lists) overlayLists += l.sortingOrder == 5;
+    EXPECT_GE(overlayLists, 3u);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        images[static_cast<std::size_t>(frame * 40)]->SetColor({1, 0, 0, 1});
+        RectTransform::Require(images[100]->GetGameObject()).SetAnchoredPosition({frame * 7.0f, 0});
+        Ui().Update();
+        std::vector<DrawList2D> cached;
+        kept.Build(Ui(), cached);
+        Ui().Refresh();
+        UiRenderer fresh;
+        std::vector<DrawList2D> freshLists;
+        fresh.Build(Ui(), freshLists);
+        ExpectSameLists(cached, freshLists);
+        for (const DrawList2D& l : cached) {
+            int level = 0;
+            for (const DrawCommand2D& c : l.Commands()) {
+                if (c.stencil == StencilMode::PushMask) ++level;
+                if (c.stencil == StencilMode::PopMask) --level;
+            }
+            EXPECT_EQ(level, 0) << "a list ends inside a mask";
+        }
+    }
 }
 
 // A fitted, wrapping text settles in one pass (its height is asked for at the width it gets).
