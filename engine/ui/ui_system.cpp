@@ -226,6 +226,7 @@ void UiSystem::NoteSeen(Node& node) const {
     node.seenRect = node.rect != nullptr ? node.rect->Changes() : 0;
     node.seenDraw = node.graphic != nullptr ? node.graphic->DrawVersion() : 0;
     node.seenRaycastTarget = node.graphic != nullptr && node.graphic->raycastTarget;
+    node.groupPrint = GroupPrint(node);
 }
 
 std::uint64_t UiSystem::Fingerprint(const Node& node) {
@@ -245,12 +246,6 @@ std::uint64_t UiSystem::Fingerprint(const Node& node) {
         Mix(h, s->referenceResolution);
         Mix(h, s->matchWidthOrHeight);
         Mix(h, s->scaleFactor);
-    }
-    if (const CanvasGroup* g = node.group) {
-        Mix(h, g->alpha);
-        Mix(h, g->interactable);
-        Mix(h, g->blocksRaycasts);
-        Mix(h, g->ignoreParentGroups);
     }
     if (const Mask* m = node.mask) {
         Mix(h, m->showMaskGraphic);
@@ -280,6 +275,17 @@ std::uint64_t UiSystem::Fingerprint(const Node& node) {
         Mix(h, e->ignoreLayout);
         Mix(h, e->preferredWidth);
         Mix(h, e->preferredHeight);
+    }
+    return h;
+}
+
+std::uint64_t UiSystem::GroupPrint(const Node& node) {
+    std::uint64_t h = 1469598103934665603ull;
+    if (const CanvasGroup* g = node.group) {
+        Mix(h, g->alpha);
+        Mix(h, g->interactable);
+        Mix(h, g->blocksRaycasts);
+        Mix(h, g->ignoreParentGroups);
     }
     return h;
 }
@@ -428,9 +434,11 @@ void UiSystem::Reflatten(int index, const Walk& in) {
 
 bool UiSystem::IncrementalPass() {
     if (fullDirty_ || GameObject::HierarchyVersion() != seenHierarchy_) return false;
+    bool regroup = false;
     for (int i : watched_) {
         const Node& node = nodes_[static_cast<std::size_t>(i)];
         if (Fingerprint(node) != node.fingerprint) return false;
+        regroup = regroup || (node.group != nullptr && GroupPrint(node) != node.groupPrint);
     }
     // raycastTarget is a plain field: a flip only changes the item's flag (hit-testing reads it live).
     for (int i : graphics_) {
@@ -445,7 +453,7 @@ bool UiSystem::IncrementalPass() {
     const bool transforms = Transform::AnyVersion() != seenTransforms_;
     const bool layout = RectTransform::LayoutGeneration() != seenLayout_;
     const bool drawn = Graphic::AnyDrawVersion() != seenDraw_;
-    if (!transforms && !layout && !drawn) return true;
+    if (!transforms && !layout && !drawn && !regroup) return true;
     // Roots follow the screen and their camera; a root that moved re-flattens everything.
     for (Canvas* root : roots_) root->FitToScreen(screen_);
     const std::size_t count = nodes_.size();
@@ -461,6 +469,12 @@ bool UiSystem::IncrementalPass() {
             const Node* parent = node.parent >= 0 ? &nodes_[static_cast<std::size_t>(node.parent)] : nullptr;
             if (node.fitter != nullptr || (parent != nullptr && (parent->layout || parent->fitter)))
                 moved = true;
+        }
+        if (!moved && node.group != nullptr && GroupPrint(node) != node.groupPrint) {
+            // A fade or a raycast switch of a canvas group: its subtree's items only, no layout.
+            Reflatten(static_cast<int>(i), node.in);
+            i = static_cast<std::size_t>(node.end);
+            continue;
         }
         if (!moved) {
             ++i;

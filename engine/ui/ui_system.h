@@ -129,6 +129,7 @@ private:
         std::uint64_t seenRect = 0;
         std::uint64_t seenDraw = 0;
         std::uint64_t fingerprint = 0;  // fields that have no setter (groups, masks, layout settings)
+        std::uint64_t groupPrint = 0;   // the canvas group's fields: a fade re-flattens only this subtree
         bool seenRaycastTarget = false;
     };
     void FullPass();
@@ -141,6 +142,7 @@ private:
     void Emit(Node& node, const Walk& in, Walk& out, bool inPlace, UiDrawItem* popOut);
     void NoteSeen(Node& node) const;
     [[nodiscard]] static std::uint64_t Fingerprint(const Node& node);
+    [[nodiscard]] static std::uint64_t GroupPrint(const Node& node);
     [[nodiscard]] bool PassesMasks(int node, glm::vec2 screen) const;
     [[nodiscard]] bool HitItem(const UiDrawItem& item, const glm::mat4& fromScreen, glm::vec2 screen) const;
     void BuildHitGrid() const;

@@ -401,6 +401,17 @@ TEST_F(IncrementalUi, AFrameWithNoChangeKeepsEveryGroupVersion) {
     int changed = 0;
     for (std::size_t i = 0; i < Ui().Groups().size(); ++i) changed += Ui().Groups()[i].version != after[i];
     EXPECT_EQ(changed, 1);
+    // So does a canvas group's fade (a plain field, written by animators every frame).
+    const std::vector<std::uint64_t> faded = [] {
+        std::vector<std::uint64_t> v;
+        for (const UiSortGroup& g : Ui().Groups()) v.push_back(g.version);
+        return v;
+    }();
+    group->alpha = 0.25f;
+    Ui().Update();
+    changed = 0;
+    for (std::size_t i = 0; i < Ui().Groups().size(); ++i) changed += Ui().Groups()[i].version != faded[i];
+    EXPECT_EQ(changed, 1);
 }
 
 // A big canvas is drawn as several runs; a change rebuilds some of them, and a long mask is never cut.
