@@ -44,7 +44,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
         go.activeInHierarchy_ = true;
         scene.roots_.push_back(std::move(owned));
     }
-    TouchHierarchy();
+    go.TouchStructure();
     return go;
 }
 
@@ -91,10 +91,16 @@ GameObject* GameObject::Find(std::string_view path) {
     return nullptr;
 }
 
+void GameObject::TouchStructure() {
+    ++hierarchyVersion_;
+    const Transform* parent = transform_->Parent();
+    if (observed_ || (parent != nullptr && parent->GetGameObject().observed_)) ++observedVersion_;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    TouchHierarchy();
+    TouchStructure();
     const Transform* parent = transform_->Parent();
     const bool parentActive =
         parent != nullptr ? parent->GetGameObject().activeInHierarchy_ : scene_ != nullptr;
@@ -105,7 +111,7 @@ void GameObject::RefreshActive(bool parentActive) {
     const bool now = activeSelf_ && parentActive && !IsDestroyPending();
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    TouchHierarchy();
+    TouchStructure();
     World* world = World::Current();
     const Handle<GameObject> self(this);
     // Callbacks may add, destroy or re-activate while we walk, so walk a snapshot of handles. Components
@@ -161,7 +167,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const ComponentTyp
     // The exact class, so that look-ups can trust it: a class derived from a component without its own
     // ComponentBase still gets an id of its own here.
     c->type_ = exact != nullptr ? exact : &ComponentType::ForTypeInfo(typeid(*c));
-    TouchHierarchy();
+    TouchStructure();
     types_.push_back(c->type_);
     components_.push_back(std::move(component));
     // An object in its destroy pass only tears down: a component added by OnDisable/OnDestroy gets no
@@ -276,7 +282,7 @@ void DontDestroyOnLoad(GameObject& root) {
             std::unique_ptr<GameObject> owned = std::move(*it);
             roots.erase(it);
             kept.roots_.push_back(std::move(owned));
-            GameObject::TouchHierarchy();
+            root.TouchStructure();
             root.SetSceneRecursive(&kept);
             return;
         }

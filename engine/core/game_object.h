@@ -100,9 +100,16 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     // Bumped by every change of any object's components (added, removed, destroyed, enabled or disabled),
-    // activity or place in a hierarchy. Caches of what hangs where (the UI's) compare against it.
+    // activity or place in a hierarchy. Caches of what hangs where compare against it.
     [[nodiscard]] static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
     static void TouchHierarchy() { ++hierarchyVersion_; }
+    // The same, bumped only by changes to observed objects or their direct children: a cache over one part
+    // of the world (the UI's tree) marks the objects it holds and ignores changes everywhere else.
+    [[nodiscard]] static std::uint64_t ObservedVersion() { return observedVersion_; }
+    void MarkObserved() { observed_ = true; }
+    [[nodiscard]] bool IsObserved() const { return observed_; }
+    // Records a structural change of this object (its components, activity or place).
+    void TouchStructure();
 
 private:
     friend class Transform;
@@ -139,7 +146,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // true once placed under an active parent or scene
     bool destroying_ = false;         // its OnDisable/OnDestroy pass is running
+    bool observed_ = false;
     inline static std::uint64_t hierarchyVersion_ = 1;
+    inline static std::uint64_t observedVersion_ = 1;
 };
 
 // Copies of objects made by one Instantiate, so components can point their handles at the copies.

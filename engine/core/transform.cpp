@@ -199,10 +199,10 @@ void Transform::SetSiblingIndex(int index) {
     if (parent_ != nullptr) {
         MoveWithin(parent_->children_, self, index);
         ++parent_->version_;
-        GameObject::TouchHierarchy();
+        self.TouchStructure();
     } else if (Scene* scene = self.GetScene()) {
         MoveWithin(scene->roots_, self, index);
-        GameObject::TouchHierarchy();
+        self.TouchStructure();
     }
 }
 
@@ -249,9 +249,9 @@ std::unique_ptr<GameObject> Transform::DetachChild(GameObject& child) {
         std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
+    owned->TouchStructure();  // still under this parent: an observed parent sees the child leave
     children_.erase(it);
     ++version_;
-    GameObject::TouchHierarchy();
     return owned;
 }
 
@@ -301,7 +301,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         newScene->roots_.push_back(std::move(owned));
     }
     parent_ = parent;
-    GameObject::TouchHierarchy();
+    self.TouchStructure();
     if (newScene != self.GetScene()) self.SetSceneRecursive(newScene);
 
     if (worldPositionStays) {

@@ -215,7 +215,7 @@ void UiSystem::FullPass() {
     for (Node& node : nodes_) NoteSeen(node);
     fullDirty_ = false;
     hitGridDirty_ = true;
-    seenHierarchy_ = GameObject::HierarchyVersion();
+    seenHierarchy_ = GameObject::ObservedVersion();
     seenTransforms_ = Transform::AnyVersion();
     seenLayout_ = RectTransform::LayoutGeneration();
     seenDraw_ = Graphic::AnyDrawVersion();
@@ -292,6 +292,7 @@ std::uint64_t UiSystem::GroupPrint(const Node& node) {
 
 void UiSystem::FlattenTree(GameObject& go, const Walk& parentWalk, int parent) {
     if (!go.ActiveInHierarchy()) return;
+    go.MarkObserved();  // structural changes to it (or its children) now make the next pass a full one
     const int index = static_cast<int>(nodes_.size());
     {
         Node& node = nodes_.emplace_back();
@@ -433,7 +434,7 @@ void UiSystem::Reflatten(int index, const Walk& in) {
 }
 
 bool UiSystem::IncrementalPass() {
-    if (fullDirty_ || GameObject::HierarchyVersion() != seenHierarchy_) return false;
+    if (fullDirty_ || GameObject::ObservedVersion() != seenHierarchy_) return false;
     bool regroup = false;
     for (int i : watched_) {
         const Node& node = nodes_[static_cast<std::size_t>(i)];

@@ -414,6 +414,35 @@ TEST_F(IncrementalUi, AFrameWithNoChangeKeepsEveryGroupVersion) {
     EXPECT_EQ(changed, 1);
 }
 
+// Objects outside the UI come and go every frame in a battle; the UI pass ignores them.
+TEST_F(IncrementalUi, ChangesOutsideTheUiLeaveItAlone) {
+    Ui().Update();
+    std::vector<std::uint64_t> before;
+    for (const UiSortGroup& g : Ui().Groups()) before.push_back(g.version);
+    for (int frame = 0; frame < 5; ++frame) {
+        GameObject& bullet = GameObject::Create("bullet");
+        bullet.AddComponent<LayoutElement>();
+        bullet.GetTransform().SetLocalPosition({1.0f * frame, 0, 0});
+        GameObject::Create("trail", &bullet.GetTransform()).SetActive(false);
+        Ui().Update();
+        DestroyImmediate(&bullet);
+        Ui().Update();
+    }
+    std::vector<std::uint64_t> after;
+    for (const UiSortGroup& g : Ui().Groups()) after.push_back(g.version);
+    EXPECT_EQ(before, after);
+    // A subtree made while hidden and then shown is seen (its parent is part of the UI).
+    GameObject& hidden = Rect("hidden", *panel, {{}, {}, {0.5f, 0.5f}, {50, 50}, {80, 80}});
+    hidden.SetActive(false);
+    Ui().Update();
+    Rect("inner", hidden, {}).AddComponent<UiImage>();
+    hidden.SetActive(true);
+    Ui().Update();
+    const Snapshot incremental = Take();
+    Ui().Refresh();
+    ExpectSame(incremental, Take());
+}
+
 // A big canvas is drawn as several runs; a change rebuilds some of them, and a long mask is never cut.
 TEST_F(IncrementalUi, ABigCanvasDrawnInRunsMatchesAFreshBuild) {
     std::vector<UiImage*> images;
