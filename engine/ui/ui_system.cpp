@@ -238,7 +238,9 @@ std::uint64_t UiSystem::Fingerprint(const Node& node) {
         Mix(h, c->SortingOrder());
         const Camera* camera = c->worldCamera.Get();
         Mix(h, camera);
-        if (camera != nullptr) Mix(h, camera->GetTransform().Version());
+        // Only a camera-space canvas follows its camera (every widget then moves on screen).
+        if (camera != nullptr && c->renderMode == CanvasRenderMode::ScreenSpaceCamera)
+            Mix(h, camera->GetTransform().Version());
     }
     if (const CanvasScaler* s = node.scaler) {
         Mix(h, s->IsEnabled());
