@@ -23,6 +23,11 @@ bool Behaviour::IsActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (gameObject_ != nullptr) {
+        gameObject_->TouchStructure();
+    } else {
+        GameObject::TouchHierarchy();
+    }
     if (gameObject_ == nullptr || !gameObject_->ActiveInHierarchy() || IsDestroyPending()) return;
     World* world = World::Current();
     if (enabled && !live_) {

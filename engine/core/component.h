@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "engine/core/component_type.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -24,6 +26,24 @@ public:
 
     [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
     [[nodiscard]] Transform& GetTransform() const;
+    // The exact class of this component, set when it is attached to an object (nullptr before that).
+    [[nodiscard]] const ComponentType* Type() const { return type_; }
+    // Whether this component is a T (T itself, a class derived from it, or one implementing it), by its
+    // type id: an integer compare, no walk of the language's type information after the first answer.
+    template <class T>
+    [[nodiscard]] bool IsA() const {
+        return IsA<T>(ComponentType::Of<T>());
+    }
+    // The same with want = ComponentType::Of<T>() looked up once by the caller (loops over components).
+    template <class T>
+    [[nodiscard]] bool IsA(const ComponentType& want) const {
+        if constexpr (std::is_same_v<T, Component>) {
+            return true;
+        } else {
+            if (type_ == nullptr) return dynamic_cast<const T*>(this) != nullptr;
+            return type_->Is<T>(want, *this);
+        }
+    }
     // The registered type name ("MeshRenderer"), or "" for unregistered types.
     [[nodiscard]] virtual const char* TypeName() const { return ""; }
 
@@ -40,7 +60,8 @@ public:
 protected:
     friend class GameObject;
     friend class World;
-    GameObject* gameObject_ = nullptr;  // set by GameObject::AddComponent; the object owns this component
+    GameObject* gameObject_ = nullptr;     // set by GameObject::AddComponent; the object owns this component
+    const ComponentType* type_ = nullptr;  // the exact class; set with gameObject_
     bool awoken_ = false;
 };
 

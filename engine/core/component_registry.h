@@ -43,6 +43,8 @@ public:
         std::string name;
         std::function<Component&(GameObject&)> add;
         Reader read;
+        // The object's first component of this type (GetComponent<T>), or nullptr.
+        std::function<Component*(const GameObject&)> get;
     };
 
     // The process's registry (filled by registrations at start-up).
@@ -60,6 +62,7 @@ public:
         } else {
             e.add = [](GameObject& go) -> Component& { return go.AddComponent<T>(); };
         }
+        e.get = [](const GameObject& go) -> Component* { return go.GetComponent<T>(); };
         if constexpr (requires(T & t, const nlohmann::json& j, const ReadContext& c) {
                           t.ReadProperties(j, c);
                       }) {

@@ -11,15 +11,20 @@ namespace engine {
 GameObject::GameObject(PrivateTag, std::string name) : Object(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
+    t->type_ = &ComponentType::Of<Transform>();
     t->awoken_ = true;
     transform_ = t.get();
+    types_.push_back(t->type_);
     components_.push_back(std::move(t));
 }
 
 GameObject::~GameObject() {
     // Children first, then our components in reverse order of adding; the transform goes last.
     transform_->children_.clear();
-    while (components_.size() > 1) components_.pop_back();
+    while (components_.size() > 1) {
+        components_.pop_back();
+        types_.pop_back();
+    }
 }
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
@@ -39,6 +44,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
         go.activeInHierarchy_ = true;
         scene.roots_.push_back(std::move(owned));
     }
+    go.TouchStructure();
     return go;
 }
 
@@ -85,9 +91,16 @@ GameObject* GameObject::Find(std::string_view path) {
     return nullptr;
 }
 
+void GameObject::TouchStructure() {
+    ++hierarchyVersion_;
+    const Transform* parent = transform_->Parent();
+    if (observed_ || (parent != nullptr && parent->GetGameObject().observed_)) ++observedVersion_;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    TouchStructure();
     const Transform* parent = transform_->Parent();
     const bool parentActive =
         parent != nullptr ? parent->GetGameObject().activeInHierarchy_ : scene_ != nullptr;
@@ -98,6 +111,7 @@ void GameObject::RefreshActive(bool parentActive) {
     const bool now = activeSelf_ && parentActive && !IsDestroyPending();
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    TouchStructure();
     World* world = World::Current();
     const Handle<GameObject> self(this);
     // Callbacks may add, destroy or re-activate while we walk, so walk a snapshot of handles. Components
@@ -114,13 +128,15 @@ void GameObject::RefreshActive(bool parentActive) {
                 c->Awake();
                 if (interrupted()) return;
             }
-            auto* b = dynamic_cast<Behaviour*>(h.Get());
+            Component* hc = h.Get();
+            auto* b = hc != nullptr && hc->IsA<Behaviour>() ? static_cast<Behaviour*>(hc) : nullptr;
             if (b != nullptr && b->enabled_ && !b->live_ && !b->IsDestroyPending()) {
                 if (world != nullptr) world->OnBehaviourEnabled(*b);
                 b->OnEnable();
             }
         } else {
-            auto* b = dynamic_cast<Behaviour*>(h.Get());
+            Component* hc = h.Get();
+            auto* b = hc != nullptr && hc->IsA<Behaviour>() ? static_cast<Behaviour*>(hc) : nullptr;
             if (b != nullptr && b->live_) {
                 if (world != nullptr) world->OnBehaviourDisabled(*b);
                 b->OnDisable();
@@ -145,9 +161,14 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     return ref;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, const ComponentType* exact) {
     Component* c = component.get();
     c->gameObject_ = this;
+    // The exact class, so that look-ups can trust it: a class derived from a component without its own
+    // ComponentBase still gets an id of its own here.
+    c->type_ = exact != nullptr ? exact : &ComponentType::ForTypeInfo(typeid(*c));
+    TouchStructure();
+    types_.push_back(c->type_);
     components_.push_back(std::move(component));
     // An object in its destroy pass only tears down: a component added by OnDisable/OnDestroy gets no
     // lifecycle.
@@ -156,7 +177,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->awoken_ = true;
     c->Awake();
     if (alive.Get() == nullptr || !activeInHierarchy_) return;
-    if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && b->enabled_ && !b->live_) {
+    if (auto* b = c->IsA<Behaviour>() ? static_cast<Behaviour*>(c) : nullptr;
+        b != nullptr && b->enabled_ && !b->live_) {
         if (World* world = World::Current()) world->OnBehaviourEnabled(*b);
         b->OnEnable();
     }
@@ -260,6 +282,7 @@ void DontDestroyOnLoad(GameObject& root) {
             std::unique_ptr<GameObject> owned = std::move(*it);
             roots.erase(it);
             kept.roots_.push_back(std::move(owned));
+            root.TouchStructure();
             root.SetSceneRecursive(&kept);
             return;
         }

@@ -1,6 +1,7 @@
 // engine/core/game_object.h: a named node with a transform and components, owned by its parent or scene.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,25 +47,48 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), &ComponentType::Of<T>());
         return ref;
     }
     Component& AddComponent(std::unique_ptr<Component> component);
-    // First component of the type (or a type derived from it), or nullptr.
+    // First component of the type (or a type derived from it), or nullptr. Compares type ids: cheap
+    // enough for every node of every frame.
     template <class T>
     [[nodiscard]] T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !t->IsDestroyPending()) return t;
+        const ComponentType& want = ComponentType::Of<T>();
+        // The exact-type array is contiguous: the common case reads no component until it finds one.
+        const std::size_t n = types_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (types_[i] != &want) {
+                if constexpr (std::is_final_v<T>) continue;
+                if (!components_[i]->template IsA<T>(want)) continue;
+            }
+            if (!components_[i]->IsDestroyPending()) return Cast<T>(components_[i].get());
         }
         return nullptr;
+    }
+    // Every component of the type, into the caller's buffer (cleared first; no allocation once it has room).
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
+        const ComponentType& want = ComponentType::Of<T>();
+        for (const auto& c : components_) {
+            if (c->template IsA<T>(want) && !c->IsDestroyPending()) out.push_back(Cast<T>(c.get()));
+        }
     }
     template <class T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !t->IsDestroyPending()) out.push_back(t);
-        }
+        GetComponents<T>(out);
         return out;
+    }
+    // Calls fn(T&) on every component of the type, in the order added; no allocation.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        const ComponentType& want = ComponentType::Of<T>();
+        for (const auto& c : components_) {
+            if (c->template IsA<T>(want) && !c->IsDestroyPending()) fn(*Cast<T>(c.get()));
+        }
     }
     // Depth first through the subtree, this object first.
     template <class T>
@@ -74,6 +98,18 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponentInParent() const;
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Bumped by every change of any object's components (added, removed, destroyed, enabled or disabled),
+    // activity or place in a hierarchy. Caches of what hangs where compare against it.
+    [[nodiscard]] static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
+    static void TouchHierarchy() { ++hierarchyVersion_; }
+    // The same, bumped only by changes to observed objects or their direct children: a cache over one part
+    // of the world (the UI's tree) marks the objects it holds and ignores changes everywhere else.
+    [[nodiscard]] static std::uint64_t ObservedVersion() { return observedVersion_; }
+    void MarkObserved() { observed_ = true; }
+    [[nodiscard]] bool IsObserved() const { return observed_; }
+    // Records a structural change of this object (its components, activity or place).
+    void TouchStructure();
 
 private:
     friend class Transform;
@@ -87,13 +123,22 @@ public:
     GameObject(PrivateTag, std::string name);  // use Create or Instantiate
 
 private:
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, const ComponentType* exact = nullptr);
+    template <class T>
+    static T* Cast(Component* c) {
+        if constexpr (requires { static_cast<T*>(c); }) {
+            return static_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);  // an interface beside Component: a cross-cast
+        }
+    }
     void SetSceneRecursive(Scene* scene);
     void RefreshActive(bool parentActive);
     template <class T>
     static void Collect(const GameObject& go, bool includeInactive, std::vector<T*>& out, bool firstOnly);
 
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+    std::vector<const ComponentType*> types_;             // components_[i]->Type(), side by side
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::string tag_;
@@ -101,6 +146,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // true once placed under an active parent or scene
     bool destroying_ = false;         // its OnDisable/OnDestroy pass is running
+    bool observed_ = false;
+    inline static std::uint64_t hierarchyVersion_ = 1;
+    inline static std::uint64_t observedVersion_ = 1;
 };
 
 // Copies of objects made by one Instantiate, so components can point their handles at the copies.
@@ -135,8 +183,8 @@ template <class T>
 void GameObject::Collect(const GameObject& go, bool includeInactive, std::vector<T*>& out, bool firstOnly) {
     if (!includeInactive && !go.ActiveInHierarchy()) return;
     for (const auto& c : go.components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !t->IsDestroyPending()) {
-            out.push_back(t);
+        if (c->template IsA<T>() && !c->IsDestroyPending()) {
+            out.push_back(Cast<T>(c.get()));
             if (firstOnly) return;
         }
     }

@@ -49,18 +49,10 @@ glm::vec3 EulerFromQuat(const glm::quat& q) {
 
 Transform::~Transform() = default;
 
-namespace {
-std::uint64_t g_changeCount = 0;  // only ever compared for equality: wrap-around is harmless
-}  // namespace
-
-std::uint64_t Transform::ChangeCount() {
-    return g_changeCount;
-}
-
 void Transform::MarkDirty() {
-    ++g_changeCount;
     worldDirty_ = true;
     ++version_;
+    ++anyVersion_;
     for (auto& child : children_) child->GetTransform().MarkDirty();
 }
 
@@ -207,8 +199,10 @@ void Transform::SetSiblingIndex(int index) {
     if (parent_ != nullptr) {
         MoveWithin(parent_->children_, self, index);
         ++parent_->version_;
+        self.TouchStructure();
     } else if (Scene* scene = self.GetScene()) {
         MoveWithin(scene->roots_, self, index);
+        self.TouchStructure();
     }
 }
 
@@ -255,6 +249,7 @@ std::unique_ptr<GameObject> Transform::DetachChild(GameObject& child) {
         std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
+    owned->TouchStructure();  // still under this parent: an observed parent sees the child leave
     children_.erase(it);
     ++version_;
     return owned;
@@ -306,6 +301,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         newScene->roots_.push_back(std::move(owned));
     }
     parent_ = parent;
+    self.TouchStructure();
     if (newScene != self.GetScene()) self.SetSceneRecursive(newScene);
 
     if (worldPositionStays) {

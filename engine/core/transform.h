@@ -76,8 +76,9 @@ public:
 
     // Bumped on every change of this transform or an ancestor; lets caches (UI, physics) skip work.
     [[nodiscard]] std::uint64_t Version() const { return version_; }
-    // Bumped by every change of any transform; lets a cache (physics) skip its scan when nothing moved.
-    [[nodiscard]] static std::uint64_t ChangeCount();
+    // Bumped on every change of any transform: a cache over many transforms (the UI's, the physics sync)
+    // checks this one counter before looking at each of theirs. Only compared for equality.
+    [[nodiscard]] static std::uint64_t AnyVersion() { return anyVersion_; }
 
 private:
     friend class GameObject;
@@ -94,6 +95,7 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
     std::uint64_t version_ = 1;
+    inline static std::uint64_t anyVersion_ = 1;
 };
 
 // Euler helpers with the transform's convention (degrees, Z then X then Y).

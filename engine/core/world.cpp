@@ -170,6 +170,13 @@ void World::QueueDestroy(Object* object) {
     if (auto* t = dynamic_cast<Transform*>(object)) object = &t->GetGameObject();
     if (object->IsDestroyPending()) return;
     object->MarkDestroyPending();
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        go->TouchStructure();
+    } else if (auto* c = dynamic_cast<Component*>(object); c != nullptr && c->gameObject_ != nullptr) {
+        c->gameObject_->TouchStructure();
+    } else {
+        GameObject::TouchHierarchy();
+    }
     pendingDestroy_.emplace_back(object);
 }
 
@@ -198,6 +205,7 @@ void World::DestroyNow(Object* object) {
             stack.pop_back();
             g->destroying_ = true;
             g->MarkDestroyPending();
+            g->TouchStructure();
             for (const auto& c : g->components_) all.emplace_back(c.get());
             const auto& children = g->transform_->children_;
             for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
@@ -236,6 +244,7 @@ void World::DestroyNow(Object* object) {
         // Callbacks below may destroy the owner at once: hold it by handle, never by reference.
         const Handle<GameObject> owner(c->gameObject_);
         c->MarkDestroyPending();
+        c->gameObject_->TouchStructure();
         Handle<Component> self(c);
         if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && b->live_) {
             OnBehaviourDisabled(*b);
@@ -249,7 +258,11 @@ void World::DestroyNow(Object* object) {
         if (go == nullptr || self.Get() == nullptr) return;
         auto& list = go->components_;
         auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
-        if (it != list.end()) list.erase(it);
+        if (it != list.end()) {
+            go->types_.erase(go->types_.begin() + (it - list.begin()));
+            list.erase(it);
+        }
+        go->TouchStructure();
     }
 }
 

@@ -82,18 +82,18 @@ std::shared_ptr<void> Runtime::AddHook(FramePhase phase, std::function<void()> f
 void Runtime::RunHooks(FramePhase phase) {
     auto& list = hooks_[static_cast<int>(phase)];
     if (list.empty()) return;
-    std::vector<std::shared_ptr<std::function<void()>>> live;
-    live.reserve(list.size());
-    std::size_t expired = 0;
-    for (auto& w : list) {
-        if (auto h = w.lock()) {
-            live.push_back(std::move(h));
+    // By index over the live list, no copy: a hook may add hooks (they run from the next frame, as the
+    // count is taken first) and may drop tokens (their slots are skipped now and removed after the pass).
+    const std::size_t count = list.size();
+    bool expired = false;
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        if (std::shared_ptr<std::function<void()>> h = list[i].lock()) {
+            (*h)();
         } else {
-            ++expired;
+            expired = true;
         }
     }
-    if (expired > 0) std::erase_if(list, [](const auto& w) { return w.expired(); });
-    for (auto& h : live) (*h)();
+    if (expired) std::erase_if(list, [](const auto& w) { return w.expired(); });
 }
 
 void Runtime::Step() {

@@ -15,9 +15,11 @@ namespace engine {
 Canvas* Canvas::ParentCanvas() const {
     const Transform* parent = GetTransform().Parent();
     for (const Transform* t = parent; t != nullptr; t = t->Parent()) {
-        for (Canvas* c : t->GetGameObject().GetComponents<Canvas>()) {
-            if (c->IsEnabled()) return c;
-        }
+        Canvas* found = nullptr;
+        t->GetGameObject().ForEachComponent<Canvas>([&](Canvas& c) {
+            if (found == nullptr && c.IsEnabled()) found = &c;
+        });
+        if (found != nullptr) return found;
     }
     return nullptr;
 }

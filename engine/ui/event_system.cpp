@@ -43,7 +43,7 @@ EventSystem::Pointer& EventSystem::State(int id) {
 
 void EventSystem::Process(const std::vector<PointerEvent>& events) {
     if (events.empty()) return;
-    Ui().Refresh();
+    Ui().Update();
     for (const PointerEvent& e : events) ProcessEvent(e);
 }
 

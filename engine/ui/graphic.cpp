@@ -75,7 +75,7 @@ Graphic::Graphic(const Graphic& other)
 void Graphic::SetColor(const glm::vec4& c) {
     if (c == color_) return;
     color_ = c;
-    dirty_ = true;
+    SetVerticesDirty();
 }
 
 void Graphic::SetAlpha(float a) {
@@ -83,7 +83,13 @@ void Graphic::SetAlpha(float a) {
 }
 
 RectTransform& Graphic::Rect() const {
-    return RectTransform::Require(GetGameObject());
+    // Asked for on every draw: kept until any object's components change.
+    const std::uint64_t now = GameObject::HierarchyVersion();
+    if (rect_ == nullptr || rectSeen_ != now) {
+        rect_ = &RectTransform::Require(GetGameObject());
+        rectSeen_ = GameObject::HierarchyVersion();
+    }
+    return *rect_;
 }
 
 Canvas* Graphic::GetCanvas() const {
@@ -114,7 +120,7 @@ void Graphic::ReadGraphicProperties(const nlohmann::json& props, const ReadConte
     if (detail::ReadString(props, "material", material, ctx) && !material.empty()) {
         material_ = Materials::Find(material);  // logs and stays default when unknown
     }
-    dirty_ = true;
+    SetVerticesDirty();
 }
 
 void MeshGraphic::AddQuad(const Vertex2D (&corners)[4]) {

@@ -65,11 +65,18 @@ public:
     // A second colour multiplied in at draw time, owned by controls (button tints), so game code can set
     // Color freely.
     [[nodiscard]] glm::vec4 Tint() const { return tint_; }
-    void SetTint(const glm::vec4& t) { tint_ = t; }
+    void SetTint(const glm::vec4& t) {
+        if (t == tint_) return;
+        tint_ = t;
+        Touched();
+    }
 
     // nullptr: the default UI material. The grey material is Materials::GreyUi().
     [[nodiscard]] const std::shared_ptr<Material>& GetMaterial() const { return material_; }
-    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    void SetMaterial(std::shared_ptr<Material> material) {
+        material_ = std::move(material);
+        Touched();
+    }
 
     // Whether the event system may hit it (alpha does not matter: clear tap masks still catch touches).
     bool raycastTarget = true;
@@ -80,13 +87,21 @@ public:
 
     // The mesh for the current rectangle, rebuilt when something changed.
     const UiMesh& Mesh(const MeshContext& ctx);
-    void SetVerticesDirty() { dirty_ = true; }
+    void SetVerticesDirty() {
+        dirty_ = true;
+        Touched();
+    }
+    // Bumped by every change to what this graphic draws (colour, tint, material, mesh); the UI pass and the
+    // renderer rebuild only canvases whose graphics moved it.
+    [[nodiscard]] std::uint64_t DrawVersion() const { return drawVersion_; }
+    // Bumped by a change to any graphic: lets a frame with no change skip looking at each graphic.
+    [[nodiscard]] static std::uint64_t AnyDrawVersion() { return anyDrawVersion_; }
 
     [[nodiscard]] RectTransform& Rect() const;
     // The nearest canvas above (or on) this object; nullptr when none.
     [[nodiscard]] Canvas* GetCanvas() const;
 
-    void OnEnable() override { dirty_ = true; }
+    void OnEnable() override { SetVerticesDirty(); }
 
 protected:
     // Fills mesh in local space for the rectangle; the default is one quad of the rectangle in Color.
@@ -94,6 +109,10 @@ protected:
     void ReadGraphicProperties(const nlohmann::json& props, const ReadContext& ctx);
 
 private:
+    void Touched() {
+        ++drawVersion_;
+        ++anyDrawVersion_;
+    }
     glm::vec4 color_{1.0f};
     glm::vec4 tint_{1.0f};
     std::shared_ptr<Material> material_;
@@ -101,6 +120,10 @@ private:
     UiRect builtRect_;
     float builtScale_ = 0.0f;
     bool dirty_ = true;
+    std::uint64_t drawVersion_ = 1;
+    mutable RectTransform* rect_ = nullptr;
+    mutable std::uint64_t rectSeen_ = 0;
+    inline static std::uint64_t anyDrawVersion_ = 1;
 };
 
 // A graphic from code-made shapes (quads and triangle fans with vertex colours), for path lines, cut-outs

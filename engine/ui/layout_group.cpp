@@ -185,10 +185,12 @@ void LayoutElement::ReadProperties(const nlohmann::json& props, const ReadContex
 void ContentSizeFitter::Fit() {
     if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return;
     RectTransform& rt = RectTransform::Require(GetGameObject());
-    const glm::vec2 preferred = PreferredSizeOf(rt);
+    // Width first: a wrapping text's preferred height depends on the width it gets, so asking for both at
+    // once would take a second pass to settle.
     if (horizontalFit != FitMode::Unconstrained)
-        rt.SetSizeWithCurrentAnchors(RectAxis::Horizontal, preferred.x);
-    if (verticalFit != FitMode::Unconstrained) rt.SetSizeWithCurrentAnchors(RectAxis::Vertical, preferred.y);
+        rt.SetSizeWithCurrentAnchors(RectAxis::Horizontal, PreferredSizeOf(rt).x);
+    if (verticalFit != FitMode::Unconstrained)
+        rt.SetSizeWithCurrentAnchors(RectAxis::Vertical, PreferredSizeOf(rt).y);
 }
 
 void ContentSizeFitter::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {

@@ -90,8 +90,8 @@ template <class H>
 std::vector<H*> HandlersOn(const GameObject& go) {
     std::vector<H*> out;
     for (const auto& c : go.Components()) {
-        if (c->IsDestroyPending()) continue;
-        if (auto* h = dynamic_cast<H*>(c.get())) out.push_back(h);
+        if (c->IsDestroyPending() || !c->template IsA<H>()) continue;
+        if (auto* h = dynamic_cast<H*>(c.get())) out.push_back(h);  // a cross-cast, on matches only
     }
     return out;
 }
@@ -100,8 +100,9 @@ std::vector<H*> HandlersOn(const GameObject& go) {
 template <class H>
 GameObject* FindEventHandler(GameObject* go) {
     for (GameObject* g = go; g != nullptr;) {
-        for (H* h : HandlersOn<H>(*g)) {
-            auto* b = dynamic_cast<Behaviour*>(h);
+        for (const auto& c : g->Components()) {
+            if (c->IsDestroyPending() || !c->template IsA<H>()) continue;
+            auto* b = c->template IsA<Behaviour>() ? static_cast<Behaviour*>(c.get()) : nullptr;
             if (b == nullptr || b->IsActiveAndEnabled()) return g;
         }
         Transform* parent = g->GetTransform().Parent();

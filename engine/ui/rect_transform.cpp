@@ -110,27 +110,28 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     SyncFromTransform();
     anchorMin_ = min;
     anchorMax_ = max;
-    TouchLayout();
+    Touched();
     Place(ParentRect());
 }
 
 void RectTransform::SetPivot(glm::vec2 v) {
     SyncFromTransform();
     pivot_ = v;
-    TouchLayout();
+    Touched();
     Place(ParentRect());
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 v) {
     SyncFromTransform();
     anchoredPosition_ = v;
+    ++changes_;
     Place(ParentRect());
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 v) {
     if (v == sizeDelta_) return;
     sizeDelta_ = v;
-    TouchLayout();
+    Touched();
 }
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
@@ -138,7 +139,7 @@ void RectTransform::SetOffsetMin(glm::vec2 v) {
     const glm::vec2 offset = v - OffsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += offset * (glm::vec2(1.0f) - pivot_);
-    TouchLayout();
+    Touched();
     Place(ParentRect());
 }
 
@@ -147,7 +148,7 @@ void RectTransform::SetOffsetMax(glm::vec2 v) {
     const glm::vec2 offset = v - OffsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += offset * pivot_;
-    TouchLayout();
+    Touched();
     Place(ParentRect());
 }
 
@@ -157,7 +158,7 @@ void RectTransform::Stretch() {
     anchorMax_ = glm::vec2(1.0f);
     sizeDelta_ = glm::vec2(0.0f);
     anchoredPosition_ = glm::vec2(0.0f);
-    TouchLayout();
+    Touched();
     Place(ParentRect());
 }
 
@@ -176,7 +177,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     anchorMin_[i] = anchorMax_[i] = fromEnd ? 1.0f : 0.0f;
     sizeDelta_[i] = size;
     anchoredPosition_[i] = fromEnd ? -inset - size * (1.0f - pivot_[i]) : inset + size * pivot_[i];
-    TouchLayout();
+    Touched();
     Place(ParentRect());
 }
 
@@ -187,7 +188,7 @@ void RectTransform::ReadProperties(const nlohmann::json& props, const ReadContex
     detail::ReadVec2(props, "pivot", pivot_, ctx);
     detail::ReadVec2(props, "anchoredPosition", anchoredPosition_, ctx);
     detail::ReadVec2(props, "sizeDelta", sizeDelta_, ctx);
-    TouchLayout();
+    Touched();
     glm::vec2 offset;
     if (detail::ReadVec2(props, "offsetMin", offset = OffsetMin(), ctx)) SetOffsetMin(offset);
     if (detail::ReadVec2(props, "offsetMax", offset = OffsetMax(), ctx)) SetOffsetMax(offset);

@@ -83,11 +83,17 @@ public:
     // Bumped by every change to any rectangle; caches of computed sizes compare against it.
     static std::uint64_t LayoutGeneration() { return generation_; }
     static void TouchLayout() { ++generation_; }
+    // Bumped by every setter of this rectangle; the UI pass re-lays out only rectangles whose count moved.
+    [[nodiscard]] std::uint64_t Changes() const { return changes_; }
 
 private:
     [[nodiscard]] glm::vec2 AnchorReference(const UiRect& parentRect) const;
     [[nodiscard]] glm::vec2 LocalXY() const;
     void Place(const UiRect& parentRect);
+    void Touched() {
+        ++changes_;
+        TouchLayout();
+    }
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};
@@ -100,6 +106,7 @@ private:
     mutable std::uint64_t cachedGeneration_ = 0;
     mutable glm::vec2 cachedSize_{0.0f};
     mutable const Transform* cachedParent_ = nullptr;
+    std::uint64_t changes_ = 0;
     inline static std::uint64_t generation_ = 1;
 };
 

@@ -66,7 +66,7 @@ std::vector<std::shared_ptr<void>> InstallUi(Runtime& runtime) {
         world->Service<EventSystem>().Process(rt->GetInput());
     }));
     tokens.push_back(
-        runtime.AddHook(FramePhase::LateUpdate, [world] { world->Service<UiSystem>().Refresh(); }));
+        runtime.AddHook(FramePhase::LateUpdate, [world] { world->Service<UiSystem>().Update(); }));
     tokens.push_back(UiRenderer::InstallOverlay(*world));
     return tokens;
 }

@@ -424,7 +424,7 @@ void PhysicsScene::RemoveClient(StepClient& client) {
 }
 
 void PhysicsScene::Sync(bool checkLayers) {
-    const std::uint64_t changes = Transform::ChangeCount();
+    const std::uint64_t changes = Transform::AnyVersion();
     if (!checkLayers && !dirty_ && changes == syncedChanges_) return;  // nothing moved since the last sync
     syncedChanges_ = changes;
     dirty_ = false;

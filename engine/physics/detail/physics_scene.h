@@ -166,7 +166,7 @@ private:
     std::vector<ContactPair> previous_;
     std::vector<ContactPair> current_;
     std::array<std::uint32_t, 32> matrix_{};
-    std::uint64_t syncedChanges_ = ~std::uint64_t{0};  // Transform::ChangeCount() at the last full sync
+    std::uint64_t syncedChanges_ = ~std::uint64_t{0};  // Transform::AnyVersion() at the last full sync
     bool dirty_ = true;
     int restingLeaves_ = 0;  // leaves of the broadphase's static tree at its last rebuild
 };
