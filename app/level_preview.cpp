@@ -39,12 +39,14 @@ engine::Color ColorOf(game::EnemyPositionKind kind) {
     }
 }
 
-void AddPost(engine::Transform& parent, const engine::Transform& at, const engine::Color& color, bool spawn) {
+void AddPost(engine::Transform& parent, const engine::Transform& at, const engine::Color& color, bool spawn,
+             float width = 0.0f) {
     engine::GameObject& post = engine::GameObject::Create(spawn ? "SpawnPost" : "CoverPost", &parent);
     post.SetLayer(kIgnoreRaycastLayer);
     post.GetTransform().SetPosition(at.Position() + glm::vec3(0.0f, 0.6f, 0.0f));
     // Spawn posts are fatter, so spawns and covers of one kind tell apart.
-    post.GetTransform().SetLocalScale(spawn ? glm::vec3(0.3f, 0.6f, 0.3f) : glm::vec3(0.14f, 0.6f, 0.14f));
+    if (width <= 0.0f) width = spawn ? 0.3f : 0.14f;
+    post.GetTransform().SetLocalScale({width, 0.6f, width});
     auto& renderer = post.AddComponent<engine::MeshRenderer>();
     renderer.mesh = engine::Mesh::Primitive(engine::PrimitiveType::Cylinder);
     renderer.material = engine::Materials::MakeColored(color, engine::Shaders::kUnlit);
@@ -79,7 +81,7 @@ void CreateMarkerPosts(const game::SceneAreaData& area) {
     engine::GameObject& root = engine::GameObject::Create("MarkerPosts");
     engine::Transform& parent = root.GetTransform();
     if (const game::PlayerSpawnPoint* spawn = area.playerStartPoint.Get())
-        AddPost(parent, spawn->GetTransform(), kPlayerColor, true);
+        AddPost(parent, spawn->GetTransform(), kPlayerColor, true, 0.04f);  // thin: the camera looks past it
     for (const auto& cover : area.playerCoverPoints) {
         if (const game::PlayerCoverPoint* p = cover.Get())
             AddPost(parent, p->GetTransform(), kPlayerColor, false);

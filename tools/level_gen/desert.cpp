@@ -152,14 +152,14 @@ void PlatformBlock(Json& g, glm::vec3 lo, glm::vec3 hi, int index) {
 Theme DesertTheme() {
     Theme t;
     t.sceneName = "Level_Desert";
-    t.ground = Rgb(218, 188, 134);
-    t.roof = Rgb(190, 156, 112);
+    t.ground = Rgb(190, 152, 100);
+    t.roof = Rgb(170, 136, 96);
     t.bridge = Rgb(122, 88, 54);
     t.ramp = Rgb(200, 164, 116);
     t.skyHigh = Rgb(124, 176, 226);
     t.skyHaze = Rgb(240, 222, 184);
     t.lightColor = Rgb(255, 238, 208);
-    t.lightIntensity = 1.1f;
+    t.lightIntensity = 0.75f;
     t.lightRotation = {55.0f, -40.0f, 0.0f};
     t.groundMaxZ = 54.0f;
     t.upper.height = 3.6f;

@@ -148,14 +148,14 @@ void PlatformBlock(Json& g, glm::vec3 lo, glm::vec3 hi, int index) {
 Theme FactoryTheme() {
     Theme t;
     t.sceneName = "Level_Factory";
-    t.ground = Rgb(112, 114, 118);
+    t.ground = Rgb(96, 98, 102);
     t.roof = Rgb(104, 110, 118);
     t.bridge = Rgb(104, 110, 118);
     t.ramp = Rgb(180, 150, 40);
     t.skyHigh = Rgb(150, 166, 186);
     t.skyHaze = Rgb(204, 204, 198);
     t.lightColor = Rgb(242, 246, 255);
-    t.lightIntensity = 0.95f;
+    t.lightIntensity = 0.8f;
     t.lightRotation = {60.0f, 25.0f, 0.0f};
     t.groundMaxZ = 50.0f;
     t.upper.height = 4.0f;

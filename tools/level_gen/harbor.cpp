@@ -150,14 +150,14 @@ void PlatformBlock(Json& g, glm::vec3 lo, glm::vec3 hi, int index) {
 Theme HarborTheme() {
     Theme t;
     t.sceneName = "Level_Harbor";
-    t.ground = Rgb(150, 150, 144);
+    t.ground = Rgb(124, 126, 124);
     t.roof = Rgb(126, 70, 56);
     t.bridge = Rgb(88, 94, 102);
     t.ramp = Rgb(110, 112, 116);
     t.skyHigh = Rgb(110, 165, 222);
     t.skyHaze = Rgb(196, 218, 232);
     t.lightColor = Rgb(255, 250, 240);
-    t.lightIntensity = 1.05f;
+    t.lightIntensity = 0.8f;
     t.lightRotation = {48.0f, -35.0f, 0.0f};
     t.groundMaxZ = 46.0f;
     t.upper.height = 2.6f;
