@@ -10,6 +10,7 @@
 #include "core/data/config_loader.h"
 #include "core/data/global_state.h"
 #include "core/data/level_config_service.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -243,7 +244,8 @@ std::string SceneService::GetLastNamePart(std::string_view name) {
 
 std::string SceneService::GetActiveSceneName() {
     engine::World* world = engine::World::Current();
-    return world != nullptr ? world->Scenes().ActiveScene().Name() : std::string();
+    // A scene loaded by its bundle path carries the path as its name; the name is its last part.
+    return world != nullptr ? engine::SceneNameFromPath(world->Scenes().ActiveScene().Name()) : std::string();
 }
 
 }  // namespace game
