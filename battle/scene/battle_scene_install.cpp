@@ -14,6 +14,7 @@
 #include "engine/assets/template_reader.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/render/render.h"
 
 namespace game {
@@ -71,6 +72,7 @@ void RegisterPlaceholder(engine::ComponentRegistry& registry) {
 
 void RegisterBattleSceneComponents() {
     engine::RegisterRenderComponents();
+    engine::RegisterNavComponents();
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     RegisterPlaceholder<0>(registry);
     RegisterPlaceholder<1>(registry);

@@ -1,5 +1,7 @@
 #include "battle/scene/scene_service.h"
 
+#include "battle/scene/level_nav.h"
+
 #include <fmt/format.h>
 
 #include "core/app/app_facade.h"
@@ -10,10 +12,12 @@
 #include "core/data/config_loader.h"
 #include "core/data/global_state.h"
 #include "core/data/level_config_service.h"
+#include "engine/assets/asset.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/nav/navigation.h"
 #include "engine/time/time.h"
 
 namespace game {
@@ -73,7 +77,31 @@ void SceneService::LoadSceneBundle(const std::string& sceneName) {
     loading_ = true;
     const std::string path = fmt::format(kScenePathFormat, sceneName);
     if (LoadingScreen* screen = GlobalState::LoadingScreen.Get()) screen->GetGameObject().SetActive(true);
-    AssetBundleManager::Instance().Load(path, [this](AssetBundleInfo* info) { OnSceneBundleLoaded(info); });
+    // The baked nav mesh first (kept as bytes: the scene switch may free its bundle), then the scene.
+    navBytes_.clear();
+    AssetBundleManager::Instance().Load(LevelNavAssetPath(sceneName), [this, path](AssetBundleInfo* nav) {
+        if (nav != nullptr) {
+            if (auto bytes = std::dynamic_pointer_cast<engine::BytesAsset>(nav->MainObject()))
+                navBytes_.assign(bytes->Bytes().begin(), bytes->Bytes().end());
+        }
+        AssetBundleManager::Instance().Load(path,
+                                            [this](AssetBundleInfo* info) { OnSceneBundleLoaded(info); });
+    });
+}
+
+void SceneService::InstallNavMesh() {
+    engine::World* world = engine::World::Current();
+    if (world == nullptr) return;
+    engine::Navigation& nav = engine::Navigation::Of(*world);
+    const std::string source = LevelNavAssetPath(current_.sceneName);
+    if (!navBytes_.empty() && nav.LoadMesh(navBytes_, source)) return;
+    engine::Log::Warn("scene: '{}' has no baked nav mesh; building one from the scene's colliders",
+                      current_.sceneName);
+    const std::vector<std::uint8_t> baked = BakeLevelNavMesh(world->Scenes().ActiveScene().Roots());
+    if (baked.empty() || !nav.LoadMesh(baked, source)) {
+        engine::Log::Error("scene: no nav mesh could be built for '{}'", current_.sceneName);
+        nav.ClearMesh();
+    }
 }
 
 void SceneService::OnSceneBundleLoaded(AssetBundleInfo* info) {
@@ -113,6 +141,7 @@ bool SceneService::BuildArea() {
     }
     warnedKinds_.clear();
     current_.Init(*areaObject, hooks_.applySceneCameraParams);
+    InstallNavMesh();
     AppFacade::GetInstance().SendNotification(AppNotification::LoadPlayer);
     return true;
 }

@@ -4,6 +4,7 @@
 //   SceneService::Instance().LoadLevelScene();  // a battle starts: bundle, scene switch, scan, LoadPlayer
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -105,9 +106,12 @@ private:
     [[nodiscard]] std::vector<EnemyCoverPoint*> CoverPoints(EnemyPositionKind kind);
     void WarnMissingKind(EnemyPositionKind kind, const char* what);
     static void HideLoadingScreen(const std::string& scenePath);
+    // The level's baked nav mesh becomes the world's; without one it is built from the scene, with a warning.
+    void InstallNavMesh();
 
     bool loading_ = false;
     SceneData current_;
+    std::vector<std::uint8_t> navBytes_;  // the baked nav mesh of the scene being loaded
     std::map<int, SceneConfigRow> sceneRows_;
     std::map<int, ObstacleConfigRow> obstacleRows_;
     std::set<std::pair<int, std::string>> warnedKinds_;  // per area: each missing kind warns once

@@ -9,6 +9,7 @@
 
 #include "battle/scene/scene_service.h"
 #include "engine/core/game_object.h"
+#include "engine/nav/navigation.h"
 #include "engine/render/light.h"
 #include "tests/support/level_scene_harness.h"
 
@@ -167,6 +168,28 @@ TEST_P(ShippedLevelScene, EnemyPointsAreInFrontWithinTheCameraLimitsAndRange) {
             EXPECT_LE(range, 40.0f);
         }
     }
+}
+
+TEST_P(ShippedLevelScene, ShipsABakedNavMeshOnWhichEveryCoverIsReachableFromItsSpawns) {
+    game::SceneAreaData& area = Area();
+    engine::Navigation& nav = engine::Navigation::Of(harness_.World());
+    ASSERT_TRUE(nav.HasMesh());
+    for (EnemyPositionKind kind : {EnemyPositionKind::LowerLevel, EnemyPositionKind::UpperLevel}) {
+        for (const auto& spawn : area.enemySpawnPoints.at(kind)) {
+            for (const auto& cover : area.enemyCoverPoints.at(kind)) {
+                const glm::vec3 from = spawn.Get()->GetTransform().Position();
+                const glm::vec3 to = cover.Get()->GetTransform().Position();
+                EXPECT_TRUE(nav.IsReachable(from, to, 1.0f))
+                    << spawn.Get()->GetGameObject().Name() << " to " << cover.Get()->GetGameObject().Name()
+                    << " of kind " << static_cast<int>(kind);
+            }
+        }
+    }
+    const glm::vec3 left = area.playerCoverPoints[0].Get()->GetTransform().Position();
+    const glm::vec3 right = area.playerCoverPoints[1].Get()->GetTransform().Position();
+    EXPECT_TRUE(nav.IsReachable(left, right, 1.0f));
+    EXPECT_TRUE(nav.IsReachable(right, left, 1.0f));
+    EXPECT_TRUE(nav.IsReachable(area.playerStartPoint.Get()->GetTransform().Position(), left, 1.0f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelScene,
