@@ -169,10 +169,11 @@ bool CoverObstacle::HasLabel() const {
 
 void CoverObstacle::ShowHpLabel() {
     if (!HasLabel()) return;
-    // Float throughout, so 10 % of the label base reads "10%", not "11%".
     const float share = currentHp_ / labelBaseHp_;
     if (share > 0.0f) hpLabel.Get()->SetActive(true);
-    const int percent = std::max(0, static_cast<int>(std::ceil(share * 100.0f)));
+    // Rounded up, but float noise is not a percent: 60 of 200 HP is 30.000002 % and reads "30%".
+    constexpr float kNoise = 1e-3f;
+    const int percent = std::max(0, static_cast<int>(std::ceil(share * 100.0f - kNoise)));
     hpText.Get()->SetText(fmt::format("{}%", percent));
 
     engine::UiImage* bar = hpBar.Get();
