@@ -129,6 +129,14 @@ void Scenery(Json& g) {
                 "Wheel" + std::to_string(static_cast<int>(x * 10)) + std::to_string(static_cast<int>(z * 10)),
                 {x, 0.35f, z}, 0.7f, 0.3f, Rgb(30, 28, 26), {0.0f, 0.0f, 90.0f}, false);
     AddChild(g, std::move(car));
+    // Tyre tracks, rubble and a water well.
+    for (float x : {-0.9f, 0.9f})
+        AddDecal(g, "Track" + std::to_string(static_cast<int>(x * 10)), {x + 3.0f, 0.0f, 10.0f},
+                 {0.35f, 14.0f}, Rgb(170, 134, 88), 8.0f);
+    AddBox(g, "Rubble0", {-5.5f, 0.2f, 9.0f}, {0.9f, 0.4f, 0.7f}, kMudDark, {0.0f, 30.0f, 0.0f});
+    AddBox(g, "Rubble1", {-4.8f, 0.15f, 9.6f}, {0.5f, 0.3f, 0.5f}, kMudDark, {0.0f, 65.0f, 0.0f});
+    AddCylinder(g, "Well", {6.0f, 0.45f, 9.5f}, 1.6f, 0.9f, Rgb(176, 150, 112));
+    AddCylinder(g, "WellWater", {6.0f, 0.91f, 9.5f}, 1.2f, 0.02f, Rgb(40, 70, 90), {}, false);
     // Wheel ruts and a dusty path through the gate.
     AddDecal(g, "Path", {0.0f, 0.0f, 22.0f}, {5.0f, 40.0f}, Rgb(204, 172, 124));
 }

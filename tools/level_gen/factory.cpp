@@ -117,6 +117,22 @@ void Scenery(Json& g) {
     AddChild(g, std::move(fork));
     AddCabinet(g, "CabinetL", {-14.0f, 0.0f, 2.0f}, {2.4f, 2.2f, 0.9f});
     AddCabinet(g, "CabinetR", {13.5f, 0.0f, 1.5f}, {1.6f, 1.8f, 0.8f});
+    // Floor slab joints, oil stains, a hazard-striped strip in front of the covers.
+    for (int i = 0; i < 14; ++i)
+        AddDecal(g, "Joint" + std::to_string(i), {0.0f, 0.0f, -8.0f + i * 4.0f}, {52.0f, 0.08f},
+                 Rgb(70, 72, 76));
+    for (int i = 0; i < 2; ++i)
+        AddDecal(g, "Joint" + std::to_string(14 + i), {i == 0 ? -12.0f : 12.0f, 0.0f, 19.0f}, {0.08f, 56.0f},
+                 Rgb(70, 72, 76));
+    AddDecal(g, "Stain0", {-2.5f, 0.0f, 7.0f}, {2.2f, 1.4f}, Rgb(62, 62, 64), 20.0f);
+    AddDecal(g, "Stain1", {3.0f, 0.0f, 14.0f}, {1.6f, 2.4f}, Rgb(66, 66, 70), -35.0f);
+    for (int i = 0; i < 10; ++i)
+        AddDecal(g, "Stripe" + std::to_string(i), {-4.5f + i * 1.0f, 0.0f, 5.0f}, {0.5f, 0.6f},
+                 i % 2 ? Rgb(30, 30, 30) : kYellow, 35.0f);
+    // Crates stacked by the walkway.
+    AddBox(g, "StackA", {8.5f, 0.6f, 7.0f}, {1.2f, 1.2f, 1.2f}, Rgb(160, 124, 76));
+    AddBox(g, "StackB", {8.4f, 1.7f, 7.0f}, {1.0f, 1.0f, 1.0f}, Rgb(170, 132, 82), {0.0f, 12.0f, 0.0f});
+    AddBox(g, "StackC", {-6.5f, 0.5f, 3.0f}, {1.0f, 1.0f, 1.4f}, Rgb(110, 120, 80));
     // Hazard lines: walkways and the loading bay.
     for (float x : {-7.5f, 7.5f})
         AddDecal(g, "Walk" + std::to_string(static_cast<int>(x)), {x, 0, 18}, {0.3f, 56}, kYellow);

@@ -15,10 +15,10 @@ void AddContainer(Json& g, const std::string& name, glm::vec3 base, glm::vec3 si
     const int ribs = static_cast<int>(size.x / 1.1f);
     for (int i = 1; i < ribs; ++i) {
         const float x = base.x - size.x / 2.0f + i * size.x / static_cast<float>(ribs);
-        for (float zSign : {-1.0f, 1.0f})
-            AddBox(g, name + "Rib" + std::to_string(i) + (zSign < 0 ? "F" : "B"),
-                   {x, base.y + size.y / 2.0f, base.z + zSign * (size.z / 2.0f + 0.02f)},
-                   {0.12f, size.y - 0.15f, 0.04f}, Shade(color, 0.72f), {}, false);
+        // Ribs on the side that faces the player only: the far side is never seen.
+        AddBox(g, name + "Rib" + std::to_string(i),
+               {x, base.y + size.y / 2.0f, base.z - size.z / 2.0f - 0.02f}, {0.12f, size.y - 0.15f, 0.04f},
+               Shade(color, 0.72f), {}, false);
     }
 }
 
@@ -107,6 +107,11 @@ void Scenery(Json& g) {
                            .color = Rgb(30, 92, 132),
                            .layer = "Water",
                            .collider = false}));
+    // Concrete slab joints and lane markings on the quay.
+    for (int i = 0; i < 14; ++i)
+        AddDecal(g, "Joint" + std::to_string(i), {0.0f, 0.0f, -8.0f + i * 4.0f}, {60.0f, 0.08f},
+                 Rgb(96, 98, 96));
+    AddDecal(g, "Hatching", {0.0f, 0.0f, 9.5f}, {4.0f, 2.0f}, Rgb(230, 190, 40), 45.0f);
     // Lane markings on the quay.
     for (float x : {-8.0f, 8.0f})
         AddDecal(g, "Lane" + std::to_string(static_cast<int>(x)), {x, 0, 16}, {0.2f, 52}, Rgb(222, 222, 214));
