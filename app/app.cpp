@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/app/game_install.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/language_service.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/haptics/vibrator.h"
@@ -108,15 +108,15 @@ int RunApp(const AppOptions& options) {
         if (!options.remoteConfigUrl.empty()) settings.remoteConfigUrl = options.remoteConfigUrl;
         if (!options.country.empty()) settings.countryCode = options.country;
         if (!options.bundlesDir.empty()) settings.bundlesDir = options.bundlesDir;
-        // The level map's first opening sends LoadCamera; until the level map exists, the app sends it once
-        // the main scene has started, so the first load runs to its end and the loading screen clears.
-        // TODO(main menu and level map issue): remove when the level map sends it.
+        // The level map's first opening is to send LoadCamera; as there is no level map, the app sends it
+        // once the main scene has started, so the first load runs to its end and the loading screen clears.
+        // TODO: remove once the level map sends LoadCamera on its first opening.
         majorLoaded =
             world.Scenes().SubscribeLoaded([sent = false](const engine::SceneLoadedEvent& e) mutable {
                 if (e.name != "Major" || sent) return;
                 sent = true;
                 engine::Timers().Once(0.0f, [] {
-                    game::AppFacade::GetInstance().SendNotification(game::AppNotification::LoadCamera);
+                    game::Facade::Instance().SendNotification(game::AppNotification::LoadCamera);
                 });
             });
         for (std::shared_ptr<void>& token : game::InstallBattleScene(world))

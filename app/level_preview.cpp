@@ -3,12 +3,12 @@
 #include <string>
 
 #include "battle/scene/scene_service.h"
-#include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/app/loading_command.h"
 #include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
 #include "core/data/level_progress_service.h"
+#include "core/framework/facade.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -112,7 +112,7 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
         if (showMarkers) CreateMarkerPosts(area);
         // TODO: no player yet: the player service builds the player here and the enemy load follows; the
         // app ends the loading itself.
-        game::AppFacade::GetInstance().SendNotification(game::AppNotification::ClearLoading);
+        game::Facade::Instance().SendNotification(game::AppNotification::ClearLoading);
     };
 
     // Once the first load has closed, start the battle load the way the game flow will.

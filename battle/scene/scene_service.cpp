@@ -4,14 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/app/loading_screen.h"
 #include "core/assets/asset_bundle_info.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/config_loader.h"
 #include "core/data/global_state.h"
 #include "core/data/level_config_service.h"
+#include "core/framework/facade.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/log.h"
@@ -113,7 +113,7 @@ void SceneService::OnSceneBundleLoaded(AssetBundleInfo* info) {
         return;
     }
     GlobalState::SceneToLoad = scenePath;
-    AppFacade::GetInstance().SendNotification(AppNotification::LoadScene);
+    Facade::Instance().SendNotification(AppNotification::LoadScene);
 }
 
 void SceneService::OnSceneLoaded() {
@@ -142,7 +142,7 @@ bool SceneService::BuildArea() {
     warnedKinds_.clear();
     current_.Init(*areaObject, hooks_.applySceneCameraParams);
     InstallNavMesh();
-    AppFacade::GetInstance().SendNotification(AppNotification::LoadPlayer);
+    Facade::Instance().SendNotification(AppNotification::LoadPlayer);
     return true;
 }
 

@@ -10,11 +10,11 @@
 #include <iterator>
 
 #include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/app/game_install.h"
 #include "core/app/loading_screen.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/global_state.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/runtime/runtime.h"
@@ -57,7 +57,7 @@ void BM_StartToClearLoading(benchmark::State& state) {
                 cameraSent = true;  // what the level map's first opening sends
                 majorSeconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                game::AppFacade::GetInstance().SendNotification(game::AppNotification::LoadCamera);
+                game::Facade::Instance().SendNotification(game::AppNotification::LoadCamera);
             }
             game::LoadingScreen* screen = game::GlobalState::LoadingScreen.Get();
             cleared = cameraSent && screen != nullptr && screen->IsFirstLoadClosed();

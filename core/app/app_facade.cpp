@@ -32,7 +32,7 @@ int IndexOf(std::string_view name) {
 
 }  // namespace
 
-Facade& AppFacade::GetInstance() {
+Facade& AppFacade::Create() {
     Facade& facade = InstanceOrCreate(
         []() -> std::shared_ptr<Facade> { return std::shared_ptr<Facade>(new AppFacade()); });
     if (dynamic_cast<AppFacade*>(&facade) == nullptr) {

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/app/game_data_service.h"
 #include "core/data/global_state.h"
 #include "core/data/language_service.h"
@@ -14,6 +13,7 @@
 #include "core/data/remote_config_service.h"
 #include "core/data/wallet_service.h"
 #include "core/framework/fsm_manager.h"
+#include "core/notifications/app_notifications.h"
 #include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -74,12 +74,12 @@ void GameBootstrap::OnCreated() {
     // 5. Numbers are written and read in the invariant form on every thread.
     std::locale::global(std::locale::classic());
 
-    // 6. The ad SDK's start-up goes here, in this order, with the ad issue: AdService test flag = WithoutSdk;
+    // 6. TODO: start the ad SDK here, in this order: AdService test flag = WithoutSdk;
     //    unless WithoutSdk: AdService.InitSetup, InitBanner({GlobalState::AdBannerId}, BannerAdListener),
     //    InitInterstitial({GlobalState::AdInterstitialId}, InterstitialAdListener),
     //    InitVideo({GlobalState::AdVideoId}, VideoAdListener), CreateNetwork(1, sets GlobalState::IsAdReady).
 
-    // 7. The panels; the panel service's first use builds the facade before any mediator or command runs.
+    // 7. The panels (InstallGame built the facade, with its commands, before any of this ran).
     PanelService::Instance().Init();
 
     // 8. Every service's saved state, in its fixed order.
@@ -97,7 +97,7 @@ void GameBootstrap::OnCreated() {
     EnemyManagerSlot() = std::make_unique<FsmManager>();
     PlayerManagerSlot() = std::make_unique<FsmManager>();
 
-    // 11. The battle and menu services land here, in this order, with their issues:
+    // 11. TODO: start the battle and menu services here, in this order:
     //     FlyingPickupService.RegisterPools, SceneService.Init, StaminaService.Init, FreeDiamondService.Init,
     //     WeaponShopService.Init, DamageDirectionService.Init, TutorialService.Load, BattleSkillService.Load,
     //     BulletHoleService.Init, EffectService.Init, SkinShopService.BuildSkinTable.
@@ -105,7 +105,7 @@ void GameBootstrap::OnCreated() {
 }
 
 void GameBootstrap::OnStarted() {
-    AppFacade::GetInstance().SendNotification(AppNotification::GameSignIn);
+    Facade::Instance().SendNotification(AppNotification::GameSignIn);
 }
 
 void GameBootstrap::Tick(float deltaSeconds, float unscaledDeltaSeconds) {
@@ -118,7 +118,7 @@ void GameBootstrap::OnAppPause(bool paused) {
         SaveGame();
         return;
     }
-    // Resumed: AdService.ShowSplash(GlobalState::AdSplashId, "") goes here with the ad issue.
+    // TODO: on resume, show the splash ad: AdService.ShowSplash(GlobalState::AdSplashId, "").
 }
 
 void GameBootstrap::OnAppFocus(bool /*focused*/) {}

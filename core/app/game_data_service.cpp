@@ -18,7 +18,7 @@ struct Step {
     void (*run)();
 };
 
-// Rows of services not written yet are left out; each later service adds its row at its place:
+// TODO: add the rows of the services that are still missing, at these places:
 // load: PiggyBankService and OnlineGoldPoolService after LevelProgressService, then PlayerService.LoadData,
 // EnemyService.Init, AttributeUpgradeService.Init, DailyMissionService.Init, DiamondShopService.Load before
 // DailyResetService; WeaponTrialService, AirDropService, InterstitialPacingService (InitConfig, then

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/app/app_facade.h"
 #include "core/app/game_bootstrap.h"
 #include "core/app/loading_command.h"
 #include "core/app/loading_screen.h"
@@ -80,7 +81,9 @@ void RegisterStartupComponents() {
 std::unique_ptr<GameInstallation> InstallGame(engine::Runtime& runtime, const GameSettings& settings) {
     auto installed = std::make_unique<GameInstallation>();
     RegisterStartupComponents();
+    // The game's facade, with its commands, exists before any scene, service or panel can send.
     LoadingCommand::BindAll();
+    AppFacade::Create();
 
     if (!settings.countryCode.empty()) NativeSdkBridge::Instance().SetCountryCode(settings.countryCode);
     VersionConfigLoader::Configure({.address = RemoteConfigAddress(settings),

@@ -21,8 +21,9 @@ public:
     bool startSceneLoaded = false;
 };
 
-// Registers everything (safe to call once per runtime), then loads settings.startScene. The scenes "Boot",
-// "Loading", "Major" and "Transition" are read from their bundles in the bundle folder.
+// Creates the game's facade with its commands before anything can send, registers everything (safe to call
+// once per runtime), then loads settings.startScene. The scenes "Boot", "Loading", "Major" and "Transition"
+// are read from their bundles in the bundle folder.
 [[nodiscard]] std::unique_ptr<GameInstallation> InstallGame(engine::Runtime& runtime,
                                                             const GameSettings& settings);
 

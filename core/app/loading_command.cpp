@@ -1,10 +1,10 @@
 #include "core/app/loading_command.h"
 
 #include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
 #include "core/data/remote_config_service.h"
+#include "core/notifications/app_notifications.h"
 #include "core/services/audio_service.h"
 #include "core/services/sprite_atlas_service.h"
 #include "engine/core/game_object.h"

@@ -9,9 +9,9 @@
 
 namespace game {
 
-// Steps owned by services that are not written yet; each service installs its call when it lands. A step
-// left empty is skipped, except the camera's, which answers LoadCameraFinish at once so the first load still
-// reaches ClearLoading.
+// Steps owned by other services, each installed by its service. A step left empty is skipped, except the
+// camera's, which answers LoadCameraFinish at once so the first load still reaches ClearLoading.
+// TODO: the camera, scene, player, enemy and daily-mission services are missing, so nothing installs these.
 struct LoadingSteps {
     std::function<void()> cameraInit;              // CameraService.Init
     std::function<void()> sceneLoaded;             // SceneService.OnSceneLoaded

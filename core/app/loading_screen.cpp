@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/config_loader.h"
 #include "core/data/global_state.h"
 #include "core/data/language_service.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -176,7 +176,7 @@ void LoadingScreen::OnSceneLoaded(const engine::SceneLoadedEvent& event) {
                          event.name == engine::SceneNameFromPath(pendingScenePath_);
     if (!matches) return;
     pendingScenePath_.clear();
-    AppFacade::GetInstance().SendNotification(AppNotification::LoadSceneFinish);
+    Facade::Instance().SendNotification(AppNotification::LoadSceneFinish);
 }
 
 void LoadingScreen::LoadTransitionScene(std::string_view name) {

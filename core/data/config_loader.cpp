@@ -179,6 +179,21 @@ ConfigLoader& ConfigLoader::Instance() {
     return instance;
 }
 
+void ConfigLoader::ResetForTests() {
+    ConfigLoader& loader = Instance();
+    *loader.alive_ = false;
+    loader.alive_ = std::make_shared<bool>(true);
+    loader.source_ = {};
+    loader.callback_ = {};
+    loader.owner_ = {};
+    loader.started_ = false;
+    loader.loadedCount_ = 0;
+    loader.ended_ = {};
+    loader.loaded_ = {};
+    loader.failedTables_.clear();
+    loader.tables_ = {};
+}
+
 std::string ConfigLoader::AssetPathOf(std::string_view tableName) {
     return std::string(kAssetPrefix) + std::string(tableName) + std::string(kAssetSuffix);
 }

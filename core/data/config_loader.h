@@ -42,6 +42,9 @@ public:
     ConfigLoader& operator=(const ConfigLoader&) = delete;
 
     static ConfigLoader& Instance();
+    // Tests only: the game's loader as new (no source, no rows, not started), so rows never leak from one
+    // test into the next. Completions still on their way for the old state are dropped.
+    static void ResetForTests();
 
     void SetTextSource(ConfigTextSource source) { source_ = std::move(source); }
 
@@ -68,39 +71,67 @@ public:
     [[nodiscard]] std::vector<std::string> PendingTables() const;
     [[nodiscard]] bool IsTableLoaded(std::string_view tableName) const;
 
-    // The row arrays, in table order; empty until their table has loaded (and for a failed table).
-    [[nodiscard]] const std::vector<LocalizedTextConfigRow>& LocalizedTextRows() const { return Rows<0>(); }
-    [[nodiscard]] const std::vector<SceneConfigRow>& SceneRows() const { return Rows<1>(); }
-    [[nodiscard]] const std::vector<LevelConfigRow>& LevelRows() const { return Rows<2>(); }
-    [[nodiscard]] const std::vector<LevelRewardConfigRow>& LevelRewardRows() const { return Rows<3>(); }
-    [[nodiscard]] const std::vector<GunConfigRow>& GunRows() const { return Rows<4>(); }
-    [[nodiscard]] const std::vector<EnemyConfigRow>& EnemyRows() const { return Rows<5>(); }
-    [[nodiscard]] const std::vector<PlayerLevelConfigRow>& PlayerLevelRows() const { return Rows<6>(); }
-    [[nodiscard]] const std::vector<SkinConfigRow>& SkinRows() const { return Rows<7>(); }
-    [[nodiscard]] const std::vector<ChapterConfigRow>& ChapterRows() const { return Rows<8>(); }
-    [[nodiscard]] const std::vector<TrialGunWeightConfigRow>& TrialGunWeightRows() const { return Rows<9>(); }
-    [[nodiscard]] const std::vector<MissionConfigRow>& MissionRows() const { return Rows<10>(); }
-    [[nodiscard]] const std::vector<LevelEnemyConfigRow>& LevelEnemyRows() const { return Rows<11>(); }
-    [[nodiscard]] const std::vector<OnlineBoxConfigRow>& OnlineBoxRows() const { return Rows<12>(); }
-    [[nodiscard]] const std::vector<SignInConfigRow>& SignInRows() const { return Rows<13>(); }
-    [[nodiscard]] const std::vector<DiamondShopConfigRow>& DiamondShopRows() const { return Rows<14>(); }
-    [[nodiscard]] const std::vector<GoldRewardConfigRow>& GoldRewardRows() const { return Rows<15>(); }
-    [[nodiscard]] const std::vector<ObstacleConfigRow>& ObstacleRows() const { return Rows<16>(); }
+    // The row arrays by row type; empty until their table has loaded (and for a failed table).
+    template <class Row>
+    [[nodiscard]] const std::vector<Row>& RowsOf() const {
+        return std::get<std::vector<Row>>(tables_);
+    }
+    [[nodiscard]] const std::vector<LocalizedTextConfigRow>& LocalizedTextRows() const {
+        return RowsOf<LocalizedTextConfigRow>();
+    }
+    [[nodiscard]] const std::vector<SceneConfigRow>& SceneRows() const { return RowsOf<SceneConfigRow>(); }
+    [[nodiscard]] const std::vector<LevelConfigRow>& LevelRows() const { return RowsOf<LevelConfigRow>(); }
+    [[nodiscard]] const std::vector<LevelRewardConfigRow>& LevelRewardRows() const {
+        return RowsOf<LevelRewardConfigRow>();
+    }
+    [[nodiscard]] const std::vector<GunConfigRow>& GunRows() const { return RowsOf<GunConfigRow>(); }
+    [[nodiscard]] const std::vector<EnemyConfigRow>& EnemyRows() const { return RowsOf<EnemyConfigRow>(); }
+    [[nodiscard]] const std::vector<PlayerLevelConfigRow>& PlayerLevelRows() const {
+        return RowsOf<PlayerLevelConfigRow>();
+    }
+    [[nodiscard]] const std::vector<SkinConfigRow>& SkinRows() const { return RowsOf<SkinConfigRow>(); }
+    [[nodiscard]] const std::vector<ChapterConfigRow>& ChapterRows() const {
+        return RowsOf<ChapterConfigRow>();
+    }
+    [[nodiscard]] const std::vector<TrialGunWeightConfigRow>& TrialGunWeightRows() const {
+        return RowsOf<TrialGunWeightConfigRow>();
+    }
+    [[nodiscard]] const std::vector<MissionConfigRow>& MissionRows() const {
+        return RowsOf<MissionConfigRow>();
+    }
+    [[nodiscard]] const std::vector<LevelEnemyConfigRow>& LevelEnemyRows() const {
+        return RowsOf<LevelEnemyConfigRow>();
+    }
+    [[nodiscard]] const std::vector<OnlineBoxConfigRow>& OnlineBoxRows() const {
+        return RowsOf<OnlineBoxConfigRow>();
+    }
+    [[nodiscard]] const std::vector<SignInConfigRow>& SignInRows() const { return RowsOf<SignInConfigRow>(); }
+    [[nodiscard]] const std::vector<DiamondShopConfigRow>& DiamondShopRows() const {
+        return RowsOf<DiamondShopConfigRow>();
+    }
+    [[nodiscard]] const std::vector<GoldRewardConfigRow>& GoldRewardRows() const {
+        return RowsOf<GoldRewardConfigRow>();
+    }
+    [[nodiscard]] const std::vector<ObstacleConfigRow>& ObstacleRows() const {
+        return RowsOf<ObstacleConfigRow>();
+    }
     [[nodiscard]] const std::vector<AttributeLevelConfigRow>& AttributeLevelRows() const {
-        return Rows<17>();
+        return RowsOf<AttributeLevelConfigRow>();
     }
     [[nodiscard]] const std::vector<AttributeUpgradeConfigRow>& AttributeUpgradeRows() const {
-        return Rows<18>();
+        return RowsOf<AttributeUpgradeConfigRow>();
     }
     [[nodiscard]] const std::vector<AttributeMaxLevelConfigRow>& AttributeMaxLevelRows() const {
-        return Rows<19>();
+        return RowsOf<AttributeMaxLevelConfigRow>();
     }
-    [[nodiscard]] const std::vector<GunAbilityConfigRow>& GunAbilityRows() const { return Rows<20>(); }
+    [[nodiscard]] const std::vector<GunAbilityConfigRow>& GunAbilityRows() const {
+        return RowsOf<GunAbilityConfigRow>();
+    }
     [[nodiscard]] const std::vector<GunUpgradeCostConfigRow>& GunUpgradeCostRows() const {
-        return Rows<21>();
+        return RowsOf<GunUpgradeCostConfigRow>();
     }
     [[nodiscard]] const std::vector<CrossPromoteRewardConfigRow>& CrossPromoteRewardRows() const {
-        return Rows<22>();
+        return RowsOf<CrossPromoteRewardConfigRow>();
     }
 
     // The rows of the table at load position I (0-based), for generic readers and checks.

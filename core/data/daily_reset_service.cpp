@@ -23,7 +23,7 @@ void DailyResetService::Load(const IPrefsStore& prefs) {
     const std::optional<std::int64_t> ms = ParseInt64(text);
     if (!ms || *ms < 0) {
         engine::Log::Warn("daily reset: saved \"{}\" is \"{}\", not a whole number; reading 0", kSaveKey,
-                          text);
+                          ExcerptForLog(text));
         lastResetMs_ = 0;
         return;
     }

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] std::string EffectiveLocale() const;
 
     // Locale tests ("zh_CN.UTF-8", "zh-Hans", "zh_TW", "en-US"...). The Russian and German tests always
-    // answer no, as the game never offered them.
+    // answer no: those languages are not offered.
     [[nodiscard]] static bool IsChineseOrSimplified(std::string_view locale);
     [[nodiscard]] static bool IsTraditionalChinese(std::string_view locale);
     [[nodiscard]] static bool IsEnglish(std::string_view locale);

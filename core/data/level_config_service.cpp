@@ -7,6 +7,7 @@
 #include "core/data/config_loader.h"
 #include "core/data/global_state.h"
 #include "core/data/level_progress_service.h"
+#include "core/data/prefs_store.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/time/time.h"
@@ -43,7 +44,8 @@ void ParseOverrides(std::string_view what, std::string_view text, std::map<int, 
         V value{};
         if (colon == std::string_view::npos || !ParseWhole(item.substr(0, colon), level) ||
             !ParseWhole(item.substr(colon + 1), value)) {
-            engine::Log::Warn("levels: {} override item \"{}\" is not level:value; skipped", what, item);
+            engine::Log::Warn("levels: {} override item \"{}\" is not level:value; skipped", what,
+                              ExcerptForLog(item));
             continue;
         }
         into.emplace(level, value);  // a repeated level keeps its first value

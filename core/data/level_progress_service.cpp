@@ -10,11 +10,7 @@
 namespace game {
 
 void LevelProgressService::Load(const SaveDataStore& store) {
-    reachedLevel_ = store.GetLevelId();
-    if (reachedLevel_ < 1) {
-        engine::Log::Warn("levels: saved \"YouXi_Pass_ID\" is {}; reading 1", reachedLevel_);
-        reachedLevel_ = 1;
-    }
+    reachedLevel_ = store.GetLevelId();  // never below 1: the store clamps it, with a warning
     failCount_ = std::max(0, store.GetFailCount());
     winCount_ = std::max(0, store.GetWinCount());
 }

@@ -109,12 +109,21 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
     return value;
 }
 
+std::string ExcerptForLog(std::string_view text) {
+    if (text.size() <= kLogExcerptLength) return std::string(text);
+    std::size_t end = kLogExcerptLength;
+    // Step back over continuation bytes (10xxxxxx) to the start of the character that would be cut.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) --end;
+    return std::string(text.substr(0, end)) + "…";
+}
+
 double GetDoubleText(const IPrefsStore& prefs, std::string_view key, double def) {
     const std::string fallback = FormatDouble(def);
     const std::string text = prefs.GetString(key, fallback);
     if (const auto v = ParseDouble(text)) return *v;
     // A bad amount costs the stored value, never the start of the game.
-    engine::Log::Warn("prefs: key '{}' holds '{}', not a number; reading {}", key, text, fallback);
+    engine::Log::Warn("prefs: key '{}' holds '{}', not a number; reading {}", key, ExcerptForLog(text),
+                      fallback);
     return def;
 }
 

@@ -2,6 +2,7 @@
 // No state of its own: every get reads the platform store, every set writes it at once.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -69,6 +70,11 @@ private:
 [[nodiscard]] std::string FormatInt64(std::int64_t value);
 // The whole text must be a decimal integer in range; nullopt otherwise.
 [[nodiscard]] std::optional<std::int64_t> ParseInt64(std::string_view text);
+
+// At most kLogExcerptLength characters of a bad value for a log line, then "…" when it was longer, so a
+// huge saved or downloaded value never becomes a huge log line. Never cuts a UTF-8 sequence in two.
+inline constexpr std::size_t kLogExcerptLength = 80;
+[[nodiscard]] std::string ExcerptForLog(std::string_view text);
 
 // Reads a double saved as text under `key`; unparsable text is logged and reads as `def`.
 [[nodiscard]] double GetDoubleText(const IPrefsStore& prefs, std::string_view key, double def);

@@ -11,6 +11,7 @@
 #include "core/data/global_state.h"
 #include "core/data/level_config_service.h"
 #include "core/data/native_sdk_bridge.h"
+#include "core/data/prefs_store.h"
 #include "engine/core/log.h"
 
 namespace game {
@@ -45,8 +46,8 @@ T ReadNumber(std::string_view key, T fallback, const char* typeName) {
     const std::string text = NativeSdkBridge::Instance().GetConfig(key, defaultText);
     T value{};
     if (ParseWhole(text, value)) return value;
-    engine::Log::Warn("remote config: '{}' = \"{}\" is not {}; using the default {}", key, text, typeName,
-                      defaultText);
+    engine::Log::Warn("remote config: '{}' = \"{}\" is not {}; using the default {}", key,
+                      ExcerptForLog(text), typeName, defaultText);
     return fallback;
 }
 

@@ -1,6 +1,22 @@
 #include "core/data/save_data_store.h"
 
+#include <cassert>
+
+#include "engine/core/log.h"
+
 namespace game {
+
+namespace {
+
+// A stored value below its row's floor reads as the floor, with one warning naming the key and the value.
+template <class T>
+T AtLeastMin(const SavedValue<T>& row, T value) {
+    if (value >= row.min) return value;
+    engine::Log::Warn("save: \"{}\" holds {}, below {}; reading {}", row.key, value, row.min, row.min);
+    return row.min;
+}
+
+}  // namespace
 
 SaveDataStore::SaveDataStore() : owned_(std::make_unique<PrefsStore>()), prefs_(owned_.get()) {}
 
@@ -14,230 +30,81 @@ std::string SaveDataStore::FamilyKey(std::string_view prefix, int id) {
 }
 
 std::string SaveDataStore::FamilyKey(std::string_view prefix, int id, int secondId) {
+    assert(secondId >= 0 && secondId <= 9 && "a family's second id must be one digit to keep keys unique");
     return std::string(prefix) + std::to_string(id) + std::to_string(secondId);
 }
 
-int SaveDataStore::GetLevelId() const {
-    return Prefs().GetInt(save_keys::kLevelId, 1);
+int SaveDataStore::Get(const SavedValue<int>& row) const {
+    return AtLeastMin(row, Prefs().GetInt(row.key, row.fallback));
 }
-void SaveDataStore::SetLevelId(int value) {
-    Prefs().SetInt(save_keys::kLevelId, value);
+
+bool SaveDataStore::Get(const SavedValue<bool>& row) const {
+    const int stored = Prefs().GetInt(row.key, row.fallback ? 1 : 0);
+    if (stored != 0 && stored != 1) {
+        // Only 1 is on: anything else reads as off, and says so.
+        engine::Log::Warn("save: switch \"{}\" holds {}, neither 0 nor 1; reading 0", row.key, stored);
+    }
+    return stored == 1;
 }
-double SaveDataStore::GetGold() const {
-    return GetDoubleText(Prefs(), save_keys::kGold, 300.0);
+
+float SaveDataStore::Get(const SavedValue<float>& row) const {
+    return AtLeastMin(row, Prefs().GetFloat(row.key, row.fallback));
 }
-void SaveDataStore::SetGold(double value) {
-    SetDoubleText(Prefs(), save_keys::kGold, value);
+
+double SaveDataStore::Get(const SavedValue<double>& row) const {
+    return AtLeastMin(row, GetDoubleText(Prefs(), row.key, row.fallback));
 }
-int SaveDataStore::GetDiamonds() const {
-    return Prefs().GetInt(save_keys::kDiamonds, 0);
+
+void SaveDataStore::Set(const SavedValue<int>& row, int value) {
+    Prefs().SetInt(row.key, value);
 }
-void SaveDataStore::SetDiamonds(int value) {
-    Prefs().SetInt(save_keys::kDiamonds, value);
+
+void SaveDataStore::Set(const SavedValue<bool>& row, bool value) {
+    Prefs().SetBool(row.key, value);
 }
-double SaveDataStore::GetPoolGold() const {
-    return GetDoubleText(Prefs(), save_keys::kPoolGold, 0.0);
+
+void SaveDataStore::Set(const SavedValue<float>& row, float value) {
+    Prefs().SetFloat(row.key, value);
 }
-void SaveDataStore::SetPoolGold(double value) {
-    SetDoubleText(Prefs(), save_keys::kPoolGold, value);
+
+void SaveDataStore::Set(const SavedValue<double>& row, double value) {
+    SetDoubleText(Prefs(), row.key, value);
 }
-bool SaveDataStore::GetSoundOn() const {
-    return Prefs().GetBool(save_keys::kSoundOn, true);
-}
-void SaveDataStore::SetSoundOn(bool value) {
-    Prefs().SetBool(save_keys::kSoundOn, value);
-}
-bool SaveDataStore::GetShakeOn() const {
-    return Prefs().GetBool(save_keys::kShakeOn, true);
-}
-void SaveDataStore::SetShakeOn(bool value) {
-    Prefs().SetBool(save_keys::kShakeOn, value);
-}
-bool SaveDataStore::GetMusicOn() const {
-    return Prefs().GetBool(save_keys::kMusicOn, true);
-}
-void SaveDataStore::SetMusicOn(bool value) {
-    Prefs().SetBool(save_keys::kMusicOn, value);
-}
-int SaveDataStore::GetPiggyDiamonds() const {
-    return Prefs().GetInt(save_keys::kPiggyDiamonds, 0);
-}
-void SaveDataStore::SetPiggyDiamonds(int value) {
-    Prefs().SetInt(save_keys::kPiggyDiamonds, value);
-}
-int SaveDataStore::GetPiggyVideoCount() const {
-    return Prefs().GetInt(save_keys::kPiggyVideoCount, 0);
-}
-void SaveDataStore::SetPiggyVideoCount(int value) {
-    Prefs().SetInt(save_keys::kPiggyVideoCount, value);
-}
-bool SaveDataStore::GetFirstTipShown() const {
-    return Prefs().GetBool(save_keys::kFirstTipShown, false);
-}
-void SaveDataStore::SetFirstTipShown(bool value) {
-    Prefs().SetBool(save_keys::kFirstTipShown, value);
-}
-int SaveDataStore::GetFailCount() const {
-    return Prefs().GetInt(save_keys::kFailCount, 0);
-}
-void SaveDataStore::SetFailCount(int value) {
-    Prefs().SetInt(save_keys::kFailCount, value);
-}
-int SaveDataStore::GetWinCount() const {
-    return Prefs().GetInt(save_keys::kWinCount, 0);
-}
-void SaveDataStore::SetWinCount(int value) {
-    Prefs().SetInt(save_keys::kWinCount, value);
-}
-int SaveDataStore::GetCareFailCount() const {
-    return Prefs().GetInt(save_keys::kCareFailCount, 0);
-}
-void SaveDataStore::SetCareFailCount(int value) {
-    Prefs().SetInt(save_keys::kCareFailCount, value);
-}
-int SaveDataStore::GetCareWinCount() const {
-    return Prefs().GetInt(save_keys::kCareWinCount, 0);
-}
-void SaveDataStore::SetCareWinCount(int value) {
-    Prefs().SetInt(save_keys::kCareWinCount, value);
-}
-int SaveDataStore::GetTotalVideoAds() const {
-    return Prefs().GetInt(save_keys::kTotalVideoAds, 0);
-}
-void SaveDataStore::SetTotalVideoAds(int value) {
-    Prefs().SetInt(save_keys::kTotalVideoAds, value);
-}
-int SaveDataStore::GetTotalInterstitials() const {
-    return Prefs().GetInt(save_keys::kTotalInterstitials, 0);
-}
-void SaveDataStore::SetTotalInterstitials(int value) {
-    Prefs().SetInt(save_keys::kTotalInterstitials, value);
-}
-int SaveDataStore::GetAttributePityCount() const {
-    return Prefs().GetInt(save_keys::kAttributePityCount, 0);
-}
-void SaveDataStore::SetAttributePityCount(int value) {
-    Prefs().SetInt(save_keys::kAttributePityCount, value);
-}
-bool SaveDataStore::GetAdUpgradeAllowed() const {
-    return Prefs().GetBool(save_keys::kAdUpgradeAllowed, true);
-}
-void SaveDataStore::SetAdUpgradeAllowed(bool value) {
-    Prefs().SetBool(save_keys::kAdUpgradeAllowed, value);
-}
-int SaveDataStore::GetMainTrialShows() const {
-    return Prefs().GetInt(save_keys::kMainTrialShows, 0);
-}
-void SaveDataStore::SetMainTrialShows(int value) {
-    Prefs().SetInt(save_keys::kMainTrialShows, value);
-}
-int SaveDataStore::GetBattleTrialShows() const {
-    return Prefs().GetInt(save_keys::kBattleTrialShows, 0);
-}
-void SaveDataStore::SetBattleTrialShows(int value) {
-    Prefs().SetInt(save_keys::kBattleTrialShows, value);
-}
-int SaveDataStore::GetMainTrialUses() const {
-    return Prefs().GetInt(save_keys::kMainTrialUses, 0);
-}
-void SaveDataStore::SetMainTrialUses(int value) {
-    Prefs().SetInt(save_keys::kMainTrialUses, value);
-}
-int SaveDataStore::GetBattleTrialUses() const {
-    return Prefs().GetInt(save_keys::kBattleTrialUses, 0);
-}
-void SaveDataStore::SetBattleTrialUses(int value) {
-    Prefs().SetInt(save_keys::kBattleTrialUses, value);
-}
-int SaveDataStore::GetTrialWeaponId() const {
-    return Prefs().GetInt(save_keys::kTrialWeaponId, 0);
-}
-void SaveDataStore::SetTrialWeaponId(int value) {
-    Prefs().SetInt(save_keys::kTrialWeaponId, value);
-}
-int SaveDataStore::GetTrialWeaponIndex() const {
-    return Prefs().GetInt(save_keys::kTrialWeaponIndex, 0);
-}
-void SaveDataStore::SetTrialWeaponIndex(int value) {
-    Prefs().SetInt(save_keys::kTrialWeaponIndex, value);
-}
-int SaveDataStore::GetSignInPopupCount() const {
-    return Prefs().GetInt(save_keys::kSignInPopupCount, 0);
-}
-void SaveDataStore::SetSignInPopupCount(int value) {
-    Prefs().SetInt(save_keys::kSignInPopupCount, value);
-}
-int SaveDataStore::GetAirDropAdIndex() const {
-    return Prefs().GetInt(save_keys::kAirDropAdIndex, 0);
-}
-void SaveDataStore::SetAirDropAdIndex(int value) {
-    Prefs().SetInt(save_keys::kAirDropAdIndex, value);
-}
+
 int SaveDataStore::GetWeaponLock(int gunId) const {
-    return Prefs().GetInt(FamilyKey(save_keys::kWeaponLockPrefix, gunId), -1);
+    const auto& family = save_keys::kWeaponLockPrefix;
+    return Prefs().GetInt(FamilyKey(family.prefix, gunId), family.fallback);
 }
+
 void SaveDataStore::SetWeaponLock(int gunId, int value) {
-    Prefs().SetInt(FamilyKey(save_keys::kWeaponLockPrefix, gunId), value);
+    Prefs().SetInt(FamilyKey(save_keys::kWeaponLockPrefix.prefix, gunId), value);
 }
+
 int SaveDataStore::GetWeaponAttrUpgrades(int gunId, int attributeKind) const {
-    return Prefs().GetInt(FamilyKey(save_keys::kWeaponAttrUpgradesPrefix, gunId, attributeKind), 0);
+    const auto& family = save_keys::kWeaponAttrUpgradesPrefix;
+    return Prefs().GetInt(FamilyKey(family.prefix, gunId, attributeKind), family.fallback);
 }
+
 void SaveDataStore::SetWeaponAttrUpgrades(int gunId, int attributeKind, int value) {
-    Prefs().SetInt(FamilyKey(save_keys::kWeaponAttrUpgradesPrefix, gunId, attributeKind), value);
+    Prefs().SetInt(FamilyKey(save_keys::kWeaponAttrUpgradesPrefix.prefix, gunId, attributeKind), value);
 }
-float SaveDataStore::GetSensitivity() const {
-    return Prefs().GetFloat(save_keys::kSensitivity, 0.5f);
-}
-void SaveDataStore::SetSensitivity(float value) {
-    Prefs().SetFloat(save_keys::kSensitivity, value);
-}
+
 float SaveDataStore::GetScopeSensitivity(int gunId) const {
-    return Prefs().GetFloat(FamilyKey(save_keys::kScopeSensitivityPrefix, gunId), 0.5f);
+    const auto& family = save_keys::kScopeSensitivityPrefix;
+    return Prefs().GetFloat(FamilyKey(family.prefix, gunId), family.fallback);
 }
+
 void SaveDataStore::SetScopeSensitivity(int gunId, float value) {
-    Prefs().SetFloat(FamilyKey(save_keys::kScopeSensitivityPrefix, gunId), value);
+    Prefs().SetFloat(FamilyKey(save_keys::kScopeSensitivityPrefix.prefix, gunId), value);
 }
-float SaveDataStore::GetTutorialStep() const {
-    return static_cast<float>(Prefs().GetInt(save_keys::kTutorialStep, 0));
-}
-void SaveDataStore::SetTutorialStep(int value) {
-    Prefs().SetInt(save_keys::kTutorialStep, value);
-}
-bool SaveDataStore::GetTutorialDone() const {
-    return Prefs().GetBool(save_keys::kTutorialDone, false);
-}
-void SaveDataStore::SetTutorialDone(bool value) {
-    Prefs().SetBool(save_keys::kTutorialDone, value);
-}
-int SaveDataStore::GetSkillFree() const {
-    return Prefs().GetInt(save_keys::kSkillFree, 1);
-}
-void SaveDataStore::SetSkillFree(int value) {
-    Prefs().SetInt(save_keys::kSkillFree, value);
-}
-bool SaveDataStore::GetSignInGunClaimed() const {
-    return Prefs().GetBool(save_keys::kSignInGunClaimed, false);
-}
-void SaveDataStore::SetSignInGunClaimed(bool value) {
-    Prefs().SetBool(save_keys::kSignInGunClaimed, value);
-}
-bool SaveDataStore::GetSignInDiamondReward() const {
-    return Prefs().GetBool(save_keys::kSignInDiamondReward, false);
-}
-void SaveDataStore::SetSignInDiamondReward(bool value) {
-    Prefs().SetBool(save_keys::kSignInDiamondReward, value);
-}
-bool SaveDataStore::GetFirstContinue() const {
-    return Prefs().GetBool(save_keys::kFirstContinue, false);
-}
-void SaveDataStore::SetFirstContinue(bool value) {
-    Prefs().SetBool(save_keys::kFirstContinue, value);
-}
+
 bool SaveDataStore::GetSkinBought(int skinId) const {
-    return Prefs().GetBool(FamilyKey(save_keys::kSkinBoughtPrefix, skinId), false);
+    const auto& family = save_keys::kSkinBoughtPrefix;
+    return Prefs().GetBool(FamilyKey(family.prefix, skinId), family.fallback);
 }
+
 void SaveDataStore::SetSkinBought(int skinId, bool value) {
-    Prefs().SetBool(FamilyKey(save_keys::kSkinBoughtPrefix, skinId), value);
+    Prefs().SetBool(FamilyKey(save_keys::kSkinBoughtPrefix.prefix, skinId), value);
 }
 
 }  // namespace game

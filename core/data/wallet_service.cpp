@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "core/data/data_notifications.h"
 #include "core/data/global_state.h"
 #include "core/data/level_reward_service.h"
 #include "core/framework/facade.h"
+#include "core/notifications/data_notifications.h"
 #include "engine/core/log.h"
 
 namespace game {

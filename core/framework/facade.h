@@ -1,6 +1,7 @@
 // core/framework/facade.h: the front of the notification framework: commands, mediators and delivery.
-// One facade exists per process; the game's AppFacade (core/app) creates itself first so every sender
-// reaches the game's command table. Everything runs on the main thread; the locks are never contended.
+// One facade exists per process and Facade::Instance() is its one accessor. The game's AppFacade (core/app)
+// is created by InstallGame before anything sends, so every sender reaches the game's command table.
+// Everything runs on the main thread; the locks are never contended.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,8 @@ class View;
 
 class Facade : public std::enable_shared_from_this<Facade> {
 public:
-    // The process-wide facade: a plain Facade when none was created before. Lock-free once it exists.
+    // The process-wide facade: a plain Facade when none was created before (tools and framework tests).
+    // Lock-free once it exists.
     static Facade& Instance();
     // Whether a facade exists yet.
     [[nodiscard]] static bool HasInstance();

@@ -1,4 +1,4 @@
-// core/framework/mediator.h: base of every panel mediator: a name, its panel view and a name -> handler map.
+// core/framework/mediator.h: base of every mediator: a name, the view it serves and a name -> handler map.
 #pragma once
 
 #include <functional>
@@ -11,14 +11,19 @@
 
 namespace game {
 
-class IPanelView;  // core/ui; a mediator only points at the view it serves
+// What a mediator serves. The framework needs nothing of a view but its identity; the panel views of core/ui
+// derive from it, and a mediator that needs its panel casts down to the panel's own type.
+class IViewComponent {
+public:
+    virtual ~IViewComponent() = default;
+};
 
 class IMediator {
 public:
     virtual ~IMediator() = default;
     [[nodiscard]] virtual const std::string& MediatorName() const = 0;
-    [[nodiscard]] virtual IPanelView* ViewComponent() const = 0;
-    virtual void SetViewComponent(IPanelView* view) = 0;
+    [[nodiscard]] virtual IViewComponent* ViewComponent() const = 0;
+    virtual void SetViewComponent(IViewComponent* view) = 0;
     // The names it hears; asked once, when it is registered.
     virtual std::vector<std::string> ListNotificationInterests() = 0;
     virtual void HandleNotification(INotification& notification) = 0;
@@ -30,12 +35,12 @@ class Mediator : public Notifier, public IMediator {
 public:
     using Handler = std::function<void(INotification&)>;
 
-    explicit Mediator(std::string name = "Mediator", IPanelView* view = nullptr)
+    explicit Mediator(std::string name = "Mediator", IViewComponent* view = nullptr)
         : name_(std::move(name)), view_(view) {}
 
     [[nodiscard]] const std::string& MediatorName() const override { return name_; }
-    [[nodiscard]] IPanelView* ViewComponent() const override { return view_; }
-    void SetViewComponent(IPanelView* view) override { view_ = view; }
+    [[nodiscard]] IViewComponent* ViewComponent() const override { return view_; }
+    void SetViewComponent(IViewComponent* view) override { view_ = view; }
 
     // Adds name -> handler unless the name has one (the first handler wins); returns the name, so an
     // interest list reads as a list of RegistEvent calls.
@@ -49,7 +54,7 @@ public:
 
 private:
     std::string name_;
-    IPanelView* view_;  // not owned: the panel service keeps every view for the whole process
+    IViewComponent* view_;  // not owned: whoever registers the mediator keeps its view alive longer
     NameMap<Handler> handlers_;
 };
 

@@ -24,7 +24,7 @@ public:
     virtual void SetBodys(BodyArray bodys) = 0;
     // Element i of the array; none (and a warning) when out of range or when there is no array.
     [[nodiscard]] virtual const BodyValue& BodyAt(std::size_t index) const = 0;
-    // The type text; nullopt unless a sender set one (the game never does).
+    // The type text; nullopt unless a sender set one (no sender sets one today).
     [[nodiscard]] virtual const std::optional<std::string>& Type() const = 0;
     virtual void SetType(std::optional<std::string> type) = 0;
     // 0 unless given.

@@ -126,7 +126,7 @@ class TemplatePool final : public RecyclePool<engine::Handle<T>>, public Templat
 public:
     TemplatePool(std::string templatePath, engine::Transform* parent, TemplateLoadFn load = {})
         : Base(std::make_unique<TemplateFactory<T>>(std::move(templatePath), parent, std::move(load))) {}
-    // With a maximum number of items ever made (the game never sets one).
+    // With a maximum number of items ever made (no pool sets one today).
     TemplatePool(std::string templatePath, engine::Transform* parent, int maximum, TemplateLoadFn load = {})
         : TemplatePool(std::move(templatePath), parent, std::move(load)) {
         this->SetMaxCount(maximum);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/app/app_notifications.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/global_state.h"
 #include "core/data/named_timer_service.h"
 #include "core/data/remote_config_service.h"
 #include "core/framework/facade.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/core/log.h"
 
 namespace game {

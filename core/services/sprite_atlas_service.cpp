@@ -1,8 +1,8 @@
 #include "core/services/sprite_atlas_service.h"
 
-#include "core/app/app_notifications.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/framework/facade.h"
+#include "core/notifications/app_notifications.h"
 #include "core/services/lightmap_restorer.h"
 #include "core/services/sprite_frame_animator.h"
 #include "engine/assets/resources.h"

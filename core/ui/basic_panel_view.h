@@ -4,8 +4,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
 
-#include "core/app/app_facade.h"
+#include "core/framework/facade.h"
 #include "core/ui/panel_service.h"
 #include "core/ui/panel_view.h"
 #include "core/ui/ui_extensions.h"
@@ -17,9 +20,9 @@ namespace game {
 inline constexpr int kTipCanvasLayer = 0;
 
 struct PanelConfig {
-    const char* typeName = "";
-    const char* mediatorName = "";
-    const char* templatePath = "";  // p of "Assets.Pro_ca_ject.Prefabs.UI." + p + ".prefab"
+    std::string typeName;
+    std::string mediatorName;
+    std::string templatePath;  // p of "Assets.Pro_ca_ject.Prefabs.UI." + p + ".prefab"
     int layer = kTipCanvasLayer;
     bool anchorTop = false;  // lower the root's top edge below the unsafe top of the screen
 };
@@ -27,9 +30,9 @@ struct PanelConfig {
 template <class Host, class Med>
 class BasicPanelView : public PanelView {
 public:
-    explicit BasicPanelView(PanelConfig config) : config_(config) {}
+    explicit BasicPanelView(PanelConfig config) : config_(std::move(config)) {}
 
-    [[nodiscard]] const char* TypeName() const override { return config_.typeName; }
+    [[nodiscard]] const char* TypeName() const override { return config_.typeName.c_str(); }
     [[nodiscard]] const PanelConfig& Config() const { return config_; }
     // The template's view host; nullptr before the first load.
     [[nodiscard]] Host* GetHost() const { return host_.Get(); }
@@ -49,8 +52,8 @@ public:
         host_ = root != nullptr ? root->GetComponent<Host>() : nullptr;
         if (host_.Get() == nullptr)
             engine::Log::Warn("panels: {} has no view host on its root", config_.typeName);
-        mediator_ = std::make_shared<Med>(this);
-        AppFacade::GetInstance().RegisterMediator(mediator_);
+        mediator_ = MakeMediator();
+        if (mediator_ != nullptr) Facade::Instance().RegisterMediator(mediator_);
         if (Host* host = host_.Get(); host != nullptr && host->closeButton.Get() != nullptr) {
             UiExtensions::AddClickWithSound(
                 *host->closeButton.Get(),
@@ -61,7 +64,16 @@ public:
     }
 
 protected:
-    [[nodiscard]] const char* MediatorName() const override { return config_.mediatorName; }
+    [[nodiscard]] const char* MediatorName() const override { return config_.mediatorName.c_str(); }
+    // The mediator registered on the first initialisation; a view whose mediator needs more than the view
+    // overrides it.
+    [[nodiscard]] virtual std::shared_ptr<Med> MakeMediator() {
+        if constexpr (std::is_constructible_v<Med, IPanelView*>) {
+            return std::make_shared<Med>(this);
+        } else {
+            return nullptr;  // Med needs more than the view: the view's override makes it
+        }
+    }
 
 private:
     PanelConfig config_;

@@ -1,144 +1,101 @@
 #include "core/ui/panel_registry.h"
 
-#include <memory>
-
-#include "core/ui/panels/ads/banner_backdrop_view.h"
-#include "core/ui/panels/ads/promote_app_view.h"
-#include "core/ui/panels/ads/promote_web_game_view.h"
-#include "core/ui/panels/battle/battle_hud_view.h"
-#include "core/ui/panels/battle/battle_skill_view.h"
-#include "core/ui/panels/battle/pause_view.h"
-#include "core/ui/panels/battle/result_view.h"
-#include "core/ui/panels/battle/revive_view.h"
-#include "core/ui/panels/battle/tutorial_view.h"
-#include "core/ui/panels/menu/daily_mission_view.h"
-#include "core/ui/panels/menu/debug_panel_view.h"
-#include "core/ui/panels/menu/level_map_view.h"
-#include "core/ui/panels/menu/main_menu_view.h"
-#include "core/ui/panels/menu/rate_app_view.h"
-#include "core/ui/panels/menu/settings_view.h"
-#include "core/ui/panels/menu/sign_in_view.h"
+#include "core/notifications/ui_notifications.h"
+#include "core/ui/panel_service.h"
 #include "core/ui/panels/overlay/ad_loading_view.h"
 #include "core/ui/panels/overlay/toast_view.h"
-#include "core/ui/panels/rewards/air_drop_view.h"
-#include "core/ui/panels/rewards/box_reward_claim_view.h"
-#include "core/ui/panels/rewards/free_diamond_view.h"
-#include "core/ui/panels/rewards/gold_exchange_view.h"
-#include "core/ui/panels/rewards/online_box_view.h"
-#include "core/ui/panels/rewards/online_gold_pool_view.h"
-#include "core/ui/panels/rewards/piggy_bank_view.h"
-#include "core/ui/panels/rewards/stamina_exchange_view.h"
-#include "core/ui/panels/shop/attribute_upgrade_view.h"
-#include "core/ui/panels/shop/diamond_shop_view.h"
-#include "core/ui/panels/shop/skin_shop_view.h"
-#include "core/ui/panels/shop/try_weapon_view.h"
-#include "core/ui/panels/shop/weapon_shop_view.h"
-#include "core/ui/panels/shop/weapon_unlock_view.h"
+#include "core/ui/placeholder_panel.h"
+#include "engine/core/component_registry.h"
 
 namespace game {
 
-void RegisterMainMenuViewHost();
-void RegisterBattleHudViewHost();
-void RegisterToastViewHost();
-void RegisterSettingsViewHost();
-void RegisterReviveViewHost();
-void RegisterResultViewHost();
-void RegisterAirDropViewHost();
-void RegisterOnlineGoldPoolViewHost();
-void RegisterGoldExchangeViewHost();
-void RegisterStaminaExchangeViewHost();
-void RegisterFreeDiamondViewHost();
-void RegisterTryWeaponViewHost();
-void RegisterWeaponShopViewHost();
-void RegisterPauseViewHost();
-void RegisterWeaponUnlockViewHost();
-void RegisterDailyMissionViewHost();
-void RegisterPiggyBankViewHost();
-void RegisterRateAppViewHost();
-void RegisterTutorialViewHost();
-void RegisterAdLoadingViewHost();
-void RegisterBattleSkillViewHost();
-void RegisterSignInViewHost();
-void RegisterOnlineBoxViewHost();
-void RegisterBoxRewardClaimViewHost();
-void RegisterDiamondShopViewHost();
-void RegisterAttributeUpgradeViewHost();
-void RegisterLevelMapViewHost();
-void RegisterSkinShopViewHost();
-void RegisterBannerBackdropViewHost();
-void RegisterDebugPanelViewHost();
-void RegisterPromoteAppViewHost();
-void RegisterPromoteWebGameViewHost();
+namespace {
+
+namespace N = UiNotification;
+
+// clang-format off
+const PanelRow kGamePanels[] = {
+    // view                   template                                          layer  anchor opens
+    {"MainMenuView",          "Main.ui_window_mainview",                          60, true,  N::MainMenuRefresh},
+    {"BattleHudView",         "BattleView.ui_window_battleview",                  60, true,  N::BattleHudInit},
+    {ToastView::kTypeName,    "TipView.ui_window_tipview",            kTipCanvasLayer, false, N::ToastShow,
+     &MakePanel<ToastView>, &RegisterToastViewHost},
+    {"SettingsView",          "SettingView.ui_window_settingview",                90, false, N::SettingsInit},
+    {"ReviveView",            "ContinueView.ui_window_continueview",             100, false, N::ReviveInit},
+    {"ResultView",            "ResultView.ui_window_resultview",                 100, false, N::ResultInit},
+    {"AirDropView",           "AirDropView.ui_window_airfrop",                    80, false, N::AirDropInit},
+    {"OnlineGoldPoolView",    "OnlineRevenueView.ui_window_onlinerevenueview",    80, false, N::OnlineGoldPoolInit},
+    {"GoldExchangeView",      "ConvertCoinView.ui_window_ConvertCoinView",        90, false, N::GoldExchangeInit},
+    {"StaminaExchangeView",   "ConvertStrengthView.ui_window_convertstrengthview",90, false, N::StaminaExchangeInit},
+    {"FreeDiamondView",       "GetDiamondsView.ui_window_getdiamondsview",        90, false, N::FreeDiamondInit},
+    {"TryWeaponView",         "TryUseView.ui_window_tryuseview",                  80, false, N::TryWeaponInit},
+    {"WeaponShopView",        "WeaponShopView.ui_window_weaponshopview",          50, true,  N::WeaponShopInit},
+    {"PauseView",             "PauseView.ui_window_pauseview",                   110, false, N::PauseInit},
+    {"WeaponUnlockView",      "WeaponUnlockView.ui_window_weaponunlockview",     140, false, N::WeaponUnlockInit},
+    {"DailyMissionView",      "DailyMissionView.ui_window_dailymissionView",      60, false, N::DailyMissionInit},
+    {"PiggyBankView",         "PiggyBankView.ui_window_piggybankview",            90, false, N::PiggyBankInit},
+    {"RateAppView",           "GradeView.ui_window_gradeview",                   110, false, N::RateAppInit},
+    {"TutorialView",          "GuidanceView.ui_window_guidanceview",             110, false, N::TutorialInit},
+    {AdLoadingView::kTypeName,"LoadAdView.ui_window_loadadview",                 130, false, N::AdLoadingShow,
+     &MakePanel<AdLoadingView>, &RegisterAdLoadingViewHost},
+    {"BattleSkillView",       "SkillView.ui_window_skillview",                    80, false, N::BattleSkillShow},
+    {"SignInView",            "SignInView.ui_window_signinview",                  80, false, N::SignInInit},
+    {"OnlineBoxView",         "BoxRewardView.ui_window_boxrewardview",            80, false, N::OnlineBoxInit},
+    {"BoxRewardClaimView",    "BoxRewardTypeView.ui_window_boxrewardtypeview",    90, false, N::BoxRewardClaimInit},
+    {"DiamondShopView",       "NewShopView.ui_window_newnewshopview",            110, true,  N::DiamondShopInit},
+    {"AttributeUpgradeView",  "AttributeView.ui_window_attributeview",            50, true,  N::AttributeUpgradeInit},
+    {"LevelMapView",          "MainMapLevelView.ui_window_mainmaplevelview",      50, true,  N::LevelMapInit},
+    {"SkinShopView",          "SkinShopView.ui_window_skinshopview",              50, true,  N::SkinShopInit},
+    {"BannerBackdropView",    "BannerBgView.ui_bannerbgview",         kTipCanvasLayer, false, ""},
+    {"DebugPanelView",        "GMView.ui_window_GMView",                         130, false, ""},
+    {"PromoteAppView",        "BonusAppView.ui_window_bonusappview",              80, false, N::PromoteInit},
+    {"PromoteWebGameView",    "BonusH5View.ui_window_bonush5view",                80, false, N::PromoteInit},
+};
+// clang-format on
+
+// "SettingsView" -> "Settings".
+std::string_view StemOf(const PanelRow& row) {
+    std::string_view view = row.view;
+    if (view.ends_with("View")) view.remove_suffix(4);
+    return view;
+}
+
+}  // namespace
+
+std::span<const PanelRow> GamePanels() {
+    return kGamePanels;
+}
+
+std::string MediatorNameOf(const PanelRow& row) {
+    return std::string(StemOf(row)) + "Mediator";
+}
+
+std::string HostNameOf(const PanelRow& row) {
+    return std::string(StemOf(row)) + "ViewHost";
+}
+
+PanelConfig PanelConfigOf(const PanelRow& row) {
+    return {.typeName = row.view,
+            .mediatorName = MediatorNameOf(row),
+            .templatePath = row.templatePath,
+            .layer = row.layer,
+            .anchorTop = row.anchorTop};
+}
 
 void RegisterGamePanels(PanelService& service) {
-    // The order is the game's: it decides which view wins a name and the order of OnRegister calls.
-    service.RegisterView(std::make_unique<MainMenuView>());
-    service.RegisterView(std::make_unique<BattleHudView>());
-    service.RegisterView(std::make_unique<ToastView>());
-    service.RegisterView(std::make_unique<SettingsView>());
-    service.RegisterView(std::make_unique<ReviveView>());
-    service.RegisterView(std::make_unique<ResultView>());
-    service.RegisterView(std::make_unique<AirDropView>());
-    service.RegisterView(std::make_unique<OnlineGoldPoolView>());
-    service.RegisterView(std::make_unique<GoldExchangeView>());
-    service.RegisterView(std::make_unique<StaminaExchangeView>());
-    service.RegisterView(std::make_unique<FreeDiamondView>());
-    service.RegisterView(std::make_unique<TryWeaponView>());
-    service.RegisterView(std::make_unique<WeaponShopView>());
-    service.RegisterView(std::make_unique<PauseView>());
-    service.RegisterView(std::make_unique<WeaponUnlockView>());
-    service.RegisterView(std::make_unique<DailyMissionView>());
-    service.RegisterView(std::make_unique<PiggyBankView>());
-    service.RegisterView(std::make_unique<RateAppView>());
-    service.RegisterView(std::make_unique<TutorialView>());
-    service.RegisterView(std::make_unique<AdLoadingView>());
-    service.RegisterView(std::make_unique<BattleSkillView>());
-    service.RegisterView(std::make_unique<SignInView>());
-    service.RegisterView(std::make_unique<OnlineBoxView>());
-    service.RegisterView(std::make_unique<BoxRewardClaimView>());
-    service.RegisterView(std::make_unique<DiamondShopView>());
-    service.RegisterView(std::make_unique<AttributeUpgradeView>());
-    service.RegisterView(std::make_unique<LevelMapView>());
-    service.RegisterView(std::make_unique<SkinShopView>());
-    service.RegisterView(std::make_unique<BannerBackdropView>());
-    service.RegisterView(std::make_unique<DebugPanelView>());
-    service.RegisterView(std::make_unique<PromoteAppView>());
-    service.RegisterView(std::make_unique<PromoteWebGameView>());
+    for (const PanelRow& row : kGamePanels)
+        service.RegisterView(row.make != nullptr ? row.make(row) : std::make_unique<PlaceholderView>(row));
 }
 
 void RegisterPanelViewHosts() {
-    RegisterMainMenuViewHost();
-    RegisterBattleHudViewHost();
-    RegisterToastViewHost();
-    RegisterSettingsViewHost();
-    RegisterReviveViewHost();
-    RegisterResultViewHost();
-    RegisterAirDropViewHost();
-    RegisterOnlineGoldPoolViewHost();
-    RegisterGoldExchangeViewHost();
-    RegisterStaminaExchangeViewHost();
-    RegisterFreeDiamondViewHost();
-    RegisterTryWeaponViewHost();
-    RegisterWeaponShopViewHost();
-    RegisterPauseViewHost();
-    RegisterWeaponUnlockViewHost();
-    RegisterDailyMissionViewHost();
-    RegisterPiggyBankViewHost();
-    RegisterRateAppViewHost();
-    RegisterTutorialViewHost();
-    RegisterAdLoadingViewHost();
-    RegisterBattleSkillViewHost();
-    RegisterSignInViewHost();
-    RegisterOnlineBoxViewHost();
-    RegisterBoxRewardClaimViewHost();
-    RegisterDiamondShopViewHost();
-    RegisterAttributeUpgradeViewHost();
-    RegisterLevelMapViewHost();
-    RegisterSkinShopViewHost();
-    RegisterBannerBackdropViewHost();
-    RegisterDebugPanelViewHost();
-    RegisterPromoteAppViewHost();
-    RegisterPromoteWebGameViewHost();
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    for (const PanelRow& row : kGamePanels) {
+        if (row.registerHost != nullptr) {
+            row.registerHost();
+        } else {
+            registry.Register<PlaceholderViewHost>(HostNameOf(row));
+        }
+    }
 }
 
 }  // namespace game

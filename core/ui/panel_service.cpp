@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/app/app_facade.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/global_state.h"
+#include "core/framework/facade.h"
 #include "core/framework/transform_util.h"
 #include "core/ui/panel_registry.h"
 #include "core/ui/ui_components.h"
@@ -29,7 +29,7 @@ T* FindComponentAt(const char* path) {
 
 }  // namespace
 
-PanelService::PanelService() : facade_(&AppFacade::GetInstance()) {
+PanelService::PanelService() : facade_(&Facade::Instance()) {
     RegisterCoreUiComponents();
     uiCamera_ = FindComponentAt<engine::Camera>(kUiCameraPath);
     mainCanvas_ = FindComponentAt<engine::Canvas>(kMainCanvasPath);

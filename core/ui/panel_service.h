@@ -40,7 +40,7 @@ public:
     static constexpr const char* kBootstrapName = "GameManager";
     static constexpr float kDesignWidth = 10.8f;  // UI world units across the screen
 
-    // Registers the 32 views in the game's order, then builds the UI layers and the scene layers.
+    // Registers the 32 views in the panel table's order, then builds the UI layers and the scene layers.
     void Init();
 
     // Registering a view: the first one under a type name stays (OnRegister runs for it only).
@@ -49,6 +49,11 @@ public:
     template <class V>
     [[nodiscard]] V* Find() const {
         return dynamic_cast<V*>(FindView(V::kTypeName));
+    }
+    // For views of a shared class, such as the placeholder panels: Find<PlaceholderView>("SettingsView").
+    template <class V>
+    [[nodiscard]] V* Find(std::string_view typeName) const {
+        return dynamic_cast<V*>(FindView(typeName));
     }
     // Type names in registration order.
     [[nodiscard]] const std::vector<std::string>& ViewOrder() const { return order_; }

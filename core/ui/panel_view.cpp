@@ -1,7 +1,7 @@
 #include "core/ui/panel_view.h"
 
-#include "core/app/app_facade.h"
 #include "core/framework/delegate_util.h"
+#include "core/framework/facade.h"
 #include "core/framework/transform_util.h"
 #include "core/ui/panel_service.h"
 #include "engine/core/log.h"
@@ -44,7 +44,7 @@ void PanelView::OnHide(PanelCallback /*callback*/) {
 
 void PanelView::OnRemove() {
     const char* name = MediatorName();
-    if (name != nullptr && *name != '\0') AppFacade::GetInstance().RemoveMediator(name);
+    if (name != nullptr && *name != '\0') Facade::Instance().RemoveMediator(name);
 }
 
 void PanelView::SetParentLayer(engine::Transform* layer) {

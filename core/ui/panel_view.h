@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/framework/mediator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
@@ -18,9 +19,8 @@ namespace game {
 using PanelCallback = std::function<void()>;
 
 // What the panel service and the mediators see of a view.
-class IPanelView {
+class IPanelView : public IViewComponent {
 public:
-    virtual ~IPanelView() = default;
     virtual void OnInit() = 0;
     virtual void OnLoad(PanelCallback callback) = 0;
     virtual void OnShow(PanelCallback callback) = 0;
@@ -48,7 +48,7 @@ public:
     [[nodiscard]] engine::GameObject* Root() const { return root_.Get(); }
     // The last dot-separated part of the template path; "" until the first load starts.
     [[nodiscard]] const std::string& ViewName() const { return viewName_; }
-    // No panel animates its show; kept so the flag reads as the game expects.
+    // No panel animates its show, so code that would wait for the animation never waits.
     [[nodiscard]] bool IsShowAnimated() const { return false; }
 
     // Base: marks initialised. Views take their view host, register their mediator, then anchor.

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "battle/scene/battle_scene_install.h"
-#include "core/app/app_facade.h"
-#include "core/app/app_notifications.h"
 #include "core/data/config_loader.h"
 #include "core/data/level_progress_service.h"
+#include "core/framework/facade.h"
 #include "core/framework/mediator.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/core/component_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -38,7 +38,7 @@ SceneFixture::SceneFixture()
     game::RegisterBattleSceneComponents();
     game::SceneService::ResetForTests();
     HeardLog().clear();
-    game::AppFacade::GetInstance().RegisterMediator(std::make_shared<Recorder>());
+    game::Facade::Instance().RegisterMediator(std::make_shared<Recorder>());
     UseLevel(1);
     game::SceneService::Instance().Init(
         {{.SceneId = 1, .SceneName = "Level_One", .AreaObjectName = "Area", .DayFlag = 0},
@@ -49,7 +49,7 @@ SceneFixture::SceneFixture()
 }
 
 SceneFixture::~SceneFixture() {
-    game::AppFacade::GetInstance().RemoveMediator("SceneTestRecorder");
+    game::Facade::Instance().RemoveMediator("SceneTestRecorder");
     runtime_->GetWorld().DestroyAllObjects();
     game::SceneService::ResetForTests();
 }

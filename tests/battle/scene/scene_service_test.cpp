@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/scene/scene_service.h"
-#include "core/app/app_notifications.h"
 #include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
 #include "core/data/level_progress_service.h"
+#include "core/notifications/app_notifications.h"
 #include "engine/core/log.h"
 #include "tests/battle/scene/scene_fixture.h"
 #include "tests/support/level_scene_harness.h"

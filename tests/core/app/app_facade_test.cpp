@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/app/app_facade.h"
 #include "core/framework/mediator.h"
 #include "engine/core/log.h"
+#include "tests/support/recording_mediator.h"
 
 namespace {
 
@@ -21,14 +23,13 @@ public:
     void Execute(game::INotification& n) override { g_heard.push_back("command:" + n.Name()); }
 };
 
-class ListeningMediator : public game::Mediator {
-public:
-    ListeningMediator() : Mediator("Listening") {}
-    std::vector<std::string> ListNotificationInterests() override {
-        return {RegistEvent(std::string(names::GameStart),
-                            [](game::INotification& n) { g_heard.push_back("mediator:" + n.Name()); })};
-    }
-};
+// Hears GameStart, after any command of the name.
+std::shared_ptr<testing_support::RecordingMediator> MakeListeningMediator() {
+    auto m = std::make_shared<testing_support::RecordingMediator>(
+        "Listening", std::vector<std::string>{std::string(names::GameStart)});
+    m->onHeard = [](game::INotification& n) { g_heard.push_back("mediator:" + n.Name()); };
+    return m;
+}
 
 class AppFacadeTest : public ::testing::Test {
 protected:
@@ -55,12 +56,57 @@ TEST_F(AppFacadeTest, TableHoldsTheThirtyTwoNamesInRegistrationOrder) {
     }
 }
 
+// The stored names are what installed games and the panels send: each of the 32 is pinned letter for letter,
+// in table order.
+TEST_F(AppFacadeTest, EveryCommandNameIsPinnedInTableOrder) {
+    const std::pair<std::string_view, std::string_view> expected[] = {
+        {names::LoadScene, "LOAD_Kestrune_SCENE"},
+        {names::LoadSceneFinish, "LOAD_Kestrune_SCENE_FINISH"},
+        {names::LoadCamera, "LOAD_Kestrune_CAMERA"},
+        {names::LoadCameraFinish, "LOAD_Kestrune_CAMERA_FINISH"},
+        {names::LoadPlayer, "LOAD_Kestrune_PLAYER"},
+        {names::LoadPlayerFinish, "LOAD_Kestrune_PLAY_GGD_ER_FINISH"},
+        {names::LoadEnemy, "LOAD_Kestrune_ENEMY"},
+        {names::LoadEnemyFinish, "LOAD_Kestrune_ENEMY_FINISH"},
+        {names::ClearLoading, "CLEAR_Kestrune_LOADING"},
+        {names::RestartLoading, "RESTART_Kestrune_LOADING"},
+        {names::LoadSprites, "LOAD_Kestrune_SPRITECOMPONENT"},
+        {names::LoadSpritesFinish, "LOAD_Kestrune_SPRITECOMPONENT_FINISH"},
+        {names::LoadAudio, "LOAD_Kestrune_AUDIO"},
+        {names::LoadAudioFinish, "LOAD_Kestrune_AUDIO_FINISH"},
+        {names::GameStart, "Kestrune_START"},
+        {names::GameFail, "Kestrune_FAIL"},
+        {names::GameContinue, "Kestrune_CONTINUE"},
+        {names::GameResult, "Kestrune_RESULT"},
+        {names::GameMain, "Kestrune_MAIN"},
+        {names::GameSuccess, "Kestrune_SUCCESS"},
+        {names::GamePause, "Kestrune_PAUSE"},
+        {names::GameRestart, "Kestrune_REFRASH"},
+        {names::GameSignIn, "Kestrune_SIGNIN"},
+        {names::GameReturn, "Kestrune_RETURN"},
+        {names::GoldGainAnim, "GOLD_UPD_Kestrune_ATE_ANIM"},
+        {names::DiamondGainAnim, "DIAMOND_UPD_Kestrune_ATE_ANIM"},
+        {names::CollectCoinAnim, "COLLECTCOIN_UPD_Kestrune_ATE_ANIM"},
+        {names::DiamondResultAnim, "DIAMOND_RES_Kestrune_ULT_ANIM"},
+        {names::StaminaGainAnim, "CONVERTSTRENGH_UPD_Kestrune_ATE_ANIM"},
+        {names::BattleGoldGainAnim, "BATLLEGOLD_UPD_Kestrune_ATE_ANIM"},
+        {names::BattleGoldClearAnim, "BATLLEGOLD_CLE_Kestrune_AR_ANIM"},
+        {names::AdVideoClosed, "Video_Kestrune_Close"},
+    };
+    ASSERT_EQ(std::size(expected), names::kCommandOrder.size());
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].second);
+        EXPECT_EQ(expected[i].first, expected[i].second);
+        EXPECT_EQ(names::kCommandOrder[i], expected[i].second);
+    }
+}
+
 TEST_F(AppFacadeTest, FirstUseRegistersEveryBoundCommandAndLaterCallsReturnTheSameFacade) {
     for (std::string_view name : names::kCommandOrder) EXPECT_TRUE(AppFacade::BindCommand<NoteCommand>(name));
-    game::Facade& facade = AppFacade::GetInstance();
+    game::Facade& facade = AppFacade::Create();
     EXPECT_NE(dynamic_cast<AppFacade*>(&facade), nullptr);
     EXPECT_EQ(&game::Facade::Instance(), &facade);  // every Notifier reaches the game's facade
-    EXPECT_EQ(&AppFacade::GetInstance(), &facade);
+    EXPECT_EQ(&AppFacade::Create(), &facade);
     for (std::string_view name : names::kCommandOrder) EXPECT_TRUE(facade.HasCommand(name)) << name;
     facade.SendNotification(names::LoadCamera);
     EXPECT_EQ(g_heard, (std::vector<std::string>{"command:LOAD_Kestrune_CAMERA"}));
@@ -68,15 +114,15 @@ TEST_F(AppFacadeTest, FirstUseRegistersEveryBoundCommandAndLaterCallsReturnTheSa
 
 TEST_F(AppFacadeTest, CommandsRunBeforeMediatorsOfTheSameName) {
     AppFacade::BindCommand<NoteCommand>(names::GameStart);
-    game::Facade& facade = AppFacade::GetInstance();
-    facade.RegisterMediator(std::make_shared<ListeningMediator>());
+    game::Facade& facade = AppFacade::Create();
+    facade.RegisterMediator(MakeListeningMediator());
     facade.SendNotification(names::GameStart);
     EXPECT_EQ(g_heard, (std::vector<std::string>{"command:Kestrune_START", "mediator:Kestrune_START"}));
 }
 
 TEST_F(AppFacadeTest, UnboundNamesHaveNoCommandYet) {
     AppFacade::BindCommand<NoteCommand>(names::GameStart);
-    game::Facade& facade = AppFacade::GetInstance();
+    game::Facade& facade = AppFacade::Create();
     EXPECT_TRUE(facade.HasCommand(names::GameStart));
     EXPECT_FALSE(facade.HasCommand(names::LoadScene));
     facade.SendNotification(names::LoadScene);  // nothing listens yet: dropped silently
@@ -92,7 +138,7 @@ TEST_F(AppFacadeTest, NameOutsideTheTableIsRefused) {
 }
 
 TEST_F(AppFacadeTest, CommandBoundAfterTheFacadeExistsIsRegisteredAtOnce) {
-    game::Facade& facade = AppFacade::GetInstance();
+    game::Facade& facade = AppFacade::Create();
     engine::LogCapture log;
     EXPECT_TRUE(AppFacade::BindCommand<NoteCommand>(names::GamePause));
     EXPECT_TRUE(facade.HasCommand(names::GamePause));
@@ -103,7 +149,7 @@ TEST_F(AppFacadeTest, ConcurrentFirstUseBuildsOneFacade) {
     AppFacade::BindCommand<NoteCommand>(names::GameStart);
     std::vector<game::Facade*> seen(8, nullptr);
     std::vector<std::thread> threads;
-    for (int i = 0; i < 8; ++i) threads.emplace_back([&seen, i] { seen[i] = &AppFacade::GetInstance(); });
+    for (int i = 0; i < 8; ++i) threads.emplace_back([&seen, i] { seen[i] = &AppFacade::Create(); });
     for (std::thread& t : threads) t.join();
     for (game::Facade* f : seen) EXPECT_EQ(f, seen[0]);
     seen[0]->SendNotification(names::GameStart);
@@ -113,8 +159,8 @@ TEST_F(AppFacadeTest, ConcurrentFirstUseBuildsOneFacade) {
 TEST_F(AppFacadeTest, PlainFacadeMadeFirstIsReportedOnce) {
     game::Facade& plain = game::Facade::Instance();  // a start-up order fault
     engine::LogCapture log;
-    EXPECT_EQ(&AppFacade::GetInstance(), &plain);
-    EXPECT_EQ(&AppFacade::GetInstance(), &plain);
+    EXPECT_EQ(&AppFacade::Create(), &plain);
+    EXPECT_EQ(&AppFacade::Create(), &plain);
     EXPECT_LE(log.Count("a plain facade was created before the game's"), 1);
 }
 

@@ -321,3 +321,28 @@ TEST(ConfigLoader, FixturesUseExactlyTheKnownKeysOfEachTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's loader is a process-wide object: between tests in one binary its rows and its started flag
+// must not carry over.
+TEST(ConfigLoader, TheTestResetForgetsTheGameLoadersRowsAndItsStart) {
+    ConfigLoader& loader = ConfigLoader::Instance();
+    ASSERT_TRUE(loader.ParseTable("Scene_cs_Config", R"([{"Scene_cs_Id": 4, "Scene_cs_Name": "Dock"}])"));
+    ASSERT_EQ(loader.SceneRows().size(), 1u);
+    int ended = 0;
+    loader.Init([&] { ++ended; });  // no source: every table fails at once
+    ASSERT_EQ(ended, 1);
+
+    ConfigLoader::ResetForTests();
+    EXPECT_TRUE(ConfigLoader::Instance().SceneRows().empty());
+    EXPECT_EQ(ConfigLoader::Instance().LoadedCount(), 0);
+    EXPECT_FALSE(ConfigLoader::Instance().HasFailures());
+    engine::LogCapture log;
+    ConfigLoader::Instance().Init([&] { ++ended; });
+    EXPECT_EQ(ended, 2);
+    EXPECT_FALSE(log.Contains("Init called again"));
+    ConfigLoader::ResetForTests();
+}
+
+}  // namespace

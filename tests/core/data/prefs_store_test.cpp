@@ -6,7 +6,7 @@
 #include <locale>
 
 #include "engine/core/log.h"
-#include "tests/core/data/temp_prefs.h"
+#include "tests/support/temp_prefs.h"
 
 namespace {
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/log.h"
-#include "tests/core/data/temp_prefs.h"
+#include "tests/support/temp_prefs.h"
 
 namespace {
 
@@ -202,6 +205,84 @@ TEST(SaveDataStore, ABooleanSavedAsTwoReadsFalse) {
     TempPrefs prefs;
     prefs.Raw().SetInt("GameIsOpenSound", 2);
     EXPECT_FALSE(SaveDataStore(prefs.Store()).GetSoundOn());
+}
+
+// Saved values outside what the game allows, written to a real file and read after a restart: each reads as
+// the nearest allowed value with one warning naming the key and the stored value. Values inside the range
+// read unchanged and quietly.
+TEST(SaveDataStore, ValuesOutsideTheirRangeReadClampedWithOneWarning) {
+    struct Case {
+        const char* key;
+        std::function<void(engine::Prefs&)> write;
+        std::function<double(const SaveDataStore&)> read;
+        double expected;
+        const char* stored;  // as the warning quotes it; nullptr when no warning is due
+    };
+    const auto setInt = [](const char* key, int v) { return [=](engine::Prefs& p) { p.SetInt(key, v); }; };
+    const auto setText = [](const char* key, const char* v) {
+        return [=](engine::Prefs& p) { p.SetString(key, v); };
+    };
+    const auto gold = [](const SaveDataStore& s) { return s.GetGold(); };
+    const auto pool = [](const SaveDataStore& s) { return s.GetPoolGold(); };
+    const auto diamonds = [](const SaveDataStore& s) { return double(s.GetDiamonds()); };
+    const auto piggy = [](const SaveDataStore& s) { return double(s.GetPiggyDiamonds()); };
+    const auto level = [](const SaveDataStore& s) { return double(s.GetLevelId()); };
+    const auto sound = [](const SaveDataStore& s) { return double(s.GetSoundOn()); };
+    const auto tip = [](const SaveDataStore& s) { return double(s.GetFirstTipShown()); };
+    const Case cases[] = {
+        {"UserWealth_Gold", setText("UserWealth_Gold", "-50"), gold, 0.0, "-50"},
+        {"UserWealth_Gold", setText("UserWealth_Gold", "0"), gold, 0.0, nullptr},
+        {"GetPool_UserWealth_Gold", setText("GetPool_UserWealth_Gold", "-0.5"), pool, 0.0, "-0.5"},
+        {"UserWealth_Diamond", setInt("UserWealth_Diamond", -3), diamonds, 0.0, "-3"},
+        {"UserWealth_Diamond", setInt("UserWealth_Diamond", 0), diamonds, 0.0, nullptr},
+        {"GameActiveStorageDiamond", setInt("GameActiveStorageDiamond", -7), piggy, 0.0, "-7"},
+        {"YouXi_Pass_ID", setInt("YouXi_Pass_ID", 0), level, 1.0, "0"},
+        {"YouXi_Pass_ID", setInt("YouXi_Pass_ID", -2147483647), level, 1.0, "-2147483647"},
+        {"YouXi_Pass_ID", setInt("YouXi_Pass_ID", 1), level, 1.0, nullptr},
+        {"YouXi_Pass_ID", setInt("YouXi_Pass_ID", 9999), level, 9999.0, nullptr},  // past the table: kept
+        {"GameIsOpenSound", setInt("GameIsOpenSound", 2), sound, 0.0, "2"},
+        {"GameIsOpenSound", setInt("GameIsOpenSound", -1), sound, 0.0, "-1"},
+        {"GameIsOpenSound", setInt("GameIsOpenSound", 0), sound, 0.0, nullptr},
+        {"IsGameFirstTips", setInt("IsGameFirstTips", 1), tip, 1.0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " holding " +
+                     (c.stored != nullptr ? c.stored : "an allowed value"));
+        TempPrefs prefs;
+        c.write(prefs.Raw());
+        game::PrefsStore& restarted = prefs.Reopen();
+        LogCapture log;
+        const SaveDataStore save(restarted);
+        EXPECT_EQ(c.read(save), c.expected);
+        if (c.stored == nullptr) {
+            EXPECT_EQ(log.Count(c.key), 0);
+            continue;
+        }
+        ASSERT_EQ(log.Count(c.key), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, std::string(c.key) + "\" holds " + c.stored));
+    }
+}
+
+TEST(SaveDataStore, AHugeSavedNumberIsQuotedInEightyCharactersAtMost) {
+    TempPrefs prefs;
+    prefs.Raw().SetString("UserWealth_Gold", std::string(100000, '9'));
+    LogCapture log;
+    EXPECT_EQ(SaveDataStore(prefs.Store()).GetGold(), 300.0);
+    ASSERT_EQ(log.Count("UserWealth_Gold"), 1);
+    for (const auto& line : log.Lines()) {
+        if (line.text.find("UserWealth_Gold") == std::string::npos) continue;
+        EXPECT_NE(line.text.find(std::string(80, '9') + "…"), std::string::npos);
+        EXPECT_EQ(line.text.find(std::string(81, '9')), std::string::npos);
+        EXPECT_LT(line.text.size(), 200u);
+    }
+}
+
+TEST(SaveDataStore, LogExcerptsKeepShortTextAndNeverSplitACharacter) {
+    EXPECT_EQ(game::ExcerptForLog("12 gold"), "12 gold");
+    EXPECT_EQ(game::ExcerptForLog(std::string(80, 'x')), std::string(80, 'x'));
+    EXPECT_EQ(game::ExcerptForLog(std::string(81, 'x')), std::string(80, 'x') + "…");
+    // 79 ASCII bytes and then a two-byte "é" across the 80-byte mark: the "é" goes whole.
+    EXPECT_EQ(game::ExcerptForLog(std::string(79, 'x') + "é" + "tail"), std::string(79, 'x') + "…");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/framework/mediator.h"
 #include "core/framework/simple_command.h"
 #include "engine/core/log.h"
+#include "tests/support/recording_mediator.h"
 
 namespace {
 
@@ -20,27 +21,18 @@ using game::Mediator;
 
 std::vector<std::string> g_heard;
 
-// A mediator that records "<name>.<notification>" for each name it was built to hear.
-class RecordingMediator : public Mediator {
+// Records "<name>.<notification>" for each name it was built to hear, and its registration and removal.
+class RecordingMediator : public testing_support::RecordingMediator {
 public:
-    RecordingMediator(std::string name, std::vector<std::string> names)
-        : Mediator(std::move(name)), names_(std::move(names)) {}
-    std::vector<std::string> ListNotificationInterests() override {
-        std::vector<std::string> out;
-        for (const std::string& n : names_) {
-            out.push_back(RegistEvent(n, [this, n](INotification& note) {
-                g_heard.push_back(MediatorName() + "." + n);
-                if (onHeard) onHeard(note);
-            }));
-        }
-        return out;
-    }
+    using testing_support::RecordingMediator::RecordingMediator;
     void OnRegister() override { g_heard.push_back(MediatorName() + ".register"); }
     void OnRemove() override { g_heard.push_back(MediatorName() + ".remove"); }
-    std::function<void(INotification&)> onHeard;
 
-private:
-    std::vector<std::string> names_;
+protected:
+    void Heard(const std::string& name, INotification& note) override {
+        g_heard.push_back(MediatorName() + "." + name);
+        testing_support::RecordingMediator::Heard(name, note);
+    }
 };
 
 int g_commandsMade = 0;

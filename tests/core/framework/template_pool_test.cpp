@@ -18,7 +18,7 @@ namespace {
 using engine::GameObject;
 using engine::Handle;
 
-// A pickup that parks itself when it goes back into its pool, as the game's pooled items do.
+// A pickup that parks itself when it goes back into its pool, as pooled items do.
 class Pickup final : public engine::ComponentBase<Pickup>, public game::IPooledTemplateItem {
 public:
     int value = 1;
@@ -215,7 +215,7 @@ TEST_F(TemplatePoolTest, PooledSceneItemCachesItsOwnTransformAndCleanDeactivates
     EXPECT_FALSE(copy.ActiveSelf());
 }
 
-// A flying pickup as the game builds them: a pooled scene item that parks itself on recycle.
+// A flying pickup as it is built in play: a pooled scene item that parks itself on recycle.
 class FlyingGem final : public engine::ComponentBase<FlyingGem, game::PooledSceneItem>,
                         public game::IPooledTemplateItem {
 public:

@@ -3,11 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/app_notifications.h"
+#include "core/notifications/app_notifications.h"
 #include "core/services/audio_service.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/null_audio_backend.h"
-#include "tests/core/services/service_fixture.h"
+#include "tests/support/service_fixture.h"
 
 namespace game {
 namespace {
@@ -60,7 +60,7 @@ const std::string kAudioFinish(AppNotification::LoadAudioFinish);
 TEST_F(AudioTest, AllFiftyClipsArriveThenTheMenuMusicStartsAndTheFinishIsSentOnce) {
     int musicPlaysAtFinish = -1;
     auto log = testing::Listen({kAudioFinish});
-    log->onHeard = [&](const std::string&) {
+    log->onHeard = [&](INotification&) {
         musicPlaysAtFinish = recorder().PlayCount(AudioService::kMenuMusic);
     };
     audio().Initialization();

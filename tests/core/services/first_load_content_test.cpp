@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/app_notifications.h"
 #include "core/assets/asset_bundle_manager.h"
+#include "core/notifications/app_notifications.h"
 #include "core/services/audio_service.h"
 #include "core/services/sprite_atlas_service.h"
-#include "tests/core/services/service_fixture.h"
+#include "tests/support/service_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace game {

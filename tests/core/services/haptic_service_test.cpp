@@ -2,7 +2,7 @@
 #include "core/services/android_vibration.h"
 #include "engine/haptics/device_info.h"
 #include "engine/haptics/vibrator.h"
-#include "tests/core/services/service_fixture.h"
+#include "tests/support/service_fixture.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 // Sprite sets by name, the atlas service's loading, frame animation timing and the lightmap restore.
-#include "core/app/app_notifications.h"
+#include "core/notifications/app_notifications.h"
 #include "core/services/lightmap_restorer.h"
 #include "core/services/sprite_atlas_service.h"
 #include "core/services/sprite_frame_animator.h"
 #include "engine/assets/template_reader.h"
-#include "tests/core/services/service_fixture.h"
+#include "tests/support/service_fixture.h"
 
 namespace game {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/app_facade.h"
 #include "core/assets/asset_bundle_manager.h"
+#include "core/framework/facade.h"
 #include "core/ui/panel_service.h"
 #include "core/ui/ui_extensions.h"
 #include "engine/assets/asset.h"
@@ -75,7 +75,7 @@ protected:
     }
     ~PanelFixture() override {
         PanelService::ResetForTests();
-        AppFacade::ResetForTests();
+        Facade::ResetForTests();
         UiExtensions::SetClickSoundPlayer({});
         bundles.RemoveAll();
     }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/ui/panels/battle/revive_view.h"
-#include "core/ui/panels/menu/settings_view.h"
+#include "core/notifications/ui_notifications.h"
+#include "core/ui/placeholder_panel.h"
 #include "engine/core/log.h"
 #include "tests/core/ui/panel_fixture.h"
 
@@ -14,13 +14,13 @@ namespace {
 
 class PanelFrameworkTest : public PanelFixture {
 protected:
-    SettingsView& Settings() { return *service->Find<SettingsView>(); }
+    PlaceholderView& Settings() { return *service->Find<PlaceholderView>("SettingsView"); }
     // The mediator exists once the panel was first initialised.
     int Heard() {
-        SettingsMediator* m = Settings().GetMediator();
+        PlaceholderMediator* m = Settings().GetMediator();
         return m != nullptr ? m->HeardCount() : -1;
     }
-    void Open() { service->ShowPanelWithBody<SettingsView>(UiNotification::SettingsInit); }
+    void Open() { service->ShowPanelWithBody("SettingsView", UiNotification::SettingsInit); }
 };
 
 TEST_F(PanelFrameworkTest, FirstShowLoadsThenRegistersTheMediatorBeforeTheNotification) {
@@ -28,7 +28,7 @@ TEST_F(PanelFrameworkTest, FirstShowLoadsThenRegistersTheMediatorBeforeTheNotifi
     EXPECT_TRUE(Settings().IsLoading());
     EXPECT_TRUE(Settings().IsLoaded());  // marked as the load starts
     EXPECT_FALSE(Settings().IsShown());
-    EXPECT_FALSE(AppFacade::GetInstance().HasMediator("SettingsMediator"));
+    EXPECT_FALSE(Facade::Instance().HasMediator("SettingsMediator"));
     Frames(3);
     EXPECT_TRUE(Settings().IsShown());
     EXPECT_TRUE(Settings().IsInit());
@@ -41,7 +41,7 @@ TEST_F(PanelFrameworkTest, VisiblePanelGetsNoSecondNotificationAndAHiddenOneGets
     Frames(3);
     Open();
     EXPECT_EQ(Heard(), 1);
-    service->HidePanel<SettingsView>();
+    service->HidePanel("SettingsView");
     Open();  // loaded and hidden: shown and told within the call
     EXPECT_TRUE(Settings().IsShown());
     EXPECT_EQ(Heard(), 2);
@@ -62,8 +62,8 @@ TEST_F(PanelFrameworkTest, SecondShowDuringTheFirstLoadIsDropped) {
 TEST_F(PanelFrameworkTest, HiddenPanelsMediatorStillHearsItsNotifications) {
     Open();
     Frames(3);
-    service->HidePanel<SettingsView>();
-    AppFacade::GetInstance().SendNotification(UiNotification::SettingsInit);
+    service->HidePanel("SettingsView");
+    Facade::Instance().SendNotification(UiNotification::SettingsInit);
     EXPECT_EQ(Heard(), 2);
     EXPECT_FALSE(Settings().IsShown());
 }
@@ -79,7 +79,7 @@ TEST_F(PanelFrameworkTest, DelayedShowWaitsItsDelayInScaledTime) {
     world.Clock().SetTimeScale(0.5f);  // one scaled second takes two real ones
     service->ShowPanelDelayed("ReviveView", UiNotification::ReviveInit, 1.0f);
     Run(1.9);
-    ReviveView& revive = *service->Find<ReviveView>();
+    PlaceholderView& revive = *service->Find<PlaceholderView>("ReviveView");
     EXPECT_FALSE(revive.IsShown());
     EXPECT_FALSE(revive.IsLoading());
     Run(0.15);

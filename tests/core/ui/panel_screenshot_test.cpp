@@ -4,9 +4,8 @@
 
 #include <cstdlib>
 
-#include "core/ui/panels/menu/settings_view.h"
+#include "core/notifications/ui_notifications.h"
 #include "core/ui/panels/overlay/toast_view.h"
-#include "core/ui/ui_notifications.h"
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/window.h"
 #include "tests/core/ui/panel_fixture.h"
@@ -29,10 +28,9 @@ TEST_F(PanelScreenshot, SettingsPanelAndToastAreDrawnLegibly) {
     engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
 
     service->ShowPanel<ToastView>();
-    service->ShowPanelWithBody<SettingsView>(UiNotification::SettingsInit);
+    service->ShowPanelWithBody("SettingsView", UiNotification::SettingsInit);
     Frames(3);
-    AppFacade::GetInstance().SendNotification(UiNotification::ToastShow,
-                                              BodyValue("Settings saved 设置已保存"));
+    Facade::Instance().SendNotification(UiNotification::ToastShow, BodyValue("Settings saved 设置已保存"));
     Run(1.0);  // the toast is fully in
 
     engine::Ui().Refresh();

@@ -1,14 +1,13 @@
 // The panel service over the real UI templates: every panel opens by notification on its layer and closes
-// again, the layers are built as the game expects, and the shared fallbacks behave.
+// again, the layers are built in id order, and the shared fallbacks behave.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/framework/facade.h"
-#include "core/ui/panel_mediator.h"
+#include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_view_host.h"
-#include "core/ui/panels/menu/main_menu_view.h"
-#include "core/ui/ui_notifications.h"
+#include "core/ui/placeholder_panel.h"
 #include "engine/core/log.h"
 #include "tests/core/ui/panel_fixture.h"
 
@@ -91,9 +90,9 @@ TEST_F(PanelServiceTest, EveryPanelOpensByNotificationOnItsLayerAndCloses) {
         auto* host = root->GetComponent<PanelViewHost>();
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(std::string(host->TypeName()), stem + "ViewHost");
-        ASSERT_TRUE(AppFacade::GetInstance().HasMediator(mediatorName));
+        ASSERT_TRUE(Facade::Instance().HasMediator(mediatorName));
         if (auto* placeholder =
-                dynamic_cast<PanelMediator*>(AppFacade::GetInstance().RetrieveMediator(mediatorName).get());
+                dynamic_cast<PlaceholderMediator*>(Facade::Instance().RetrieveMediator(mediatorName).get());
             placeholder != nullptr && *row.notification != '\0') {
             EXPECT_GE(placeholder->HeardCount(), 1);
             EXPECT_EQ(placeholder->LastHeard(), row.notification);
@@ -172,9 +171,9 @@ protected:
 
 TEST_F(SafeAreaTest, TopAnchoredPanelDropsItsTopByTheTopInsetInCanvasUnits) {
     // Only the band above the safe area counts (the 30 px at the bottom do not): 60 px / 0.5 = 120 units.
-    service->ShowPanel<MainMenuView>();
+    service->ShowPanel("MainMenuView");
     Frames(3);
-    engine::GameObject* root = service->Find<MainMenuView>()->Root();
+    engine::GameObject* root = service->FindView("MainMenuView")->Root();
     ASSERT_NE(root, nullptr);
     EXPECT_FLOAT_EQ(engine::RectTransform::Require(*root).OffsetMax().y, -120.0f);
     // A panel without the anchoring keeps its full height.

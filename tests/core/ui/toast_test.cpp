@@ -2,11 +2,12 @@
 // queued texts one after another, clearing, and the overlay's 3 s spin.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
+#include "core/notifications/ui_notifications.h"
 #include "core/ui/panels/overlay/ad_loading_view.h"
 #include "core/ui/panels/overlay/toast_view.h"
-#include "core/ui/ui_notifications.h"
 #include "engine/core/log.h"
 #include "tests/core/ui/panel_fixture.h"
 
@@ -23,10 +24,10 @@ protected:
         host = service->Find<ToastView>()->GetHost();
     }
     void Send(BodyValue body) {
-        AppFacade::GetInstance().SendNotification(UiNotification::ToastShow, std::move(body));
+        Facade::Instance().SendNotification(UiNotification::ToastShow, std::move(body));
     }
     void SendArgs(BodyArray args) {
-        AppFacade::GetInstance().SendNotification(UiNotification::ToastShow, std::move(args));
+        Facade::Instance().SendNotification(UiNotification::ToastShow, std::move(args));
     }
     [[nodiscard]] float Alpha() const { return host->Group.Get()->alpha; }
     [[nodiscard]] bool Visible() const { return host->Rect.Get()->GetGameObject().ActiveSelf(); }
@@ -92,7 +93,7 @@ TEST_F(ToastTest, ClearDuringFadeInHidesAtOnceAndDropsTheQueue) {
     Send("one");
     Send("two");
     Advance(0.2);
-    AppFacade::GetInstance().SendNotification(UiNotification::ToastClear);
+    Facade::Instance().SendNotification(UiNotification::ToastClear);
     EXPECT_FALSE(Visible());
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
     Advance(5.0);
@@ -113,6 +114,19 @@ TEST_F(ToastTest, ABadDurationFallsBackToTwoSecondsWithAWarning) {
     EXPECT_TRUE(Visible());
     Advance(0.2);
     EXPECT_FALSE(Visible());
+}
+
+TEST_F(ToastTest, AZeroOrNotANumberDurationAlsoFallsBackToTwoSeconds) {
+    for (const float seconds : {0.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(seconds);
+        engine::LogCapture log;
+        SendArgs({BodyValue("oops"), BodyValue(seconds)});
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "toast"));
+        Advance(1.9);
+        EXPECT_TRUE(Visible());
+        Advance(0.2);
+        EXPECT_FALSE(Visible());
+    }
 }
 
 class AdLoadingTest : public PanelFixture {
@@ -146,7 +160,7 @@ TEST_F(AdLoadingTest, SecondShowRestartsTheSpinFromTheCurrentAngle) {
     Frames(3, kStep);
     Run(2.0, kStep);
     const float before = SymbolZ();
-    AppFacade::GetInstance().SendNotification(UiNotification::AdLoadingShow);
+    Facade::Instance().SendNotification(UiNotification::AdLoadingShow);
     EXPECT_FLOAT_EQ(SymbolZ(), before);  // no jump back to the start angle
     Run(2.5, kStep);
     EXPECT_TRUE(View().IsShown());  // 4.5 s after the first show: the second one's 3 s still run

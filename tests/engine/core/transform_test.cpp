@@ -7,17 +7,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "tests/support/vec_compare.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Transform;
 
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing_support::ExpectNear;
 
 TEST(Transform, EulerAnglesFollowTheZXYConventionAndRoundTrip) {
     // Yaw 90 turns +Z toward +X; pitch 90 turns +Z toward -Y (left-handed, Y up).

@@ -5,15 +5,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_math.h"
 #include "engine/render/render_system.h"
+#include "tests/support/vec_compare.h"
 
 namespace engine {
 namespace {
 
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, float eps) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing_support::ExpectNear;
 
 struct ProjectionCase {
     const char* name;

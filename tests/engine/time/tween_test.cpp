@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "tests/support/vec_compare.h"
 #include "time_test_support.h"
 
 namespace {
@@ -23,9 +24,7 @@ using time_test::Step;
 constexpr float kFrame = 1.0f / 60.0f;
 
 void ExpectVec3(const glm::vec3& got, const glm::vec3& want, float tolerance = 1e-4f) {
-    EXPECT_NEAR(got.x, want.x, tolerance);
-    EXPECT_NEAR(got.y, want.y, tolerance);
-    EXPECT_NEAR(got.z, want.z, tolerance);
+    testing_support::ExpectNear(got, want, tolerance);
 }
 
 class TweenTest : public testing::Test {

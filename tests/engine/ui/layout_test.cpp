@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/vec_compare.h"
 
 namespace engine::testing_ui {
 namespace {
@@ -9,8 +10,7 @@ namespace {
 using Layout = UiFixture;
 
 void ExpectNear(glm::vec2 a, glm::vec2 b, const char* what) {
-    EXPECT_NEAR(a.x, b.x, 0.01f) << what;
-    EXPECT_NEAR(a.y, b.y, 0.01f) << what;
+    testing_support::ExpectNear(a, b, 0.01f, what);
 }
 
 TEST_F(Layout, AnchorsAndPivotsLandOnTheSameScreenSpotsAtTwoScreenSizes) {

@@ -1,7 +1,7 @@
 #include "core/ui/panels/overlay/ad_loading_mediator.h"
 
+#include "core/notifications/ui_notifications.h"
 #include "core/ui/panels/overlay/ad_loading_view.h"
-#include "core/ui/ui_notifications.h"
 
 namespace game {
 

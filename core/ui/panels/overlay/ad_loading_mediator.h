@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/framework/mediator.h"
+#include "core/ui/panel_view.h"
 
 namespace game {
 

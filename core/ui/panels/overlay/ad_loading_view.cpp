@@ -6,11 +6,7 @@
 
 namespace game {
 
-AdLoadingView::AdLoadingView()
-    : BasicPanelView({.typeName = kTypeName,
-                      .mediatorName = AdLoadingMediator::kName,
-                      .templatePath = "LoadAdView.ui_window_loadadview",
-                      .layer = 130}) {}
+AdLoadingView::AdLoadingView(PanelConfig config) : BasicPanelView(std::move(config)) {}
 
 void AdLoadingView::StartSpin() {
     TimerUtil::CancelAndComplete(spinTimer_);

@@ -15,7 +15,8 @@ public:
     static constexpr float kSpinSeconds = 3.0f;
     static constexpr float kDegreesPerSecond = 360.0f;
 
-    AdLoadingView();
+    // From the panel's row in the panel table.
+    explicit AdLoadingView(PanelConfig config);
     // Restarts the 3 s spin from the symbol's current angle.
     void StartSpin();
     // Also stops and forgets the spin.

@@ -17,4 +17,7 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 };
 
+// Registers AdLoadingViewHost with the component registry (the panel table calls it).
+void RegisterAdLoadingViewHost();
+
 }  // namespace game

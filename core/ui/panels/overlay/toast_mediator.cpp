@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/notifications/ui_notifications.h"
 #include "core/ui/panels/overlay/toast_view.h"
-#include "core/ui/ui_notifications.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/framework/mediator.h"
+#include "core/ui/panel_view.h"
 #include "engine/time/tween.h"
 
 namespace game {

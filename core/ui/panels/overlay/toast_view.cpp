@@ -2,11 +2,7 @@
 
 namespace game {
 
-ToastView::ToastView()
-    : BasicPanelView({.typeName = kTypeName,
-                      .mediatorName = ToastMediator::kName,
-                      .templatePath = "TipView.ui_window_tipview",
-                      .layer = kTipCanvasLayer}) {}
+ToastView::ToastView(PanelConfig config) : BasicPanelView(std::move(config)) {}
 
 void ToastView::OnInit() {
     BasicPanelView::OnInit();

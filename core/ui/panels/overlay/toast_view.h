@@ -11,7 +11,8 @@ namespace game {
 class ToastView final : public BasicPanelView<ToastViewHost, ToastMediator> {
 public:
     static constexpr const char* kTypeName = "ToastView";
-    ToastView();
+    // From the panel's row in the panel table.
+    explicit ToastView(PanelConfig config);
     void OnInit() override;
 };
 

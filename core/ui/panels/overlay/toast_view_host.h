@@ -18,4 +18,7 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 };
 
+// Registers ToastViewHost with the component registry (the panel table calls it).
+void RegisterToastViewHost();
+
 }  // namespace game
