@@ -87,14 +87,15 @@ void Scenery(Json& g) {
                  3 - (seed % 2), seed + 3, 12.2f);
         ++seed;
     }
-    for (float x : {-16.0f, -9.5f, -3.0f, 3.5f, 10.0f, 16.5f}) {
+    // A gap in the middle of the back row opens the view onto the water.
+    for (float x : {-16.0f, -9.5f, 10.0f, 16.5f}) {
         AddStack(g, "Back" + std::to_string(static_cast<int>(x)), {x, 0.0f, 40.0f}, 1 + (seed % 3), seed + 1,
                  6.1f);
         ++seed;
     }
     AddStack(g, "Loose", {-10.0f, 0.0f, 6.5f}, 1, 4, 6.1f, 25.0f);
     // The quay edge, its bollards and the water beyond.
-    AddBox(g, "QuayWall", {0.0f, -0.8f, 46.2f}, {64.0f, 1.6f, 0.6f}, Rgb(120, 120, 116));
+    AddBox(g, "QuayWall", {0.0f, -0.5f, 46.2f}, {64.0f, 1.0f, 0.6f}, Rgb(120, 120, 116));
     AddDecal(g, "EdgeLine", {0.0f, 0.0f, 45.6f}, {64.0f, 0.35f}, Rgb(230, 190, 40));
     for (int i = -5; i <= 5; ++i) {
         AddCylinder(g, "Bollard" + std::to_string(i + 5), {i * 5.5f, 0.3f, 45.2f}, 0.45f, 0.6f,
@@ -102,7 +103,7 @@ void Scenery(Json& g) {
     }
     AddChild(g, Primitive({.name = "Water",
                            .shape = Shape::Plane,
-                           .position = {0.0f, -1.2f, 346.0f},
+                           .position = {0.0f, -0.3f, 346.0f},
                            .size = {700.0f, 0.0f, 600.0f},
                            .color = Rgb(30, 92, 132),
                            .layer = "Water",
@@ -120,7 +121,7 @@ void Scenery(Json& g) {
     AddCrane(g, "CraneLeft", -13.0f, Rgb(200, 44, 32));
     AddCrane(g, "CraneRight", 13.0f, Rgb(236, 176, 32));
     // A container ship alongside.
-    Json ship = Object("Ship", {20.0f, 0.0f, 66.0f});
+    Json ship = Object("Ship", {56.0f, 0.0f, 70.0f});
     AddBox(ship, "Hull", {0.0f, 1.5f, 0.0f}, {100.0f, 8.0f, 18.0f}, Rgb(36, 44, 58));
     AddBox(ship, "Boot", {0.0f, -2.2f, 0.0f}, {100.4f, 1.2f, 18.4f}, Rgb(150, 40, 34), {}, false);
     AddBox(ship, "Bridge", {-38.0f, 11.5f, 0.0f}, {10.0f, 12.0f, 14.0f}, Rgb(232, 232, 226), {}, false);
