@@ -142,6 +142,11 @@ bool SceneService::BuildArea() {
     warnedKinds_.clear();
     current_.Init(*areaObject, hooks_.applySceneCameraParams);
     InstallNavMesh();
+    std::size_t enemyCovers = 0;
+    for (const auto& [kind, points] : current_.area.enemyCoverPoints) enemyCovers += points.size();
+    engine::Log::Info("scene: area of '{}' scanned: {} player covers, {} enemy covers, {} obstacles",
+                      current_.sceneName, current_.area.playerCoverPoints.size(), enemyCovers,
+                      current_.area.obstacles.Size());
     Facade::Instance().SendNotification(AppNotification::LoadPlayer);
     return true;
 }
