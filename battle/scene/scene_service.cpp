@@ -79,13 +79,15 @@ void SceneService::LoadSceneBundle(const std::string& sceneName) {
     if (LoadingScreen* screen = GlobalState::LoadingScreen.Get()) screen->GetGameObject().SetActive(true);
     // The baked nav mesh first (kept as bytes: the scene switch may free its bundle), then the scene.
     navBytes_.clear();
-    AssetBundleManager::Instance().Load(LevelNavAssetPath(sceneName), [this, path](AssetBundleInfo* nav) {
+    // The completions reach the service through Instance(), so a service reset by a test is never touched.
+    AssetBundleManager::Instance().Load(LevelNavAssetPath(sceneName), [path](AssetBundleInfo* nav) {
+        SceneService& self = Instance();
         if (nav != nullptr) {
             if (auto bytes = std::dynamic_pointer_cast<engine::BytesAsset>(nav->MainObject()))
-                navBytes_.assign(bytes->Bytes().begin(), bytes->Bytes().end());
+                self.navBytes_.assign(bytes->Bytes().begin(), bytes->Bytes().end());
         }
-        AssetBundleManager::Instance().Load(path,
-                                            [this](AssetBundleInfo* info) { OnSceneBundleLoaded(info); });
+        AssetBundleManager::Instance().Load(
+            path, [](AssetBundleInfo* info) { Instance().OnSceneBundleLoaded(info); });
     });
 }
 
