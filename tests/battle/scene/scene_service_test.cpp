@@ -2,12 +2,16 @@
 // queries.
 #include <gtest/gtest.h>
 
+#include "battle/scene/level_nav.h"
 #include "battle/scene/scene_service.h"
 #include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
 #include "core/data/level_progress_service.h"
 #include "core/notifications/app_notifications.h"
+#include "engine/core/component_registry.h"
 #include "engine/core/log.h"
+#include "engine/nav/navigation.h"
+#include "engine/render/mesh_renderer.h"
 #include "tests/battle/scene/scene_fixture.h"
 #include "tests/support/level_scene_harness.h"
 
@@ -120,6 +124,28 @@ TEST_F(SceneServiceTest, TheScanKeepsHierarchyOrderKeysCoverByColliderAndTakesTh
     EXPECT_FLOAT_EQ(applied.bossPitchTarget, -20.0f);
     Step();
     EXPECT_EQ(area.GetTransform().Find("Rig"), nullptr) << "the carrier is destroyed";
+}
+
+TEST_F(SceneServiceTest, ASceneWithoutABakedNavMeshGetsOneBuiltFromItsCollidersWithAWarning) {
+    engine::GameObject& area = engine::GameObject::Create("Area");
+    engine::GameObject& floor = engine::GameObject::Create("Floor", &area.GetTransform());
+    floor.SetLayer(game::kFloorLandLayer);
+    floor.GetTransform().SetLocalScale({20.0f, 0.2f, 20.0f});
+    floor.AddComponent<engine::MeshRenderer>().mesh = engine::Mesh::Primitive(engine::PrimitiveType::Box);
+    engine::ComponentRegistry::Instance().Find("BoxCollider")->add(floor);
+    engine::GameObject& crate = engine::GameObject::Create("Crate", &area.GetTransform());
+    crate.GetTransform().SetLocalPosition({0.0f, 0.6f, 0.0f});
+    crate.GetTransform().SetLocalScale({2.0f, 1.0f, 2.0f});
+    crate.AddComponent<engine::MeshRenderer>().mesh = engine::Mesh::Primitive(engine::PrimitiveType::Box);
+    engine::ComponentRegistry::Instance().Find("BoxCollider")->add(crate);
+
+    engine::LogCapture log;
+    SceneService::Instance().OnSceneLoaded();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "has no baked nav mesh"));
+    engine::Navigation& nav = engine::Navigation::Of(runtime_->GetWorld());
+    ASSERT_TRUE(nav.HasMesh());
+    EXPECT_TRUE(nav.IsReachable({-6.0f, 0.1f, 0.0f}, {6.0f, 0.1f, 0.0f}));
+    EXPECT_FALSE(nav.SamplePosition({0.0f, 1.1f, 0.0f}, 0.3f).has_value()) << "no walking on the crate";
 }
 
 // Points of the lower level at given positions and flags, in list order.
