@@ -61,6 +61,11 @@ int RunApp(const AppOptions& options) {
     runtime.SetScreenSize(screen.width, screen.height);
     engine::Log::Info("app: {} run, {} back end, {}x{}", headless ? "headless" : "windowed", backend->Name(),
                       screen.width, screen.height);
+    // Said now rather than after the last frame: a headless run has no pixels to write.
+    const bool wantsScreenshot = !options.screenshot.empty() && !headless;
+    if (!options.screenshot.empty() && headless)
+        engine::Log::Warn("app: --screenshot needs a window; this headless run writes no '{}'",
+                          options.screenshot);
 
     engine::World& world = runtime.GetWorld();
 
@@ -134,7 +139,7 @@ int RunApp(const AppOptions& options) {
     const std::int64_t frames = runtime.Run(options.frames);
     engine::Log::Info("app: stopped after {} frames", frames);
 
-    if (!options.screenshot.empty()) {
+    if (wantsScreenshot) {
         if (!backend->SaveScreenshot(options.screenshot)) {
             engine::Log::Error("app: could not write the screenshot '{}'", options.screenshot);
             return 1;

@@ -1,15 +1,57 @@
 #include "app/app_options.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "engine/net/http_client.h"
+
 namespace app {
+namespace {
+
+// Range checks that also refuse NaN and infinities (CLI::Range lets NaN through: every comparison with it
+// is false), with a short message.
+CLI::Validator FiniteRange(double low, double high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            double value = 0.0;
+            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < low ||
+                value > high)
+                return fmt::format("takes a number from {} to {}", low, high);
+            return {};
+        },
+        fmt::format("{}..{}", low, high));
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     CLI::App cli{"Bulwark: a cover shooter. Crouch behind cover, drag to aim, shoot the waves."};
     cli.add_flag("--headless", out.headless, "Run without a window or audio, with a fixed time step");
     cli.add_option("--frames", out.frames, "Stop after N frames (0: run until quit)")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--fixed-dt", out.fixedDt, "Seconds per headless frame")->check(CLI::Range(1e-4, 1.0));
+        ->transform(CLI::Validator(
+            [](std::string& text) -> std::string {
+                // Checked on the text, so a count past the 64-bit range gets the same short message. A whole
+                // number in exponent form ("1e6") is taken too, and rewritten in digits for the conversion.
+                std::int64_t value = -1;
+                double real = -1.0;
+                if (!CLI::detail::lexical_cast(text, value)) {
+                    if (!CLI::detail::lexical_cast(text, real) || !std::isfinite(real) ||
+                        real != std::floor(real) || real < 0.0 || real > static_cast<double>(kMaxFrames))
+                        return fmt::format("takes 0 or a count up to {}", kMaxFrames);
+                    value = static_cast<std::int64_t>(real);
+                    text = std::to_string(value);
+                }
+                if (value < 0 || value > kMaxFrames)
+                    return fmt::format("takes 0 or a count up to {}", kMaxFrames);
+                return {};
+            },
+            "0.." + std::to_string(kMaxFrames)));
+    cli.add_option("--fixed-dt", out.fixedDt, "Seconds per headless frame")->check(FiniteRange(1e-4, 1.0));
     cli.add_option("--seed", out.seed, "Seed of the random source");
     cli.add_option("--data-dir", out.dataDir, "Folder for saved data (default: the user's data folder)");
     cli.add_option("--bundles", out.bundlesDir,
@@ -21,7 +63,14 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
         ->check(CLI::IsMember({"debug", "info", "warn", "warning", "error", "off"}));
     cli.add_option("--lang", out.lang, "Language of the texts (en, zh); default: the system language");
     cli.add_option("--remote-config-url", out.remoteConfigUrl,
-                   "Endpoint of the remote configuration (default: none, the built-in values are used)");
+                   "Endpoint of the remote configuration (default: none, the built-in values are used)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return text.empty() || engine::IsHttpUrl(text)
+                           ? std::string()
+                           : std::string("needs an http:// or https:// address");
+            },
+            "URL"));
     cli.add_option("--settings", out.settingsFile,
                    "JSON settings file (remote_config_url, country_code, ...)");
     cli.add_option("--country", out.country,
@@ -38,6 +87,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
+    }
+    // An empty folder would quietly mean the user's real data folder.
+    if (cli.count("--data-dir") > 0 && out.dataDir.empty()) {
+        std::fprintf(stderr, "--data-dir needs a folder\n");
+        return 2;
     }
     return std::nullopt;
 }

@@ -7,6 +7,8 @@
 
 namespace app {
 
+inline constexpr std::int64_t kMaxFrames = 1'000'000'000;  // --frames takes 0 (until quit) up to this
+
 struct AppOptions {
     bool headless = false;
     std::int64_t frames = 0;  // 0: until quit

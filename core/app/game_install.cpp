@@ -88,7 +88,8 @@ std::unique_ptr<GameInstallation> InstallGame(engine::Runtime& runtime, const Ga
     if (!settings.countryCode.empty()) NativeSdkBridge::Instance().SetCountryCode(settings.countryCode);
     VersionConfigLoader::Configure({.address = RemoteConfigAddress(settings),
                                     .connectTimeoutSeconds = settings.connectTimeoutSeconds,
-                                    .totalTimeoutSeconds = settings.totalTimeoutSeconds});
+                                    .totalTimeoutSeconds = settings.totalTimeoutSeconds,
+                                    .maxBodyBytes = settings.remoteConfigMaxBytes});
 
     AssetBundleManager& bundles = AssetBundleManager::Instance();
     const std::filesystem::path bundleDir =

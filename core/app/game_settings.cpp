@@ -1,35 +1,60 @@
 #include "core/app/game_settings.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/net/http_client.h"
 
 namespace game {
 
 namespace {
 
-template <class T>
-void ReadKey(const nlohmann::json& j, const char* key, T& out, const std::filesystem::path& file) {
+void ReadString(const nlohmann::json& j, const char* key, std::string& out,
+                const std::filesystem::path& file) {
     const auto it = j.find(key);
     if (it == j.end()) return;
-    if constexpr (std::is_same_v<T, std::string>) {
-        if (it->is_string()) {
-            out = it->get<std::string>();
-            return;
-        }
-    } else {
-        // Only the timeouts are numbers; 0 or less would mean "no limit" to curl, and a stalled server
-        // would then hold start-up in the first scene for ever.
-        if (it->is_number() && it->get<T>() > 0) {
-            out = it->get<T>();
-            return;
-        }
+    if (it->is_string()) {
+        out = it->get<std::string>();
+        return;
     }
-    engine::Log::Warn("settings: '{}' in {} has the wrong type or is not positive; ignored", key,
-                      file.string());
+    engine::Log::Warn("settings: '{}' in {} has the wrong type; ignored", key, file.string());
+}
+
+// A timeout must be finite and bounded: 0 or less would mean "no limit" to curl, and so would a huge value in
+// practice; either way a stalled server would hold start-up in the first scene for ever.
+void ReadTimeout(const nlohmann::json& j, const char* key, double& out, const std::filesystem::path& file) {
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    if (!it->is_number()) {
+        engine::Log::Warn("settings: '{}' in {} has the wrong type or is not positive; ignored, keeping {}",
+                          key, file.string(), out);
+        return;
+    }
+    const double value = it->get<double>();
+    if (!std::isfinite(value) || value <= 0.0 || value > kMaxTimeoutSeconds) {
+        engine::Log::Warn("settings: '{}' in {} is {}, not positive or past {} seconds; ignored, keeping {}",
+                          key, file.string(), value, kMaxTimeoutSeconds, out);
+        return;
+    }
+    out = value;
+}
+
+void ReadByteLimit(const nlohmann::json& j, const char* key, std::size_t& out,
+                   const std::filesystem::path& file) {
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() >= 1 &&
+        it->get<std::uint64_t>() <= kLargestRemoteConfigMaxBytes) {
+        out = static_cast<std::size_t>(it->get<std::uint64_t>());
+        return;
+    }
+    engine::Log::Warn("settings: '{}' in {} is not a byte count from 1 to {}; ignored, keeping {}", key,
+                      file.string(), kLargestRemoteConfigMaxBytes, out);
 }
 
 }  // namespace
@@ -47,11 +72,21 @@ bool LoadGameSettingsFile(const std::filesystem::path& file, GameSettings& setti
         engine::Log::Warn("settings: {} is not a JSON object; keeping the defaults", file.string());
         return false;
     }
-    ReadKey(j, "remote_config_url", settings.remoteConfigUrl, file);
-    ReadKey(j, "country_code", settings.countryCode, file);
-    ReadKey(j, "app_version", settings.appVersion, file);
-    ReadKey(j, "connect_timeout_seconds", settings.connectTimeoutSeconds, file);
-    ReadKey(j, "total_timeout_seconds", settings.totalTimeoutSeconds, file);
+    std::string url = settings.remoteConfigUrl;
+    ReadString(j, "remote_config_url", url, file);
+    if (url.empty() || engine::IsHttpUrl(url)) {
+        settings.remoteConfigUrl = std::move(url);
+    } else {
+        engine::Log::Warn(
+            "settings: 'remote_config_url' in {} is not an http:// or https:// address; refused, "
+            "keeping '{}'",
+            file.string(), settings.remoteConfigUrl);
+    }
+    ReadString(j, "country_code", settings.countryCode, file);
+    ReadString(j, "app_version", settings.appVersion, file);
+    ReadTimeout(j, "connect_timeout_seconds", settings.connectTimeoutSeconds, file);
+    ReadTimeout(j, "total_timeout_seconds", settings.totalTimeoutSeconds, file);
+    ReadByteLimit(j, "remote_config_max_bytes", settings.remoteConfigMaxBytes, file);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "core/app/version_config_loader.h"
 
+#include <new>
+
 #include "core/data/native_sdk_bridge.h"
 #include "core/data/remote_config_service.h"
 #include "engine/core/game_object.h"
@@ -40,17 +42,25 @@ engine::Routine VersionConfigLoader::DownloadConfig(std::string address) {
     } else {
         engine::Log::Info("remote config: fetching {}", address);
         const RemoteFetchSettings& s = Settings();
-        engine::HttpRequest request = engine::Http().Get(
-            address, nullptr,
-            {.connectTimeoutSeconds = s.connectTimeoutSeconds, .totalTimeoutSeconds = s.totalTimeoutSeconds});
+        engine::HttpRequest request = engine::Http().Get(address, nullptr,
+                                                         {.connectTimeoutSeconds = s.connectTimeoutSeconds,
+                                                          .totalTimeoutSeconds = s.totalTimeoutSeconds,
+                                                          .maxBodyBytes = s.maxBodyBytes});
         // By reference: the request lives in this frame, and a by-value copy in the awaited temporary has
         // been seen destroyed twice by GCC 12, freeing the transfer early.
         co_await engine::WaitUntil([&request] { return request.IsDone(); });
         const engine::HttpResponse& response = request.Response();
         if (response.IsNetworkError()) {
             engine::Log::Error("remote config: {} failed: {}", address, response.error);
-        } else if (RemoteConfigService::Instance().AcceptDownload(response.status, response.body)) {
-            NativeSdkBridge::Instance().SyncAdLimits();
+        } else {
+            // Out of memory while taking the answer in is a failed download: the defaults stay and start-up
+            // goes on to the loading scene.
+            try {
+                if (RemoteConfigService::Instance().AcceptDownload(response.status, response.body))
+                    NativeSdkBridge::Instance().SyncAdLimits();
+            } catch (const std::bad_alloc&) {
+                engine::Log::Error("remote config: {} failed: out of memory; keeping the defaults", address);
+            }
         }
     }
     // Loaded from the routine, never from inside the first scene's own construction.

@@ -3,6 +3,7 @@
 // it does not wait at all.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/component.h"
@@ -14,6 +15,7 @@ struct RemoteFetchSettings {
     std::string address;  // the whole URL of "VersionControl/<version>.json"; empty: skip the download
     double connectTimeoutSeconds = 5.0;
     double totalTimeoutSeconds = 10.0;
+    std::size_t maxBodyBytes = std::size_t{1} << 20;  // a longer answer is a failed download
 };
 
 class VersionConfigLoader final : public engine::ComponentBase<VersionConfigLoader> {

@@ -1,7 +1,6 @@
 #include "core/assets/asset_bundle_loader.h"
 
 #include "core/assets/asset_bundle_manager.h"
-#include "core/assets/bundle_scrambler.h"
 #include "core/assets/digest_util.h"
 #include "engine/core/log.h"
 
@@ -143,24 +142,28 @@ void MobileAssetBundleLoader::LoadBundle() {
     manager_.StartRead(this, sourcePath_);
 }
 
-void MobileAssetBundleLoader::OnReadFinished(bool ok, std::string bytes, const std::string& error) {
-    if (!ok) {
+void MobileAssetBundleLoader::OnReadFinished(BundleRead read) {
+    if (!read.file.ok) {
         Error();
         // The error line is the source path alone, as every build has logged it; the reason goes beside it.
         engine::Log::Error("_loadAssetBundleWww error:{}", sourcePath_.string());
-        engine::Log::Debug("assets: read of {} failed: {}", sourcePath_.string(), error);
+        if (read.file.missing) {
+            engine::Log::Debug("assets: read of {} failed: {}", sourcePath_.string(), read.file.error);
+        } else {
+            engine::Log::Warn("assets: bundle file {} refused: {}", sourcePath_.string(), read.file.error);
+        }
         return;
     }
-    BundleScrambler::Scramble({reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
-    freshBundle_ = engine::AssetBundle::LoadFromMemory(
-        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, bundleName);
-    if (!freshBundle_) {
+    if (!read.contents) {
+        engine::Log::Warn("assets: '{}' is not a usable bundle: {}", bundleName, read.parseError);
         // Bytes that are no bundle fail the load: a "ready" record without a bundle would hand out nothing.
         Error();
         engine::Log::Error("assets: {} is not a bundle after unscrambling (wrong key byte?)",
                            sourcePath_.string());
         return;
     }
+    freshBundle_ =
+        engine::AssetBundle::FromContents(std::move(*read.contents), bundleName, std::move(read.decoded));
     Complete();
 }
 

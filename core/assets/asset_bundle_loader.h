@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/assets/asset_bundle_data.h"
+#include "core/assets/bundle_read.h"
 #include "engine/assets/asset_bundle.h"
 
 namespace game {
@@ -66,8 +67,8 @@ public:
     void LoadBundle() override;
     void Complete() override;
     void Error() override;
-    // The read finished: bytes of the file (still scrambled), or failed with a reason.
-    void OnReadFinished(bool ok, std::string bytes, const std::string& error);
+    // The read finished: the bundle as a worker parsed and decoded it, or failed with a reason.
+    void OnReadFinished(BundleRead read);
 
 private:
     void LoadDepends();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "core/assets/digest_util.h"
 #include "engine/core/log.h"
@@ -12,13 +10,16 @@
 namespace game {
 namespace {
 
-// The whole file, or nullopt when it cannot be read. Runs on a worker thread: touches nothing shared.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+// The worker's result; a read the pool dropped or one that threw anyway is a failed read, never an exception
+// in the frame.
+BundleRead TakeResult(std::future<BundleRead>& future) {
+    try {
+        return future.get();
+    } catch (...) {
+        BundleRead read;
+        read.file.error = "the read was stopped";
+        return read;
+    }
 }
 
 template <class T>
@@ -170,12 +171,16 @@ void AssetBundleManager::Enqueue(AssetBundleLoader& loader) {
 
 void AssetBundleManager::StartRead(MobileAssetBundleLoader* loader, const std::filesystem::path& path) {
     ++readsStarted_;
-    reads_.push_back({loader, std::async(std::launch::async, ReadWholeFile, path), path, tick_});
+    if (!pool_) pool_ = std::make_unique<engine::WorkerPool>(kReaderThreads);
+    std::future<BundleRead> result = loader == nullptr
+                                         ? pool_->Submit([path] { return ReadDependencyFile(path); })
+                                         : pool_->Submit([path] { return ReadBundleFile(path); });
+    reads_.push_back({loader, std::move(result), path, tick_});
 }
 
 void AssetBundleManager::WaitForPendingReads() {
     for (Read& r : reads_)
-        if (r.bytes.valid()) r.bytes.wait();
+        if (r.result.valid()) r.result.wait();
 }
 
 void AssetBundleManager::FinishReads() {
@@ -183,26 +188,27 @@ void AssetBundleManager::FinishReads() {
     // at least one frame, like the asynchronous request it stands for.
     for (std::size_t i = 0; i < reads_.size();) {
         Read& r = reads_[i];
-        if (r.startTick >= tick_ || r.bytes.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (r.startTick >= tick_ || r.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++i;
             continue;
         }
-        std::optional<std::string> bytes = r.bytes.get();
+        BundleRead read = TakeResult(r.result);
         MobileAssetBundleLoader* loader = r.loader;
         const std::filesystem::path path = r.path;
         reads_.erase(reads_.begin() + static_cast<std::ptrdiff_t>(i));
         if (loader == nullptr) {
-            if (!bytes) {
+            if (!read.file.ok) {
                 engine::Log::Error("{} not exist!", path.string());
+                if (!read.file.missing)
+                    engine::Log::Warn("assets: dependency file {} refused: {}", path.string(),
+                                      read.file.error);
                 reader_ = std::make_unique<AssetBundleDataReader>();
             } else {
-                reader_ = AssetBundleDataReader::Create(*bytes);
+                reader_ = AssetBundleDataReader::Create(read.file.bytes);
             }
             InitComplete();
-        } else if (bytes) {
-            loader->OnReadFinished(true, std::move(*bytes), "");
         } else {
-            loader->OnReadFinished(false, {}, "cannot read the file");
+            loader->OnReadFinished(std::move(read));
         }
         i = 0;  // handlers may have started or finished other reads
     }
@@ -315,7 +321,7 @@ void AssetBundleManager::DropFinishedMissingLoaders() {
 
 void AssetBundleManager::RemoveAll() {
     for (Read& r : reads_)
-        if (r.bytes.valid()) r.bytes.wait();  // the worker must not outlive what it reports to
+        if (r.result.valid()) r.result.wait();  // bounded: reads never block on special files
     reads_.clear();
     currentLoadQueue_.clear();
     requestQueue_.clear();

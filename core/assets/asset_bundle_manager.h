@@ -17,6 +17,8 @@
 #include "core/assets/asset_bundle_info.h"
 #include "core/assets/asset_bundle_loader.h"
 #include "core/assets/asset_bundle_path_resolver.h"
+#include "core/assets/bundle_read.h"
+#include "engine/time/worker_pool.h"
 
 namespace game {
 
@@ -30,7 +32,8 @@ using LoadProgressHandler = std::function<void(const AssetBundleLoadProgress&)>;
 
 class AssetBundleManager {
 public:
-    static constexpr int MaxRequest = 100;  // reads running at once
+    static constexpr int MaxRequest = 100;    // reads queued or running at once
+    static constexpr int kReaderThreads = 4;  // the pool that reads, unscrambles and decodes
     static constexpr int kMaxUnloadsPerCall = 100;
     static constexpr const char* kObjectName = "AssetBundleManager";
 
@@ -96,7 +99,7 @@ private:
     friend class MissingAssetBundleLoader;
     struct Read {
         MobileAssetBundleLoader* loader;  // nullptr: the dep.all read
-        std::future<std::optional<std::string>> bytes;
+        std::future<BundleRead> result;
         std::filesystem::path path;
         long long startTick;
     };
@@ -130,6 +133,7 @@ private:
     std::unordered_map<std::string, AssetBundleLoader*> loaderCache_;           // file name -> loader
     std::vector<std::unique_ptr<AssetBundleLoader>> missingLoaders_;            // freed once finished
     std::vector<Read> reads_;
+    std::unique_ptr<engine::WorkerPool> pool_;  // made on the first read
     AssetBundleLoadProgress progress_;
     long long tick_ = 0;
     int readsStarted_ = 0;

@@ -1,10 +1,9 @@
 #include "engine/assets/asset_bundle.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
+#include "engine/assets/bundle_file_reader.h"
 #include "engine/assets/template_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -45,8 +44,14 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const std::ui
         Log::Warn("assets: '{}' is not a usable bundle: {}", label, error);
         return nullptr;
     }
-    const bool hasScenes = !contents->scenePaths.empty();
-    std::unique_ptr<AssetBundle> bundle(new AssetBundle(std::move(*contents), std::move(label)));
+    return FromContents(std::move(*contents), std::move(label));
+}
+
+std::unique_ptr<AssetBundle> AssetBundle::FromContents(BundleContents contents, std::string label,
+                                                       std::vector<std::shared_ptr<void>> decoded) {
+    const bool hasScenes = !contents.scenePaths.empty();
+    std::unique_ptr<AssetBundle> bundle(
+        new AssetBundle(std::move(contents), std::move(label), std::move(decoded)));
     if (hasScenes) {
         if (World* world = World::Current()) InstallBundleSceneSource(*world);
     }
@@ -54,19 +59,20 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const std::ui
 }
 
 std::unique_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Warn("assets: cannot open bundle file '{}'", path.string());
+    const FileReadResult read = ReadRegularFile(path);
+    if (!read.ok) {
+        Log::Warn("assets: cannot open bundle file '{}': {}", path.string(), read.error);
         return nullptr;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadFromMemory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+    return LoadFromMemory({reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size()},
                           path.filename().string());
 }
 
-AssetBundle::AssetBundle(BundleContents contents, std::string label)
+AssetBundle::AssetBundle(BundleContents contents, std::string label,
+                         std::vector<std::shared_ptr<void>> decoded)
     : entries_(std::move(contents.entries)),
       loaded_(entries_.size()),
+      decoded_(std::move(decoded)),
       scenePaths_(std::move(contents.scenePaths)),
       label_(std::move(label)) {
     std::lock_guard lock(LiveMutex());
@@ -119,6 +125,11 @@ std::shared_ptr<Asset> AssetBundle::Materialise(std::size_t index) {
         case AssetKind::Bytes:
             asset = std::make_shared<BytesAsset>(e.name, e.data);
             break;
+    }
+    if (index < decoded_.size() && decoded_[index]) {
+        if (auto* decodable = dynamic_cast<DecodableAsset*>(asset.get()))
+            decodable->SetDecoded(decoded_[index]);
+        decoded_[index].reset();  // the asset holds it now, and the asset is cached below
     }
     loaded_[index] = asset;
     return asset;
@@ -194,6 +205,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     entries_.clear();
     entries_.shrink_to_fit();
     loaded_.clear();
+    decoded_.clear();
     scenePaths_.clear();
     unloaded_ = true;
 }

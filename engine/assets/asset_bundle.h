@@ -22,6 +22,12 @@ public:
     // `label` names the bundle in log lines (usually its file name).
     [[nodiscard]] static std::unique_ptr<AssetBundle> LoadFromMemory(std::span<const std::uint8_t> bytes,
                                                                      std::string label = "memory");
+    // Makes a bundle from contents parsed off the main thread. `decoded` may hold, per entry, what a worker
+    // decoded from its bytes (a texture, a clip; empty where nothing was); the entry's asset starts with it.
+    // Main thread only: a bundle with scenes installs the scene source into the current world.
+    [[nodiscard]] static std::unique_ptr<AssetBundle> FromContents(
+        BundleContents contents, std::string label = "memory",
+        std::vector<std::shared_ptr<void>> decoded = {});
     // Reads the file and makes a bundle from its bytes as they are; nullptr and one warning when unreadable.
     [[nodiscard]] static std::unique_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path);
 
@@ -56,13 +62,14 @@ public:
     [[nodiscard]] static std::vector<AssetBundle*> GetAllLoadedAssetBundles();
 
 private:
-    AssetBundle(BundleContents contents, std::string label);
+    AssetBundle(BundleContents contents, std::string label, std::vector<std::shared_ptr<void>> decoded);
     std::shared_ptr<Asset> LoadAssetOfKind(std::string_view name, AssetKind kind);
     std::shared_ptr<Asset> Materialise(std::size_t index);
     int FindEntry(std::string_view name, bool scenes) const;
 
     std::vector<BundleEntry> entries_;
     std::vector<std::shared_ptr<Asset>> loaded_;  // one per entry, made on first load
+    std::vector<std::shared_ptr<void>> decoded_;  // per entry, decoded ahead of use; moved into the asset
     std::vector<std::string> scenePaths_;
     std::string label_;
     bool unloaded_ = false;

@@ -38,8 +38,9 @@ AudioFormat DetectAudioFormat(std::span<const std::uint8_t> b) {
     return AudioFormat::Unknown;
 }
 
-std::shared_ptr<const AudioClip> DecodeAudioClip(std::string name, std::span<const std::uint8_t> bytes) {
-    std::string error;
+namespace {
+
+std::optional<detail::DecodedPcm> DecodePcm(std::span<const std::uint8_t> bytes, std::string& error) {
     std::optional<detail::DecodedPcm> pcm;
     switch (DetectAudioFormat(bytes)) {
         case AudioFormat::Wav:
@@ -52,6 +53,22 @@ std::shared_ptr<const AudioClip> DecodeAudioClip(std::string name, std::span<con
             error = bytes.empty() ? "no bytes" : "neither WAV nor MP3";
             break;
     }
+    return pcm;
+}
+
+}  // namespace
+
+std::shared_ptr<const AudioClip> TryDecodeAudioClip(std::string name, std::span<const std::uint8_t> bytes) {
+    std::string error;
+    std::optional<detail::DecodedPcm> pcm = DecodePcm(bytes, error);
+    if (!pcm) return nullptr;
+    return std::make_shared<const AudioClip>(std::move(name), pcm->sampleRate, pcm->channels,
+                                             std::move(pcm->samples));
+}
+
+std::shared_ptr<const AudioClip> DecodeAudioClip(std::string name, std::span<const std::uint8_t> bytes) {
+    std::string error;
+    std::optional<detail::DecodedPcm> pcm = DecodePcm(bytes, error);
     if (!pcm) {
         Log::Warn("audio: clip '{}' could not be decoded ({}); it plays silence", name, error);
         return AudioClip::Silent(std::move(name));

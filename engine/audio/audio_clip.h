@@ -44,5 +44,9 @@ enum class AudioFormat { Unknown, Wav, Mp3 };
 [[nodiscard]] std::shared_ptr<const AudioClip> DecodeAudioClip(std::string name,
                                                                std::span<const std::uint8_t> bytes);
 [[nodiscard]] std::shared_ptr<const AudioClip> DecodeAudioClip(std::string name, std::string_view bytes);
+// The same on any thread and without the warning: nullptr when the bytes cannot be decoded, so the caller can
+// decode again on the main thread for the warning and the silent clip.
+[[nodiscard]] std::shared_ptr<const AudioClip> TryDecodeAudioClip(std::string name,
+                                                                  std::span<const std::uint8_t> bytes);
 
 }  // namespace engine

@@ -3,12 +3,17 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cctype>
 #include <mutex>
+#include <new>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/time/time.h"
+#include "engine/time/worker_pool.h"
 
 namespace engine {
 
@@ -32,9 +37,28 @@ void GlobalInitOnce() {
     });
 }
 
+// Where the body goes, with its limit. Returning less than was offered makes curl stop the transfer.
+struct BodySink {
+    std::string body;
+    std::size_t limit = kDefaultMaxBodyBytes;
+    bool overLimit = false;
+    bool outOfMemory = false;
+};
+
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(user);
+    const std::size_t n = size * count;
+    if (n > sink->limit - sink->body.size()) {
+        sink->overLimit = true;
+        return 0;
+    }
+    try {
+        sink->body.append(data, n);
+    } catch (const std::bad_alloc&) {
+        sink->outOfMemory = true;  // never thrown through curl's C frames
+        return 0;
+    }
+    return n;
 }
 
 int CheckCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -46,9 +70,11 @@ long ToMillis(double seconds) {
 }
 
 // Runs on the worker: one blocking transfer. Fills only `out`, so the main thread never races it.
-HttpResponse Perform(const std::string& url, const HttpRequestOptions& options,
-                     detail::HttpTransfer& transfer) {
+HttpResponse PerformChecked(const std::string& url, const HttpRequestOptions& options,
+                            detail::HttpTransfer& transfer) {
     HttpResponse out;
+    BodySink sink;
+    sink.limit = options.maxBodyBytes;
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
         out.error = "curl_easy_init failed";
@@ -59,13 +85,18 @@ HttpResponse Perform(const std::string& url, const HttpRequestOptions& options,
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    // No file://, ftp:// or other scheme, neither asked for nor reached by a redirect.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A declared length past the limit is refused before any byte; an undeclared one is cut by AppendBody.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without SIGALRM: we run on a worker thread
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ToMillis(options.connectTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, ToMillis(options.totalTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, options.verifyPeer ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, options.verifyPeer ? 2L : 0L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &out.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckCancelled);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
@@ -74,13 +105,17 @@ HttpResponse Perform(const std::string& url, const HttpRequestOptions& options,
     const CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_OK) {
         out.networkOk = true;
+        out.body = std::move(sink.body);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.status);
     } else {
         out.networkOk = false;
         out.status = 0;
-        out.body.clear();
         if (code == CURLE_ABORTED_BY_CALLBACK) {
             out.error = "cancelled";
+        } else if (sink.overLimit || code == CURLE_FILESIZE_EXCEEDED) {
+            out.error = fmt::format("the answer is larger than the {}-byte limit", options.maxBodyBytes);
+        } else if (sink.outOfMemory) {
+            out.error = "out of memory";
         } else {
             out.error = errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
         }
@@ -89,7 +124,32 @@ HttpResponse Perform(const std::string& url, const HttpRequestOptions& options,
     return out;
 }
 
+// An allocation failure anywhere in the transfer is a failed download, never an exception on the worker.
+HttpResponse Perform(const std::string& url, const HttpRequestOptions& options,
+                     detail::HttpTransfer& transfer) noexcept {
+    try {
+        return PerformChecked(url, options, transfer);
+    } catch (...) {
+        HttpResponse out;
+        try {
+            out.error = "out of memory";
+        } catch (...) {
+        }
+        return out;
+    }
+}
+
 }  // namespace
+
+bool IsHttpUrl(std::string_view url) {
+    auto startsWith = [url](std::string_view scheme) {
+        if (url.size() < scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
 
 struct HttpClient::Impl {
     struct Worker {
@@ -158,18 +218,23 @@ HttpRequest HttpClient::Get(std::string url, Completion done, HttpRequestOptions
         };
     };
 
-    if (url.empty()) {
+    if (url.empty() || !IsHttpUrl(url)) {
         transfer->finished.store(true);
         dispatcher->Post(
-            deliver(HttpResponse{.networkOk = false, .status = 0, .body = "", .error = "empty URL"}));
+            deliver(HttpResponse{.networkOk = false,
+                                 .status = 0,
+                                 .body = "",
+                                 .error = url.empty() ? "empty URL" : "not an http(s) address"}));
         return HttpRequest(transfer);
     }
-    std::thread thread(
-        [transfer, dispatcher, url = std::move(url), options, deliver = std::move(deliver)]() mutable {
-            HttpResponse response = Perform(url, options, *transfer);
-            dispatcher->Post(deliver(std::move(response)));
-            transfer->finished.store(true);
-        });
+    // Counted as background work until its answer is posted, so a headless frame can wait for it.
+    std::thread thread([transfer, dispatcher, url = std::move(url), options, deliver = std::move(deliver),
+                        work = std::make_unique<BackgroundWork::Token>()]() mutable {
+        HttpResponse response = Perform(url, options, *transfer);
+        dispatcher->Post(deliver(std::move(response)));
+        work.reset();
+        transfer->finished.store(true);
+    });
     impl_->workers.push_back({transfer, std::move(thread)});
     return HttpRequest(transfer);
 }

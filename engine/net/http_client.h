@@ -2,9 +2,11 @@
 // through the world's dispatcher (MainThread()), so a completion runs between frames like any other work.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -13,10 +15,17 @@ namespace detail {
 struct HttpTransfer;
 }
 
+inline constexpr std::size_t kDefaultMaxBodyBytes = std::size_t{1} << 20;  // 1 MiB
+
+// Only http:// and https:// addresses are fetched, for the first request and for every redirect.
+[[nodiscard]] bool IsHttpUrl(std::string_view url);
+
 struct HttpRequestOptions {
     double connectTimeoutSeconds = 5.0;  // giving up on reaching the server
     double totalTimeoutSeconds = 10.0;   // giving up on the whole answer, a stalled server included
     bool verifyPeer = true;              // certificate and host name checks; never switched off by the game
+    // The largest body accepted; a longer answer stops at the limit and fails with a network error.
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
 };
 
 struct HttpResponse {
@@ -59,7 +68,8 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Starts one GET. `done` runs once, on the main thread, in a later dispatcher drain (never inside this
-    // call), with the answer or the network error. An empty URL fails the same way, without a thread.
+    // call), with the answer or the network error. An empty URL, or one that is not http(s), fails the same
+    // way, without a thread.
     HttpRequest Get(std::string url, Completion done, HttpRequestOptions options = {});
 
     // Requests started and not yet delivered.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -20,7 +21,8 @@ public:
     static constexpr std::uint32_t kEverything = 0xFFFFFFFFu;
     [[nodiscard]] const char* TypeName() const override { return "Camera"; }
 
-    // The enabled camera tagged "MainCamera", else the active camera with the lowest depth; nullptr if none.
+    // The enabled camera tagged "MainCamera", else the active screen camera with the lowest depth, else the
+    // lowest offscreen one; nullptr if none.
     [[nodiscard]] static Camera* Main();
 
     bool orthographic = false;
@@ -34,6 +36,20 @@ public:
     std::uint32_t cullingMask = kEverything;       // bit n draws objects on layer n
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};        // viewport, normalised x, y, width, height
     std::shared_ptr<RenderTexture> targetTexture;  // nullptr: the screen
+    // Kept for cameras set up for small offscreen targets; our targets have no multisampling, no high
+    // dynamic range and no occlusion culling, so these change nothing.
+    bool allowMsaa = true;
+    bool allowHdr = false;
+    bool useOcclusionCulling = true;
+
+    // Draws every item whose material has a value for the tag (every item when tag is empty) with the
+    // shader instead of its own material, and leaves the rest out. Projected items are not drawn.
+    void SetReplacementShader(std::string shader, std::string tag);
+    void ResetReplacementShader();
+    [[nodiscard]] bool HasReplacementShader() const { return replacement_ != nullptr; }
+    [[nodiscard]] const std::string& ReplacementTag() const { return replacementTag_; }
+    // The material the replacement shader draws with (white "_Color"); nullptr without one.
+    [[nodiscard]] const std::shared_ptr<Material>& ReplacementMaterial() const { return replacement_; }
 
     // Whether objects on this layer are drawn. Layers past 31 have no bit: only an all-layers mask draws
     // them.
@@ -58,7 +74,7 @@ public:
 
     // Keys: "orthographic", "fieldOfView", "orthographicSize", "nearClipPlane", "farClipPlane", "clearFlags"
     // ("Skybox", "SolidColor", "Depth", "Nothing"), "backgroundColor" [r,g,b,a], "depth", "cullingMask",
-    // "rect".
+    // "rect", "allowMsaa", "allowHdr", "useOcclusionCulling", "replacementShader" with "replacementTag".
     void ReadProperties(const nlohmann::json& props, const ReadContext& ctx);
 
     // Joins the world's render lists.
@@ -67,6 +83,8 @@ public:
 private:
     friend class RenderSystem;
     RenderListSlot slot_;
+    std::shared_ptr<Material> replacement_;
+    std::string replacementTag_;
 };
 
 }  // namespace engine

@@ -8,7 +8,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/detail/json_read.h"
 #include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
 #include "engine/render/render.h"
 #include "engine/render/render_system.h"
 
@@ -23,7 +26,22 @@ Camera* Camera::Main() {
     for (Camera* c : cameras) {
         if (c->GetGameObject().Tag() == "MainCamera") return c;
     }
+    // Offscreen cameras (shadow and preview cameras draw first) are not what the player looks through.
+    for (Camera* c : cameras) {
+        if (c->targetTexture == nullptr) return c;
+    }
     return cameras.empty() ? nullptr : cameras.front();
+}
+
+void Camera::SetReplacementShader(std::string shader, std::string tag) {
+    replacement_ = std::make_shared<Material>(std::move(shader), "Replacement");
+    replacement_->SetMainColor(Color(1.0f));
+    replacementTag_ = std::move(tag);
+}
+
+void Camera::ResetReplacementShader() {
+    replacement_.reset();
+    replacementTag_.clear();
 }
 
 void Camera::OnEnable() {
@@ -104,6 +122,16 @@ void Camera::ReadProperties(const nlohmann::json& props, const ReadContext& ctx)
     long long mask = cullingMask == kEverything ? -1 : static_cast<long long>(cullingMask);
     detail::ReadInt(props, "cullingMask", mask, ctx);
     cullingMask = static_cast<std::uint32_t>(mask);
+    detail::ReadBool(props, "allowMsaa", allowMsaa, ctx);
+    detail::ReadBool(props, "allowHdr", allowHdr, ctx);
+    detail::ReadBool(props, "useOcclusionCulling", useOcclusionCulling, ctx);
+    std::string replacement;
+    detail::ReadString(props, "replacementShader", replacement, ctx);
+    if (!replacement.empty()) {
+        std::string tag;
+        detail::ReadString(props, "replacementTag", tag, ctx);
+        SetReplacementShader(replacement, tag);
+    }
     std::string clear;
     detail::ReadString(props, "clearFlags", clear, ctx);
     if (clear == "Skybox") {
@@ -163,6 +191,19 @@ void MeshRenderer::ReadProperties(const nlohmann::json& props, const ReadContext
         detail::ReadVec4(props, "color", c, ctx);
         OwnMaterial().SetMainColor(c);
     }
+    if (auto floats = props.find("floats"); floats != props.end()) {
+        if (floats->is_object()) {
+            for (auto it = floats->begin(); it != floats->end(); ++it) {
+                if (it->is_number()) {
+                    OwnMaterial().SetFloat(it.key(), it->get<float>());
+                } else {
+                    ctx.Warn("material float '" + it.key() + "' is not a number; ignored");
+                }
+            }
+        } else {
+            ctx.Warn("'floats' is not an object of names and numbers; ignored");
+        }
+    }
     bool transparent = false;
     detail::ReadBool(props, "transparent", transparent, ctx);
     if (transparent) OwnMaterial().MakeTransparent();
@@ -199,6 +240,10 @@ void RegisterRenderComponents() {
     if (registry.Find("Camera") == nullptr) registry.Register<Camera>("Camera");
     if (registry.Find("MeshRenderer") == nullptr) registry.Register<MeshRenderer>("MeshRenderer");
     if (registry.Find("Light") == nullptr) registry.Register<Light>("Light");
+    if (registry.Find("ParticleSystem") == nullptr) registry.Register<ParticleSystem>("ParticleSystem");
+    if (registry.Find("LineRenderer") == nullptr) registry.Register<LineRenderer>("LineRenderer");
+    if (registry.Find("TrailRenderer") == nullptr) registry.Register<TrailRenderer>("TrailRenderer");
+    if (registry.Find("Projector") == nullptr) registry.Register<Projector>("Projector");
 }
 
 }  // namespace engine

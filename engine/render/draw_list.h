@@ -40,6 +40,15 @@ struct DrawItem {
     const Material* material = nullptr;
     glm::mat4 model{1.0f};
     int layer = 0;
+    Color tint{1.0f};      // multiplies the material's "_Color" (particles, lines, trails)
+    int sortingOrder = 0;  // inside one queue, lower first; ties go by distance for blended items
+    int projector = -1;    // index into CameraPass::projectors for projected items
+};
+
+// A projector that items of a pass are seen through (Projector component).
+struct ProjectorView {
+    glm::mat4 viewProjection{1.0f};       // world to the projector's clip space
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};  // the direction it casts along
 };
 
 struct LightingInfo {
@@ -59,6 +68,8 @@ struct CameraPass {
     const RenderTexture* target = nullptr;  // nullptr: the screen
     LightingInfo lighting;
     std::vector<DrawItem> items;  // any order; the back end sorts by queue and distance
+    std::vector<ProjectorView> projectors;
+    int cameraId = 0;  // the Camera component's instance id (0 for hand-built passes)
 };
 
 struct Vertex2D {

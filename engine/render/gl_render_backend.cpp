@@ -53,6 +53,7 @@ struct GlRenderBackend::Impl {
     std::int64_t passSerial = 0;
     RenderStats stats;
     std::unordered_map<std::string, Program> programs;
+    std::unordered_map<std::string, Program*> aliases;  // content names resolved to built-in programs
     std::unordered_set<std::string> warnedShaders;
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::unordered_map<std::uint64_t, GpuTexture> textures;
@@ -77,6 +78,15 @@ struct GlRenderBackend::Impl {
     Program* ProgramFor(const std::string& shader, bool want2D) {
         auto it = programs.find(shader);
         if (it != programs.end() && it->second.is2D == want2D) return &it->second;
+        if (auto alias = aliases.find(shader); alias != aliases.end()) return alias->second;
+        const std::string resolved = Shaders::Resolve(shader);
+        if (resolved != shader) {
+            auto target = programs.find(resolved);
+            if (target != programs.end() && target->second.is2D == want2D) {
+                aliases[shader] = &target->second;
+                return &target->second;
+            }
+        }
         // An unknown (or wrong-kind) shader still draws, with the built-in of its kind.
         if (warnedShaders.insert(shader + (want2D ? "/2d" : "/3d")).second) {
             Log::Warn("render: no {} shader named '{}'; using the default", want2D ? "2D" : "3D", shader);
@@ -119,9 +129,10 @@ struct GlRenderBackend::Impl {
     GlRenderTarget* TargetFor(const RenderTexture& rt) {
         GpuTarget& t = targets[rt.Id()];
         t.lastUsed = frame;
+        const bool oneChannel = rt.Format() != TextureFormat::Rgba8;
         if (!t.target.framebuffer.IsValid() || t.target.width != rt.Width() ||
-            t.target.height != rt.Height()) {
-            t.target.Create(rt.Width(), rt.Height(), rt.DepthBits());
+            t.target.height != rt.Height() || t.target.singleChannel != oneChannel) {
+            t.target.Create(rt.Width(), rt.Height(), rt.DepthBits(), oneChannel);
             // A new target starts transparent, whatever scissor or mask the caller has set.
             const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
             glDisable(GL_SCISSOR_TEST);
@@ -156,6 +167,9 @@ struct GlRenderBackend::Impl {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        } else if (texture->Format() == TextureFormat::R8) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->Width(), texture->Height(), 0, GL_RED,
+                         GL_UNSIGNED_BYTE, texture->Pixels().data());
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, texture->Pixels().data());
@@ -174,6 +188,12 @@ struct GlRenderBackend::Impl {
     void ApplyMaterial(Program& p, const Material* m, const Texture* mainTexture) {
         int unit = 0;
         glUniform4f(p.gl.Uniform("_Color"), 1.0f, 1.0f, 1.0f, 1.0f);
+        if (!p.is2D) {
+            // Defaults for the 3D properties a material may leave unset.
+            glUniform1f(p.gl.Uniform("_Threshold"), 0.0f);
+            glUniform1f(p.gl.Uniform("_CAlbedoC"), 1.0f);
+            glUniform1f(p.gl.Uniform("_ShadowStrength"), 0.6f);
+        }
         const Texture* main = mainTexture;
         if (main == nullptr && m != nullptr && m->MainTexture() != nullptr) main = m->MainTexture().get();
         glActiveTexture(GL_TEXTURE0);
@@ -209,6 +229,8 @@ struct GlRenderBackend::Impl {
         glEnable(GL_BLEND);
         if (blend == BlendMode::Additive) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        } else if (blend == BlendMode::Multiply) {
+            glBlendFunc(GL_DST_COLOR, GL_ZERO);
         } else {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
@@ -243,10 +265,14 @@ struct GlRenderBackend::Impl {
             return glm::distance(glm::vec3(d->model[3]), pass.position);
         };
         std::stable_sort(order.begin(), order.end(), [&](const DrawItem* a, const DrawItem* b) {
-            if (a->material->renderQueue != b->material->renderQueue) {
-                return a->material->renderQueue < b->material->renderQueue;
-            }
-            if (a->material->IsTransparent()) return distance(a) > distance(b);  // back to front
+            const int qa = a->material->EffectiveQueue();
+            const int qb = b->material->EffectiveQueue();
+            if (qa != qb) return qa < qb;
+            if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+            const bool blendA = a->material->EffectiveBlend() != BlendMode::Opaque;
+            const bool blendB = b->material->EffectiveBlend() != BlendMode::Opaque;
+            if (blendA && blendB) return distance(a) > distance(b);  // back to front
+            if (blendA != blendB) return blendB;
             return a->material < b->material;
         });
 
@@ -268,15 +294,24 @@ struct GlRenderBackend::Impl {
             const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item->model)));
             glUniformMatrix4fv(p->gl.Uniform("u_Model"), 1, GL_FALSE, glm::value_ptr(item->model));
             glUniformMatrix3fv(p->gl.Uniform("u_NormalMatrix"), 1, GL_FALSE, glm::value_ptr(normal));
+            glUniform4fv(p->gl.Uniform("u_Tint"), 1, glm::value_ptr(item->tint));
+            const ProjectorView* projector =
+                item->projector >= 0 && item->projector < static_cast<int>(pass.projectors.size())
+                    ? &pass.projectors[static_cast<std::size_t>(item->projector)]
+                    : nullptr;
+            const glm::mat4 projection = projector != nullptr ? projector->viewProjection : glm::mat4(1.0f);
+            const glm::vec3 castDir = projector != nullptr ? projector->forward : glm::vec3(0, 0, 1);
+            glUniformMatrix4fv(p->gl.Uniform("u_Projector"), 1, GL_FALSE, glm::value_ptr(projection));
+            glUniform3fv(p->gl.Uniform("u_ProjectorDir"), 1, glm::value_ptr(castDir));
             ApplyMaterial(*p, &m, nullptr);
-            ApplyBlend(m.blend);
+            ApplyBlend(m.EffectiveBlend());
             if (m.depthTest) {
                 glEnable(GL_DEPTH_TEST);
                 glDepthFunc(GL_LEQUAL);
             } else {
                 glDisable(GL_DEPTH_TEST);
             }
-            glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
+            glDepthMask(m.EffectiveDepthWrite() ? GL_TRUE : GL_FALSE);
             if (m.cull == CullMode::Off) {
                 glDisable(GL_CULL_FACE);
             } else {
@@ -394,7 +429,10 @@ GlRenderBackend::GlRenderBackend(Window& window) : impl_(std::make_unique<Impl>(
     window.MakeCurrent();
     Impl& s = *impl_;
     s.ready = s.Build(Shaders::kUnlit, UnlitShader()) && s.Build(Shaders::kLit, LitShader()) &&
-              s.Build(Shaders::kUi, UiShader()) && s.Build(Shaders::kUiGrey, UiGreyShader());
+              s.Build(Shaders::kUi, UiShader()) && s.Build(Shaders::kUiGrey, UiGreyShader()) &&
+              s.Build(Shaders::kSilhouette, SilhouetteShader()) &&
+              s.Build(Shaders::kParticle, ParticleShader()) &&
+              s.Build(Shaders::kProjectorMultiply, ProjectorShader());
     if (!s.ready) Log::Error("render: built-in shaders failed; the GL back end draws nothing");
     s.vao2D = MakeVertexArray();
     s.vbo2D = MakeBuffer();
@@ -484,6 +522,25 @@ std::optional<Image> GlRenderBackend::ReadPixels() {
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     image.FlipVertically();  // GL reads bottom up; images run top down
+    return image;
+}
+
+std::optional<Image> GlRenderBackend::ReadTexture(const RenderTexture& texture) {
+    Impl& s = *impl_;
+    auto it = s.targets.find(texture.Id());
+    if (it == s.targets.end() || !it->second.target.framebuffer.IsValid()) return std::nullopt;
+    s.window.MakeCurrent();
+    const GlRenderTarget& target = it->second.target;
+    Image image;
+    image.width = target.width;
+    image.height = target.height;
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.Get());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // RGBA bytes read from any normalised colour buffer: a one-channel target gives (r, 0, 0, 255).
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    image.FlipVertically();
     return image;
 }
 

@@ -24,6 +24,7 @@ public:
     void Render(const FrameSubmission& frame) override;
     // The last frame (what the player saw), read back from the offscreen buffer.
     [[nodiscard]] std::optional<Image> ReadPixels() override;
+    [[nodiscard]] std::optional<Image> ReadTexture(const RenderTexture& texture) override;
     [[nodiscard]] RenderStats Stats() const override;
 
     // False when the built-in shaders failed to build (then nothing is drawn; the log says why).

@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <fstream>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 
@@ -57,9 +60,12 @@ void Image::FlipVertically() {
     }
 }
 
-std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
+namespace {
+
+// Decoding without logging, so worker threads can decode and leave the warning to the main thread.
+std::optional<Image> DecodePngQuietly(std::span<const std::uint8_t> bytes, std::string& error) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
-        Log::Warn("render: PNG data is empty or too large ({} bytes)", bytes.size());
+        error = fmt::format("PNG data is empty or too large ({} bytes)", bytes.size());
         return std::nullopt;
     }
     int w = 0;
@@ -68,7 +74,7 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (pixels == nullptr) {
-        Log::Warn("render: cannot decode PNG ({} bytes): {}", bytes.size(), stbi_failure_reason());
+        error = fmt::format("cannot decode PNG ({} bytes): {}", bytes.size(), stbi_failure_reason());
         return std::nullopt;
     }
     Image image;
@@ -77,6 +83,20 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
     image.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(pixels);
     return image;
+}
+
+}  // namespace
+
+std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
+    std::string error;
+    std::optional<Image> image = DecodePngQuietly(bytes, error);
+    if (!image) Log::Warn("render: {}", error);
+    return image;
+}
+
+std::optional<Image> TryDecodePng(std::span<const std::uint8_t> bytes) {
+    std::string error;
+    return DecodePngQuietly(bytes, error);
 }
 
 std::vector<std::uint8_t> EncodePng(const Image& image) {

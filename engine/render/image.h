@@ -28,6 +28,9 @@ struct Image {
 
 // Decodes PNG bytes to RGBA8; nullopt (with a warning) when the bytes are not a readable PNG.
 [[nodiscard]] std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes);
+// The same without the warning (nullopt on bad bytes), for worker threads that leave the warning to the main
+// thread. Thread-safe.
+[[nodiscard]] std::optional<Image> TryDecodePng(std::span<const std::uint8_t> bytes);
 // Encodes to PNG bytes; empty when the image is empty.
 [[nodiscard]] std::vector<std::uint8_t> EncodePng(const Image& image);
 // Writes a PNG file; false (with a warning) when the image is empty or the file cannot be written.

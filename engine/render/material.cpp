@@ -65,6 +65,66 @@ void Material::MakeTransparent() {
     if (renderQueue < RenderQueue::kTransparent) renderQueue = RenderQueue::kTransparent;
 }
 
+BlendMode Material::EffectiveBlend() const {
+    if (blend == BlendMode::Opaque && MainColor().a < 1.0f) return BlendMode::AlphaBlend;
+    return blend;
+}
+
+int Material::EffectiveQueue() const {
+    if (blend == BlendMode::Opaque && MainColor().a < 1.0f && renderQueue < RenderQueue::kTransparent) {
+        return RenderQueue::kTransparent;
+    }
+    return renderQueue;
+}
+
+bool Material::EffectiveDepthWrite() const {
+    return blend == BlendMode::Opaque && MainColor().a < 1.0f ? false : depthWrite;
+}
+
+void Material::SetTag(std::string_view key, std::string value) {
+    for (auto& [k, v] : tags_) {
+        if (k == key) {
+            v = std::move(value);
+            return;
+        }
+    }
+    tags_.emplace_back(std::string(key), std::move(value));
+}
+
+std::string Material::Tag(std::string_view key) const {
+    for (const auto& [k, v] : tags_) {
+        if (k == key) return v;
+    }
+    if (key == "RenderType") return IsTransparent() ? "Transparent" : "Opaque";
+    return {};
+}
+
+namespace Shaders {
+namespace {
+std::vector<std::pair<std::string, std::string>>& Aliases() {
+    static std::vector<std::pair<std::string, std::string>> aliases;
+    return aliases;
+}
+}  // namespace
+
+void AddAlias(std::string alias, std::string builtIn) {
+    for (auto& [a, target] : Aliases()) {
+        if (a == alias) {
+            target = std::move(builtIn);
+            return;
+        }
+    }
+    Aliases().emplace_back(std::move(alias), std::move(builtIn));
+}
+
+std::string Resolve(std::string_view name) {
+    for (const auto& [a, target] : Aliases()) {
+        if (a == name) return target;
+    }
+    return std::string(name);
+}
+}  // namespace Shaders
+
 namespace Materials {
 namespace {
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -22,9 +23,26 @@ inline constexpr const char* kUnlit = "Unlit";     // _Color * _MainTex
 inline constexpr const char* kLit = "Lit";         // ambient plus one directional light, _Color * _MainTex
 inline constexpr const char* kUi = "UI";           // 2D: vertex colour * _Color * _MainTex
 inline constexpr const char* kUiGrey = "UI/Grey";  // 2D, then turned to greyscale
+// 3D, unlit _Color * _MainTex with no lighting and no dissolve: silhouettes into single-channel targets.
+inline constexpr const char* kSilhouette = "Silhouette";
+// 3D, multiplies what is under it by 1 - _ShadowStrength * _ShadowTex.r, seen through the item's projector.
+inline constexpr const char* kProjectorMultiply = "Projector/Multiply";
+// Particles and lines: unlit _Color * _MainTex * the item's tint, both faces.
+inline constexpr const char* kParticle = "Particle";
+
+// Lets content name a built-in shader by its own name ("ProjectorShadow/ShadowCaster" -> "Silhouette").
+// A later alias for the same name replaces the earlier one.
+void AddAlias(std::string alias, std::string builtIn);
+// The shader a name stands for: the target of its alias, else the name itself.
+[[nodiscard]] std::string Resolve(std::string_view name);
 }  // namespace Shaders
 
-enum class BlendMode { Opaque, AlphaBlend, Additive };
+// Lit and Unlit read "_Color" (alpha below 1 blends, see Material::EffectiveBlend), "_Threshold" (dissolve:
+// fragments whose noise is below it are cut; 0 solid ... 1 gone) and "_CAlbedoC" (albedo factor, 1 when
+// unset).
+
+// Multiply darkens what is drawn already (projected shadows).
+enum class BlendMode { Opaque, AlphaBlend, Additive, Multiply };
 enum class CullMode { Back, Front, Off };
 
 // Draw order buckets: lower first. Transparent ones draw back to front.
@@ -80,6 +98,16 @@ public:
     // Alpha blending, drawn after the opaque queue, no depth writes.
     void MakeTransparent();
     [[nodiscard]] bool IsTransparent() const { return blend != BlendMode::Opaque; }
+    // How it draws: an opaque material whose "_Color" alpha is below 1 blends (fading cover), after the
+    // opaque queue and without depth writes, as if it were transparent.
+    [[nodiscard]] BlendMode EffectiveBlend() const;
+    [[nodiscard]] int EffectiveQueue() const;
+    [[nodiscard]] bool EffectiveDepthWrite() const;
+
+    // Tags a replacement shader matches on ("RenderType"). Unset "RenderType" reads "Opaque" for opaque
+    // and "Transparent" for blended materials; other unset tags read "".
+    void SetTag(std::string_view key, std::string value);
+    [[nodiscard]] std::string Tag(std::string_view key) const;
 
 private:
     [[nodiscard]] const Property* FindProperty(std::string_view name) const;
@@ -87,6 +115,7 @@ private:
     std::string shader_;
     std::string name_;
     std::vector<Property> properties_;  // few per material; a vector beats a map here
+    std::vector<std::pair<std::string, std::string>> tags_;
 };
 
 // Built-in material resources, shared by everyone who asks. Change a copy, not the shared one.
@@ -97,6 +126,10 @@ namespace Materials {
 [[nodiscard]] std::shared_ptr<Material> DefaultLit();
 [[nodiscard]] std::shared_ptr<Material> DefaultUi();
 [[nodiscard]] std::shared_ptr<Material> GreyUi();
+// Shared effect materials (Particle shader, both faces, no depth writes, transparent queue): particles
+// with a soft round dot, lines and trails plain. Additive for Additive, alpha blending for anything else.
+[[nodiscard]] std::shared_ptr<Material> ParticleMaterial(BlendMode blend);
+[[nodiscard]] std::shared_ptr<Material> LineMaterial(BlendMode blend);
 // A new lit (or other shader) material with "_Color" set.
 [[nodiscard]] std::shared_ptr<Material> MakeColored(const Color& color, std::string shader = Shaders::kLit);
 }  // namespace Materials

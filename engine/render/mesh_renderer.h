@@ -28,7 +28,7 @@ public:
     Material& OwnMaterial();
 
     // Keys: "mesh" (primitive name), "material" (built-in name), "shader", "color" [r,g,b,a],
-    // "transparent" (bool), "renderQueue" (int).
+    // "floats" {"_Threshold": 0, "_CAlbedoC": 1, ...}, "transparent" (bool), "renderQueue" (int).
     void ReadProperties(const nlohmann::json& props, const ReadContext& ctx);
 
     // Joins the world's render lists.

@@ -29,6 +29,14 @@ void NullRenderBackend::Render(const FrameSubmission& frame) {
     last_ = frame;
 }
 
+std::vector<int> NullRenderBackend::CamerasDrawingInto(const RenderTexture* target) const {
+    std::vector<int> ids;
+    for (const CameraPass& pass : last_.cameras) {
+        if (pass.target == target) ids.push_back(pass.cameraId);
+    }
+    return ids;
+}
+
 std::optional<Image> NullRenderBackend::ReadPixels() {
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
@@ -31,6 +32,11 @@ public:
     virtual void Render(const FrameSubmission& frame) = 0;
     // The last rendered frame as RGBA8, rows top to bottom; nullopt when the back end keeps no pixels.
     [[nodiscard]] virtual std::optional<Image> ReadPixels() = 0;
+    // A render texture's pixels as RGBA8, rows top to bottom (one channel reads as (r, 0, 0, 255));
+    // nullopt when the back end keeps no pixels or has not drawn into it yet.
+    [[nodiscard]] virtual std::optional<Image> ReadTexture(const RenderTexture& /*texture*/) {
+        return std::nullopt;
+    }
     [[nodiscard]] virtual RenderStats Stats() const = 0;
 
     // ReadPixels then SavePng; false (with a warning) when there are no pixels or the file fails.
@@ -49,6 +55,8 @@ public:
     [[nodiscard]] RenderStats Stats() const override { return stats_; }
     // Every item of the last frame, for tests that check what would have been drawn.
     [[nodiscard]] const FrameSubmission& LastFrame() const { return last_; }
+    // Instance ids of the cameras that drew into target (nullptr: the screen) last frame, in draw order.
+    [[nodiscard]] std::vector<int> CamerasDrawingInto(const RenderTexture* target) const;
 
 private:
     ScreenInfo screen_;

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/projector.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,68 @@ void Add(std::vector<Handle<T>>& list, T& item, RenderListSlot& slot) {
     list.emplace_back(&item);
 }
 
+// The camera's replacement material for items whose material carries its tag; the others leave the pass.
+void Replace(const Camera& camera, std::vector<DrawItem>& items) {
+    const Material* replacement = camera.ReplacementMaterial().get();
+    const std::string& tag = camera.ReplacementTag();
+    std::erase_if(items, [&](DrawItem& item) {
+        if (!tag.empty() && item.material->Tag(tag).empty()) return true;
+        item.material = replacement;
+        return false;
+    });
+}
+
+// Whether a mesh's bounds, placed by model, may reach into clip space of viewProjection: false only when
+// all eight corners lie beyond one clip plane.
+bool TouchesVolume(const Mesh& mesh, const glm::mat4& model, const glm::mat4& viewProjection) {
+    const glm::mat4 toClip = viewProjection * model;
+    const glm::vec3 lo = mesh.BoundsMin();
+    const glm::vec3 hi = mesh.BoundsMax();
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 c =
+            toClip * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1);
+        outside[0] += c.x < -c.w;
+        outside[1] += c.x > c.w;
+        outside[2] += c.y < -c.w;
+        outside[3] += c.y > c.w;
+        outside[4] += c.z < -c.w;
+        outside[5] += c.z > c.w;
+    }
+    for (const int n : outside) {
+        if (n == 8) return false;
+    }
+    return true;
+}
+
+// Each projector redraws the pass's mesh items that it reaches and does not ignore, with its material.
+void AddProjected(const std::vector<Projector*>& projectors, CameraPass& pass) {
+    const std::size_t drawn = pass.items.size();
+    for (const Projector* projector : projectors) {
+        if (projector->material == nullptr) continue;
+        const glm::mat4 viewProjection = projector->ViewProjectionMatrix();
+        const int index = static_cast<int>(pass.projectors.size());
+        bool used = false;
+        for (std::size_t i = 0; i < drawn; ++i) {
+            const DrawItem item = pass.items[i];
+            // Blended and dissolving receivers leave gaps the projection would darken the scene through.
+            if (item.projector >= 0 || projector->IgnoresLayer(item.layer) ||
+                item.material->EffectiveBlend() != BlendMode::Opaque ||
+                item.material->GetFloat("_Threshold") > 0.0f) {
+                continue;
+            }
+            if (!TouchesVolume(*item.mesh, item.model, viewProjection)) continue;
+            pass.items.push_back({.mesh = item.mesh,
+                                  .material = projector->material.get(),
+                                  .model = item.model,
+                                  .layer = item.layer,
+                                  .projector = index});
+            used = true;
+        }
+        if (used) pass.projectors.push_back({viewProjection, projector->GetTransform().Forward()});
+    }
+}
+
 }  // namespace
 
 void RenderSystem::Track(Camera& camera, RenderListSlot& slot) {
@@ -58,6 +121,16 @@ void RenderSystem::Track(MeshRenderer& renderer, RenderListSlot& slot) {
 }
 void RenderSystem::Track(Light& light, RenderListSlot& slot) {
     Add(lights_, light, slot);
+}
+void RenderSystem::Track(ProceduralRenderer& renderer, RenderListSlot& slot) {
+    Add(procedural_, renderer, slot);
+}
+void RenderSystem::Track(Projector& projector, RenderListSlot& slot) {
+    Add(projectors_, projector, slot);
+}
+
+void ProceduralRenderer::OnEnable() {
+    if (World* world = World::Current()) RenderSystem::Of(*world).Track(*this, slot_);
 }
 
 std::vector<Camera*> RenderSystem::ActiveCameras() {
@@ -96,6 +169,10 @@ FrameSubmission RenderSystem::BuildFrame(World& world, ScreenInfo screen) {
     const std::vector<Camera*> cameras = ActiveCameras();
     const std::vector<MeshRenderer*> renderers = Live(renderers_);
     const std::vector<Light*> lights = Live(lights_);
+    const std::vector<ProceduralRenderer*> procedural = Live(procedural_);
+    const std::vector<Projector*> projectors = Live(projectors_);
+    std::size_t proceduralItems = 0;
+    for (const ProceduralRenderer* r : procedural) proceduralItems += r->MaxItems();
     const Light* light = lights.empty() ? nullptr : lights.front();
 
     const RenderSettings& settings = world.Service<RenderSettings>();
@@ -117,8 +194,12 @@ FrameSubmission RenderSystem::BuildFrame(World& world, ScreenInfo screen) {
         pass.clearColor = camera->backgroundColor;
         pass.viewport = camera->PixelViewport();
         pass.target = camera->targetTexture.get();
+        pass.cameraId = camera->GetInstanceID();
         pass.lighting = lighting;
-        pass.items.reserve(renderers.size());
+        // Room for every renderer and effect, and for one projection of each renderer: most receivers lie
+        // inside one projector at a time.
+        const bool projects = !projectors.empty() && !camera->HasReplacementShader();
+        pass.items.reserve(renderers.size() * (projects ? 2 : 1) + proceduralItems);
         for (const MeshRenderer* r : renderers) {
             if (r->mesh == nullptr) continue;
             const int layer = r->GetGameObject().Layer();
@@ -127,6 +208,14 @@ FrameSubmission RenderSystem::BuildFrame(World& world, ScreenInfo screen) {
                                   .material = r->material != nullptr ? r->material.get() : &MissingMaterial(),
                                   .model = r->GetTransform().LocalToWorldMatrix(),
                                   .layer = layer});
+        }
+        for (const ProceduralRenderer* r : procedural) {
+            if (camera->SeesLayer(r->GetGameObject().Layer())) r->AppendItems(*camera, pass.items);
+        }
+        if (camera->HasReplacementShader()) {
+            Replace(*camera, pass.items);
+        } else if (!projectors.empty()) {
+            AddProjected(projectors, pass);
         }
         frame.cameras.push_back(std::move(pass));
     }

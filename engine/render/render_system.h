@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_backend.h"
@@ -17,6 +18,8 @@ class World;
 class Camera;
 class Light;
 class MeshRenderer;
+class ProceduralRenderer;
+class Projector;
 
 // Marks a component as already on its world's render list. A copy starts off the list, so a clone joins
 // on its own OnEnable.
@@ -25,6 +28,24 @@ struct RenderListSlot {
     RenderListSlot() = default;
     RenderListSlot(const RenderListSlot& /*other*/) {}
     RenderListSlot& operator=(const RenderListSlot& /*other*/) { return *this; }
+};
+
+// A component that makes its own draw items for each camera that sees its object's layer (particles,
+// lines, trails). The items may point at meshes and materials the component owns: they are drawn before
+// the next update.
+class ProceduralRenderer : public Behaviour {
+public:
+    ProceduralRenderer() = default;
+    ProceduralRenderer(const ProceduralRenderer& other) : Behaviour(other) {}
+    virtual void AppendItems(const Camera& camera, std::vector<DrawItem>& out) const = 0;
+    // At most how many items AppendItems adds, so a pass can make room once.
+    [[nodiscard]] virtual std::size_t MaxItems() const = 0;
+    // Joins the world's render lists.
+    void OnEnable() override;
+
+private:
+    friend class RenderSystem;
+    RenderListSlot slot_;
 };
 
 class RenderSystem {
@@ -52,6 +73,8 @@ public:
     void Track(Camera& camera, RenderListSlot& slot);
     void Track(MeshRenderer& renderer, RenderListSlot& slot);
     void Track(Light& light, RenderListSlot& slot);
+    void Track(ProceduralRenderer& renderer, RenderListSlot& slot);
+    void Track(Projector& projector, RenderListSlot& slot);
     // Takes a component off the list bookkeeping (the list itself drops it during the frame).
     template <class T>
     static void Unlist(T& item) {
@@ -65,6 +88,8 @@ private:
     std::vector<Handle<Camera>> cameras_;
     std::vector<Handle<MeshRenderer>> renderers_;
     std::vector<Handle<Light>> lights_;
+    std::vector<Handle<ProceduralRenderer>> procedural_;
+    std::vector<Handle<Projector>> projectors_;
     std::vector<std::weak_ptr<OverlayPass>> overlays_;
 };
 

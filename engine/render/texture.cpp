@@ -17,7 +17,7 @@ std::uint64_t NextTextureId() {
 }
 
 int BytesPerPixel(TextureFormat format) {
-    return format == TextureFormat::Alpha8 ? 1 : 4;
+    return format == TextureFormat::Rgba8 ? 4 : 1;
 }
 
 struct TemporaryPool {
@@ -55,6 +55,12 @@ std::shared_ptr<Texture> Texture::LoadPng(std::span<const std::uint8_t> bytes, s
         Log::Warn("render: texture '{}' is not a readable PNG; using the placeholder", name);
         return Placeholder();
     }
+    return FromImage(*image, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::TryLoadPng(std::span<const std::uint8_t> bytes, std::string name) {
+    std::optional<Image> image = TryDecodePng(bytes);
+    if (!image || image->IsEmpty()) return nullptr;
     return FromImage(*image, std::move(name));
 }
 
@@ -108,8 +114,9 @@ Image Texture::ToImage() const {
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             const std::size_t src = static_cast<std::size_t>(y) * width_ + x;
-            glm::u8vec4 c = format_ == TextureFormat::Alpha8
-                                ? glm::u8vec4(255, 255, 255, pixels_[src])
+            glm::u8vec4 c = format_ == TextureFormat::Alpha8 ? glm::u8vec4(255, 255, 255, pixels_[src])
+                            : format_ == TextureFormat::R8
+                                ? glm::u8vec4(pixels_[src], 0, 0, 255)
                                 : glm::u8vec4(pixels_[src * 4], pixels_[src * 4 + 1], pixels_[src * 4 + 2],
                                               pixels_[src * 4 + 3]);
             image.Set(x, height_ - 1 - y, c);
@@ -128,15 +135,43 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, std::string n
     pixels_.clear();  // lives on the GPU only
 }
 
+RenderTexture::RenderTexture(const RenderTextureDesc& desc)
+    : RenderTexture(desc.width, desc.height, desc.depthBits, desc.name) {
+    format_ = desc.format == TextureFormat::Rgba8 ? TextureFormat::Rgba8 : TextureFormat::R8;
+}
+
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int depthBits) {
     return std::make_shared<RenderTexture>(width, height, depthBits);
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(const RenderTextureDesc& desc) {
+    return std::make_shared<RenderTexture>(desc);
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDesc& desc) {
+    auto& free = Pool().free;
+    const int depth = desc.depthBits <= 0 ? 0 : desc.depthBits <= 16 ? 16 : 24;
+    const TextureFormat format =
+        desc.format == TextureFormat::Rgba8 ? TextureFormat::Rgba8 : TextureFormat::R8;
+    for (auto it = free.begin(); it != free.end(); ++it) {
+        RenderTexture& t = **it;
+        if (t.Width() == desc.width && t.Height() == desc.height && t.DepthBits() == depth &&
+            t.Format() == format) {
+            std::shared_ptr<RenderTexture> found = *it;
+            free.erase(it);
+            found->name_ = desc.name;
+            return found;
+        }
+    }
+    return Create(desc);
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits) {
     auto& free = Pool().free;
     const int depth = depthBits <= 0 ? 0 : depthBits <= 16 ? 16 : 24;
     for (auto it = free.begin(); it != free.end(); ++it) {
-        if ((*it)->Width() == width && (*it)->Height() == height && (*it)->DepthBits() == depth) {
+        if ((*it)->Width() == width && (*it)->Height() == height && (*it)->DepthBits() == depth &&
+            (*it)->Format() == TextureFormat::Rgba8) {
             std::shared_ptr<RenderTexture> found = *it;
             free.erase(it);
             return found;

@@ -13,7 +13,8 @@
 
 namespace engine {
 
-enum class TextureFormat { Rgba8, Alpha8 };  // Alpha8 samples as white with the byte as alpha (glyph atlases)
+// Alpha8 samples as white with the byte as alpha (glyph atlases); R8 as (byte, 0, 0, 1) (shadow masks).
+enum class TextureFormat { Rgba8, Alpha8, R8 };
 enum class TextureFilter { Nearest, Linear };
 enum class TextureWrap { Clamp, Repeat };
 
@@ -29,6 +30,10 @@ public:
     // Decodes PNG bytes (from a file or a bundle). Bad bytes give the magenta placeholder and a warning.
     [[nodiscard]] static std::shared_ptr<Texture> LoadPng(std::span<const std::uint8_t> bytes,
                                                           std::string name = "");
+    // Decodes PNG bytes on any thread, without logging; nullptr on bad bytes. The GL copy is still made on
+    // the main thread, when the texture is first drawn.
+    [[nodiscard]] static std::shared_ptr<Texture> TryLoadPng(std::span<const std::uint8_t> bytes,
+                                                             std::string name = "");
     [[nodiscard]] static std::shared_ptr<Texture> LoadPngFile(const std::filesystem::path& path);
     // Shared 2x2 magenta: what a missing texture looks like, so it is easy to spot.
     [[nodiscard]] static std::shared_ptr<Texture> Placeholder();
@@ -66,11 +71,23 @@ protected:
     std::uint64_t version_ = 1;
 };
 
+// The shape of a render texture: size, depth buffer bits (0 for none), colour format (Rgba8 or R8).
+struct RenderTextureDesc {
+    int width = 256;
+    int height = 256;
+    int depthBits = 24;
+    TextureFormat format = TextureFormat::Rgba8;  // Alpha8 is read as R8
+    std::string name{};
+};
+
 // A texture cameras can draw into. It has no CPU pixels; the GL back end keeps its colour and depth buffers.
+// Read it back through RenderBackend::ReadTexture.
 class RenderTexture final : public Texture {
 public:
     RenderTexture(int width, int height, int depthBits = 24, std::string name = "");
+    explicit RenderTexture(const RenderTextureDesc& desc);
     [[nodiscard]] static std::shared_ptr<RenderTexture> Create(int width, int height, int depthBits = 24);
+    [[nodiscard]] static std::shared_ptr<RenderTexture> Create(const RenderTextureDesc& desc);
     [[nodiscard]] bool IsRenderTexture() const override { return true; }
     [[nodiscard]] int DepthBits() const { return depthBits_; }  // 0, 16 or 24
 
@@ -78,6 +95,8 @@ public:
     // request of the same shape reuses it.
     [[nodiscard]] static std::shared_ptr<RenderTexture> GetTemporary(int width, int height,
                                                                      int depthBits = 24);
+    // The same for any shape; a reused texture takes the asked name.
+    [[nodiscard]] static std::shared_ptr<RenderTexture> GetTemporary(const RenderTextureDesc& desc);
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
     // Forgets every pooled texture that is not in use (tests, scene changes).
     static void ClearTemporaryPool();

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/time/time.h"
+#include "engine/time/worker_pool.h"
 
 namespace engine {
 namespace {
@@ -99,6 +100,10 @@ void Runtime::Step() {
     world_.BeginFrame(clock_->NextStepSeconds());
     const FrameTime& time = world_.Time();
 
+    // Headless, every background task started on an earlier frame (reads, decoding, HTTP) ends before this
+    // frame's dispatcher step, so its result lands on a fixed frame whatever the disk and the network do.
+    // Windowed runs never wait, and a quit request (SIGTERM during a stalled download) ends the wait.
+    if (options_.headless) BackgroundWork::WaitIdle([this] { return IsQuitRequested(); });
     MainThread().Drain();
     RunHooks(FramePhase::Dispatch);
 

@@ -111,13 +111,18 @@ GLint GlProgram::Uniform(const std::string& name) {
     return location;
 }
 
-bool GlRenderTarget::Create(int w, int h, int depthBits) {
+bool GlRenderTarget::Create(int w, int h, int depthBits, bool oneChannel) {
     width = w;
     height = h;
+    singleChannel = oneChannel;
     framebuffer = MakeFramebuffer();
     color = MakeTexture();
     glBindTexture(GL_TEXTURE_2D, color.Get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (oneChannel) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

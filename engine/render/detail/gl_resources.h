@@ -81,8 +81,10 @@ struct GlRenderTarget {
     GlRenderbuffer depthStencil;
     int width = 0;
     int height = 0;
-    // (Re)creates at the size; false (with an error) when the framebuffer is incomplete.
-    bool Create(int width, int height, int depthBits);
+    bool singleChannel = false;
+    // (Re)creates at the size; one 8-bit channel (R8) or RGBA8; false (with an error) when the framebuffer
+    // is incomplete.
+    bool Create(int width, int height, int depthBits, bool singleChannel = false);
 };
 
 }  // namespace engine::detail

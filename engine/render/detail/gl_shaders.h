@@ -14,9 +14,13 @@ struct ShaderSource {
 
 // Vertex inputs: 3D at locations 0 position, 1 normal, 2 uv; 2D at 0 position, 1 uv, 2 colour.
 // Uniforms set by the back end: u_Model, u_ViewProj, u_NormalMatrix, u_Ambient, u_LightDir, u_LightColor
-// (3D); u_Proj (2D); and every material property under its own name ("_Color", "_MainTex", ...).
+// u_Tint, u_Projector (3D); u_Proj (2D); and every material property under its own name ("_Color",
+// "_MainTex", ...).
 ShaderSource UnlitShader();
 ShaderSource LitShader();
+ShaderSource SilhouetteShader();
+ShaderSource ParticleShader();
+ShaderSource ProjectorShader();  // u_Projector, u_ProjectorDir, _ShadowTex, _ShadowStrength
 ShaderSource UiShader();
 ShaderSource UiGreyShader();
 

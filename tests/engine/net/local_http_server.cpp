@@ -62,6 +62,28 @@ void LocalHttpServer::Stall(const std::string& path) {
     });
 }
 
+void LocalHttpServer::Endless(const std::string& path) {
+    impl_->server.Get(path, [this](const httplib::Request&, httplib::Response& res) {
+        ++impl_->requests;
+        res.status = 200;
+        res.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
+            static const std::string kBlock(64 * 1024, ' ');
+            {
+                std::lock_guard lock(impl_->mutex);
+                if (impl_->stopping) return false;
+            }
+            return sink.write(kBlock.data(), kBlock.size());  // false once the client hung up
+        });
+    });
+}
+
+void LocalHttpServer::Redirect(const std::string& path, std::string location) {
+    impl_->server.Get(path, [this, location](const httplib::Request&, httplib::Response& res) {
+        ++impl_->requests;
+        res.set_redirect(location, 302);
+    });
+}
+
 int LocalHttpServer::Port() const {
     return impl_->port;
 }

@@ -19,6 +19,10 @@ public:
                 std::string contentType = "application/json");
     // Accepts the request and never answers (until the server stops).
     void Stall(const std::string& path);
+    // Answers 200 with a chunked body that never ends (until the client hangs up or the server stops).
+    void Endless(const std::string& path);
+    // Answers 302 with the location given (any scheme).
+    void Redirect(const std::string& path, std::string location);
 
     [[nodiscard]] int Port() const;
     [[nodiscard]] std::string BaseUrl() const;  // "http://127.0.0.1:<port>"

@@ -104,6 +104,13 @@ TEST(Camera, CullingMaskSelectsLayersAndMainPrefersTheTaggedCamera) {
     EXPECT_EQ(Camera::Main(), &main);
     tagged.SetActive(false);
     EXPECT_EQ(Camera::Main(), &low);
+    Camera& shadow = GameObject::Create("Shadow").AddComponent<Camera>();
+    shadow.depth = -100.0f;
+    shadow.targetTexture = RenderTexture::Create(8, 8);
+    EXPECT_EQ(Camera::Main(), &low);  // an offscreen camera drawing first is not the main one
+    low.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), &shadow);  // unless nothing draws to the screen
+    low.SetEnabled(true);
 
     low.cullingMask = (1u << 5) | 1u;
     EXPECT_TRUE(low.SeesLayer(0));

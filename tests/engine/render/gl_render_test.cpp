@@ -1,8 +1,11 @@
 // GL back end tests through a hidden window: they draw small frames and read the pixels back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/render/camera_math.h"
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/render.h"
@@ -225,6 +228,219 @@ void main() { o_Color = vec4(_Level, _Level, _Level, 1.0); })",
         CameraMath::WorldToScreen(pass.view, pass.projection, pass.viewport, {0.6f, 0, 3});
     ExpectColor(PixelAt(image, static_cast<int>(left.x), static_cast<int>(left.y)), {128, 128, 128}, 3);
     ExpectColor(PixelAt(image, static_cast<int>(right.x), static_cast<int>(right.y)), {0, 255, 0});
+}
+
+// Pixels of image (bottom-left origin) inside the rectangle whose colour differs from the background.
+int CountDiffering(const Image& image, glm::ivec3 background, int x0, int y0, int x1, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const glm::u8vec4 p = image.At(x, image.height - 1 - y);
+            if (std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) >
+                30)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(GlRender, DissolveCutsMoreOfTheMeshAsTheThresholdRises) {
+    struct Case {
+        float threshold;
+        double minShare;
+        double maxShare;
+    };
+    const Case cases[] = {{0.0f, 0.99, 1.0}, {0.5f, 0.2, 0.8}, {1.0f, 0.0, 0.0}};
+    const int full = screen_.width * screen_.height;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.threshold);
+        Material m(Shaders::kLit);
+        m.SetFloat("_Threshold", c.threshold);
+        FrameSubmission frame;
+        CameraPass pass = Pass();
+        pass.lighting.ambient = {1, 1, 1, 1};
+        pass.items.push_back({Mesh::Primitive(PrimitiveType::Box).get(), &m, At({0, 0, 4.0f}, 3.0f), 0});
+        frame.cameras.push_back(pass);
+        const Image image = Draw(frame);
+        const double share =
+            static_cast<double>(CountDiffering(image, {0, 0, 0}, 0, 0, screen_.width, screen_.height)) / full;
+        EXPECT_GE(share, c.minShare);
+        EXPECT_LE(share, c.maxShare);
+    }
+}
+
+TEST_F(GlRender, ColorAlphaBelowOneBlendsAndAlbedoFactorScales) {
+    Material faded(Shaders::kUnlit);
+    faded.SetMainColor({1, 1, 1, 0.5f});  // opaque material, half alpha: must blend anyway
+    Material dim(Shaders::kUnlit);
+    dim.SetMainColor({1, 1, 1, 1});
+    dim.SetFloat("_CAlbedoC", 0.5f);
+    FrameSubmission frame;
+    CameraPass pass = Pass();
+    pass.clearColor = {0, 0, 1, 1};
+    pass.items.push_back({Mesh::Primitive(PrimitiveType::Quad).get(), &faded, At({-0.6f, 0, 3}), 0});
+    pass.items.push_back({Mesh::Primitive(PrimitiveType::Quad).get(), &dim, At({0.6f, 0, 3}), 0});
+    frame.cameras.push_back(pass);
+    const Image image = Draw(frame);
+    const glm::vec3 left =
+        CameraMath::WorldToScreen(pass.view, pass.projection, pass.viewport, {-0.6f, 0, 3});
+    const glm::vec3 right =
+        CameraMath::WorldToScreen(pass.view, pass.projection, pass.viewport, {0.6f, 0, 3});
+    ExpectColor(PixelAt(image, static_cast<int>(left.x), static_cast<int>(left.y)), {128, 128, 255}, 4);
+    ExpectColor(PixelAt(image, static_cast<int>(right.x), static_cast<int>(right.y)), {128, 128, 128}, 4);
+}
+
+TEST_F(GlRender, LargeAndSingleChannelTargetsReadBack) {
+    auto big = RenderTexture::Create({.width = 1024, .height = 1024, .depthBits = 24, .name = "Big"});
+    auto mask = RenderTexture::Create(
+        {.width = 64, .height = 64, .depthBits = 0, .format = TextureFormat::R8, .name = "Mask"});
+    Material white(Shaders::kSilhouette);
+    FrameSubmission frame;
+    CameraPass toBig = Pass();
+    toBig.target = big.get();
+    toBig.viewport = {0, 0, 1024, 1024};
+    toBig.projection = CameraMath::Projection({}, 1.0f);
+    toBig.clearColor = {0, 1, 0, 1};
+    toBig.items.push_back({Mesh::Primitive(PrimitiveType::Quad).get(), &white, At({0, 0, 3}), 0});
+    CameraPass toMask = toBig;
+    toMask.target = mask.get();
+    toMask.viewport = {0, 0, 64, 64};
+    toMask.clearColor = {0, 0, 0, 1};
+    frame.cameras = {toBig, toMask};
+    backend_->Render(frame);
+    const std::optional<Image> bigPixels = backend_->ReadTexture(*big);
+    ASSERT_TRUE(bigPixels);
+    ASSERT_EQ(bigPixels->width, 1024);
+    ASSERT_EQ(bigPixels->height, 1024);
+    ExpectColor(bigPixels->At(512, 512), {255, 255, 255});  // the quad in the middle
+    ExpectColor(bigPixels->At(2, 2), {0, 255, 0});          // the clear at a corner
+    const std::optional<Image> maskPixels = backend_->ReadTexture(*mask);
+    ASSERT_TRUE(maskPixels);
+    ExpectColor(maskPixels->At(32, 32), {255, 0, 0});  // one channel: red only
+    ExpectColor(maskPixels->At(1, 1), {0, 0, 0});
+    EXPECT_FALSE(backend_->ReadTexture(*RenderTexture::Create(8, 8)));  // never drawn
+}
+
+// Whole frames through a world, as the game draws them.
+class GlWorld : public GlRender {
+protected:
+    void Frame() {
+        world.BeginFrame(0.1);
+        world.RunUpdate();
+        world.RunLateUpdate();
+        world.EndFrame();
+        RenderSystem::Render(world, *backend_);
+    }
+    glm::u8vec4 PixelOf(const Camera& camera, glm::vec3 worldPoint) {
+        const glm::vec3 s = camera.WorldToScreenPoint(worldPoint);
+        const std::optional<Image> image = backend_->ReadPixels();
+        EXPECT_TRUE(image);
+        return image ? image->At(static_cast<int>(s.x), image->height - 1 - static_cast<int>(s.y))
+                     : glm::u8vec4(0);
+    }
+    Camera& LookDown(const char* name, float y) {
+        GameObject& go = GameObject::Create(name);
+        go.GetTransform().SetPosition({0, y, 0});
+        go.GetTransform().SetEulerAngles({90, 0, 0});
+        Camera& cam = go.AddComponent<Camera>();
+        cam.orthographic = true;
+        cam.orthographicSize = 5.0f;
+        cam.nearClipPlane = 0.1f;
+        cam.farClipPlane = 30.0f;
+        return cam;
+    }
+    MeshRenderer& Box(const char* name, glm::vec3 at, glm::vec3 scale, int layer, Color color) {
+        GameObject& go = GameObject::Create(name);
+        go.SetLayer(layer);
+        go.GetTransform().SetPosition(at);
+        go.GetTransform().SetLocalScale(scale);
+        auto& r = go.AddComponent<MeshRenderer>();
+        r.mesh = Mesh::Primitive(PrimitiveType::Box);
+        r.material = Materials::MakeColored(color, Shaders::kUnlit);
+        return r;
+    }
+    World world;
+};
+
+TEST_F(GlWorld, AProjectorDarkensReceiversBelowACasterButNotIgnoredLayers) {
+    constexpr int kFloor = 11;
+    constexpr int kCaster = 19;
+    auto shadow = RenderTexture::Create(
+        {.width = 64, .height = 64, .depthBits = 0, .format = TextureFormat::R8, .name = "ShadowRT"});
+    Camera& shadowCam = LookDown("ShadowCam", 5.0f);
+    shadowCam.depth = -100.0f;
+    shadowCam.backgroundColor = {0, 0, 0, 0};
+    shadowCam.cullingMask = 1u << kCaster;
+    shadowCam.targetTexture = shadow;
+    shadowCam.SetReplacementShader(Shaders::kSilhouette, "RenderType");
+    GameObject& projectorObject = GameObject::Create("Projector");
+    projectorObject.GetTransform().SetPosition({0, 5, 0});
+    projectorObject.GetTransform().SetEulerAngles({90, 0, 0});
+    auto& projector = projectorObject.AddComponent<Projector>();
+    projector.orthographicSize = 5.0f;
+    projector.farClipPlane = 30.0f;
+    projector.ignoreLayers = ~(1u << kFloor);
+    projector.material->SetTexture("_ShadowTex", shadow);
+    Camera& view = LookDown("View", 10.0f);
+    view.cullingMask = ~(1u << kCaster);
+    view.backgroundColor = {0, 0, 1, 1};
+
+    Box("Floor", {-2.5f, 0, 0}, {4, 0.2f, 8}, kFloor, {1, 1, 1, 1});
+    Box("Scenery", {2.5f, 0, 0}, {4, 0.2f, 8}, 0, {1, 1, 1, 1});
+    Box("Soldier", {-2.5f, 2, 0}, {1, 1, 1}, kCaster, {1, 0, 0, 1});
+    Box("Crate", {2.5f, 2, 0}, {1, 1, 1}, kCaster, {1, 0, 0, 1});
+    Frame();
+
+    const glm::u8vec4 under = PixelOf(view, {-2.5f, 0.1f, 0});
+    const glm::u8vec4 beside = PixelOf(view, {-2.5f, 0.1f, 3});
+    const glm::u8vec4 ignored = PixelOf(view, {2.5f, 0.1f, 0});
+    ExpectColor(beside, {255, 255, 255});
+    ExpectColor(under, {102, 102, 102}, 16);  // 1 - 0.6 strength
+    ExpectColor(ignored, {255, 255, 255});
+    const std::optional<Image> mask = backend_->ReadTexture(*shadow);
+    ASSERT_TRUE(mask);
+    EXPECT_GT(mask->At(16, 32).r, 200);  // the left caster's silhouette
+}
+
+TEST_F(GlWorld, ParticlesALaserAndATrailAreDrawn) {
+    GameObject& camObject = GameObject::Create("Cam");
+    Camera& cam = camObject.AddComponent<Camera>();
+    cam.backgroundColor = {0, 0, 0, 1};
+    GameObject& puff = GameObject::Create("Puff");
+    puff.GetTransform().SetPosition({-1, 0, 5});
+    auto& ps = puff.AddComponent<ParticleSystem>();
+    ps.rateOverTime = 0.0f;
+    ps.startSpeed = 0.0f;
+    ps.startSize = 1.0f;
+    ps.startColor = {1, 0, 0, 1};
+    ps.blend = BlendMode::AlphaBlend;
+    ps.bursts = {{0.0f, 5}};
+    ps.Rewind();
+    auto& laser = GameObject::Create("Laser").AddComponent<LineRenderer>();
+    laser.SetPositionCount(2);
+    laser.SetPosition(0, {-2, -1, 5});
+    laser.SetPosition(1, {2, -1, 5});
+    laser.startWidth = laser.endWidth = 0.1f;
+    laser.startColor = laser.endColor = {0, 0, 1, 1};
+    GameObject& tracer = GameObject::Create("Tracer");
+    auto& trail = tracer.AddComponent<TrailRenderer>();
+    trail.time = 5.0f;
+    trail.startWidth = trail.endWidth = 0.2f;
+    trail.startColor = trail.endColor = {0, 1, 0, 1};
+    for (int i = 0; i <= 4; ++i) {
+        tracer.GetTransform().SetPosition({0.5f + 0.4f * i, 0, 5});
+        Frame();
+    }
+    ASSERT_EQ(ps.ParticleCount(), 5);
+    const glm::u8vec4 particle = PixelOf(cam, {-1, 0, 5});
+    EXPECT_GT(particle.r, 200);
+    EXPECT_LT(particle.g, 40);
+    const glm::u8vec4 ribbon = PixelOf(cam, {1.3f, 0, 5});
+    EXPECT_GT(ribbon.g, 200);
+    EXPECT_LT(ribbon.r, 40);
+    ExpectColor(PixelOf(cam, {1.3f, 1.0f, 5}), {0, 0, 0});  // nothing beside the ribbon
+    ExpectColor(PixelOf(cam, {0.7f, -1.0f, 5}), {0, 0, 255});
+    ExpectColor(PixelOf(cam, {0.7f, -1.3f, 5}), {0, 0, 0});  // the laser is thin
 }
 
 }  // namespace

@@ -32,6 +32,33 @@ TEST(Material, NamedPropertiesKeepTheirKindAndFallBackWhenMissing) {
     EXPECT_EQ(m.Properties().size(), 3u);
 }
 
+TEST(Material, FadedOpaqueMaterialsBlendAndTagsReadTheirBlend) {
+    Material m(Shaders::kLit);
+    EXPECT_EQ(m.EffectiveBlend(), BlendMode::Opaque);
+    EXPECT_EQ(m.EffectiveQueue(), RenderQueue::kGeometry);
+    EXPECT_TRUE(m.EffectiveDepthWrite());
+    EXPECT_EQ(m.Tag("RenderType"), "Opaque");
+    m.SetMainColor({1, 1, 1, 0.5f});  // a cover obstacle fading out
+    EXPECT_EQ(m.EffectiveBlend(), BlendMode::AlphaBlend);
+    EXPECT_EQ(m.EffectiveQueue(), RenderQueue::kTransparent);
+    EXPECT_FALSE(m.EffectiveDepthWrite());
+    EXPECT_EQ(m.blend, BlendMode::Opaque);  // the material itself is unchanged
+    m.SetMainColor({1, 1, 1, 1});
+    EXPECT_EQ(m.EffectiveBlend(), BlendMode::Opaque);
+
+    Material glass(Shaders::kUnlit);
+    glass.MakeTransparent();
+    EXPECT_EQ(glass.Tag("RenderType"), "Transparent");
+    glass.SetTag("RenderType", "Glass");
+    EXPECT_EQ(glass.Tag("RenderType"), "Glass");
+    EXPECT_EQ(glass.Tag("Queue"), "");
+
+    Shaders::AddAlias("Test/Alias", Shaders::kSilhouette);
+    Shaders::AddAlias("Test/Alias", Shaders::kUnlit);  // a later alias replaces the earlier
+    EXPECT_EQ(Shaders::Resolve("Test/Alias"), Shaders::kUnlit);
+    EXPECT_EQ(Shaders::Resolve("Lit"), "Lit");
+}
+
 TEST(Material, CopiesOwnTheirProperties) {
     Material a(Shaders::kUnlit, "a");
     a.SetMainColor({0, 1, 0, 1});
@@ -78,8 +105,11 @@ TEST(MeshRenderer, ReadsTemplatePropertiesAndKeepsDefaultsForBadValues) {
     GameObject& go = GameObject::Create("R");
     ReadContext ctx(go, "test.prefab");
     auto& r = go.AddComponent<MeshRenderer>();
-    r.ReadProperties(nlohmann::json::parse(R"({"mesh":"Sphere","color":[0.5,0.25,1],"renderQueue":2500})"),
+    r.ReadProperties(nlohmann::json::parse(R"({"mesh":"Sphere","color":[0.5,0.25,1],"renderQueue":2500,
+                                               "floats":{"_CAlbedoC":0.8,"_Threshold":"high"}})"),
                      ctx);
+    EXPECT_FLOAT_EQ(r.material->GetFloat("_CAlbedoC"), 0.8f);
+    EXPECT_FALSE(r.material->HasProperty("_Threshold"));  // not a number: left unset
     EXPECT_EQ(r.mesh, Mesh::Primitive(PrimitiveType::Sphere));
     ASSERT_NE(r.material, nullptr);
     EXPECT_EQ(r.material->MainColor(), Color(0.5f, 0.25f, 1.0f, 1.0f));

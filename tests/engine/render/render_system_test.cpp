@@ -164,5 +164,45 @@ TEST_F(RenderSystemTest, CheckSceneSubmitsItsShapesAndTextHeadless) {
     EXPECT_FALSE(backend.SaveScreenshot("/tmp/never-written.png"));  // the null back end keeps no pixels
 }
 
+TEST_F(RenderSystemTest, ReplacementCamerasKeepTaggedItemsAndProjectorsRedrawOnlyReceiversInside) {
+    Camera& silhouette = AddCamera("Silhouette", -10.0f);
+    silhouette.SetReplacementShader(Shaders::kSilhouette, "Kind");
+    Camera& view = AddCamera("View", 0.0f);
+    GameObject& p = GameObject::Create("Projector");
+    p.GetTransform().SetPosition({0, 10, 0});
+    p.GetTransform().SetEulerAngles({90, 0, 0});
+    Projector& projector = p.AddComponent<Projector>();
+    projector.orthographicSize = 5.0f;
+    projector.farClipPlane = 20.0f;
+    projector.ignoreLayers = 1u << 3;
+
+    MeshRenderer& tagged = AddRenderer("Tagged");
+    tagged.OwnMaterial().SetTag("Kind", "Caster");
+    AddRenderer("Plain");
+    AddRenderer("Ignored", 3);
+    AddRenderer("Far").GetTransform().SetPosition({30, 0, 0});
+    AddRenderer("Fading").OwnMaterial().SetMainColor({1, 1, 1, 0.5f});
+    AddRenderer("Dissolving").OwnMaterial().SetFloat("_Threshold", 0.3f);
+
+    const FrameSubmission frame = RenderSystem::Of(world).BuildFrame(world, {64, 64});
+    ASSERT_EQ(frame.cameras.size(), 2u);
+    EXPECT_EQ(frame.cameras[0].cameraId, silhouette.GetInstanceID());
+    ASSERT_EQ(frame.cameras[0].items.size(), 1u);  // only the tagged one, drawn with the replacement
+    EXPECT_EQ(frame.cameras[0].items[0].material, silhouette.ReplacementMaterial().get());
+    EXPECT_TRUE(frame.cameras[0].projectors.empty());
+
+    const CameraPass& pass = frame.cameras[1];
+    EXPECT_EQ(pass.cameraId, view.GetInstanceID());
+    std::vector<const Mesh*> projected;
+    for (const DrawItem& item : pass.items) {
+        if (item.projector < 0) continue;
+        EXPECT_EQ(item.material, projector.material.get());
+        projected.push_back(item.mesh);
+    }
+    EXPECT_EQ(projected.size(), 2u);  // Tagged and Plain: not the ignored, far, fading or dissolving ones
+    ASSERT_EQ(pass.projectors.size(), 1u);
+    EXPECT_NEAR(pass.projectors[0].forward.y, -1.0f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
+#include "engine/time/worker_pool.h"
 
 namespace {
 
@@ -137,6 +141,32 @@ TEST(RuntimeTeardown, ObjectsAreDestroyedWhileTheRuntimeIsStillCurrent) {
     EXPECT_TRUE(sawRuntime);
     EXPECT_EQ(engine::Object::LiveCount(), before);
     EXPECT_EQ(Runtime::Current(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Headless, a frame's dispatcher step sees every background result started on an earlier frame, however
+// long the work took; that is what makes a headless run frame-exact.
+TEST(RuntimeBackgroundWork, HeadlessFramesWaitForWorkStartedEarlier) {
+    engine::Runtime runtime({.headless = true});
+    engine::WorkerPool pool(2);
+    std::atomic<bool> done{false};
+    int seenAtFrame = -1;
+    int frame = 0;
+    auto hook = runtime.AddHook(engine::FramePhase::Dispatch, [&] {
+        ++frame;
+        if (seenAtFrame < 0 && done.load()) seenAtFrame = frame;
+    });
+    runtime.Step();  // frame 1
+    (void)pool.Submit([&done] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        done.store(true);
+    });
+    runtime.Step();  // frame 2 waits for it before its dispatcher step
+    EXPECT_EQ(seenAtFrame, 2);
+    EXPECT_EQ(engine::BackgroundWork::Running(), 0u);
 }
 
 }  // namespace
