@@ -9,6 +9,7 @@
 #include "battle/player/player_markers.h"
 #include "battle/scene/cover_obstacle.h"
 #include "battle/scene/scene_service.h"
+#include "battle/scene/shadows/shadows.h"
 #include "core/app/game_install.h"
 #include "core/app/loading_command.h"
 #include "engine/assets/template_reader.h"
@@ -73,6 +74,7 @@ void RegisterPlaceholder(engine::ComponentRegistry& registry) {
 void RegisterBattleSceneComponents() {
     engine::RegisterRenderComponents();
     engine::RegisterNavComponents();
+    RegisterShadowComponents();
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     RegisterPlaceholder<0>(registry);
     RegisterPlaceholder<1>(registry);
