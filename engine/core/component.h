@@ -14,6 +14,7 @@ class GameObject;
 class Transform;
 class World;
 class CloneMap;
+class Collider;
 
 class Component : public Object {
 public:
@@ -66,6 +67,12 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // Physics contacts, sent to the behaviours of both objects after the fixed step that found them, with
+    // the other object's collider. Triggers get enter/exit; solid pairs with a rigid body get enter/exit.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collider& /*other*/) {}
+    virtual void OnCollisionExit(Collider& /*other*/) {}
 
 private:
     friend class World;

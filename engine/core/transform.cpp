@@ -49,7 +49,16 @@ glm::vec3 EulerFromQuat(const glm::quat& q) {
 
 Transform::~Transform() = default;
 
+namespace {
+std::uint64_t g_changeCount = 0;  // only ever compared for equality: wrap-around is harmless
+}  // namespace
+
+std::uint64_t Transform::ChangeCount() {
+    return g_changeCount;
+}
+
 void Transform::MarkDirty() {
+    ++g_changeCount;
     worldDirty_ = true;
     ++version_;
     for (auto& child : children_) child->GetTransform().MarkDirty();

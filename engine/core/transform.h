@@ -76,6 +76,8 @@ public:
 
     // Bumped on every change of this transform or an ancestor; lets caches (UI, physics) skip work.
     [[nodiscard]] std::uint64_t Version() const { return version_; }
+    // Bumped by every change of any transform; lets a cache (physics) skip its scan when nothing moved.
+    [[nodiscard]] static std::uint64_t ChangeCount();
 
 private:
     friend class GameObject;

@@ -110,6 +110,9 @@ void Runtime::Step() {
     input_.BeginFrame();
     RunHooks(FramePhase::Input);
 
+    // Fixed steps (physics) see this frame's input and run before Update, so behaviours read fresh poses.
+    RunHooks(FramePhase::FixedUpdate);
+
     world_.RunUpdate();
     RunHooks(FramePhase::Update);
 

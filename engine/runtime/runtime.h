@@ -1,5 +1,6 @@
 // engine/runtime/runtime.h: one run of the game: the world, input and the frame loop in its fixed order.
-// Frame order: dispatcher → input → update → timers/tweens/routines → late update → render → end of frame.
+// Frame order: dispatcher → input → fixed update (physics steps) → update → timers/tweens/routines → late
+// update → render → end of frame.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@ struct RuntimeOptions {
     int height = 960;
 };
 
-enum class FramePhase { Dispatch, Input, Update, Tick, LateUpdate, Render, EndOfFrame, Count };
+enum class FramePhase { Dispatch, Input, FixedUpdate, Update, Tick, LateUpdate, Render, EndOfFrame, Count };
 
 // Where a frame's real step comes from: a measured clock when windowed, a fixed step when headless.
 class FrameClock {

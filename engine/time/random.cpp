@@ -30,6 +30,16 @@ float Random::Range(float min, float max) {
     return v < max ? v : min;  // rounding of huge spans could touch max
 }
 
+float Random::RangeInclusive(float min, float max) {
+    if (!(max > min)) return min;
+    constexpr std::uint64_t kTop = (std::uint64_t{1} << 24) - 1;
+    const std::uint64_t k = engine_() >> 40;
+    if (k == kTop) return max;  // the product below could round just short of max
+    const float t = static_cast<float>(k) / static_cast<float>(kTop);
+    const float v = min + (max - min) * t;
+    return v < max ? v : max;
+}
+
 glm::vec2 Random::InsideUnitCircle() {
     // Rejection from the square: no sin/cos, whose last bits differ between maths libraries.
     for (;;) {

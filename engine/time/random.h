@@ -24,6 +24,10 @@ public:
     [[nodiscard]] int Range(int min, int max);
     // Uniform in [min, max); min when max <= min.
     [[nodiscard]] float Range(float min, float max);
+    // Uniform over the closed interval [min, max]: min when max <= min (no draw is taken then). Mapping: the
+    // top 24 bits k of one raw draw (0 ... 2^24 - 1); k = 2^24 - 1 gives max itself, any other k gives
+    // min + (max - min) * (k / (2^24 - 1)) in single precision, kept at or below max.
+    [[nodiscard]] float RangeInclusive(float min, float max);
     // Uniform in [0, 1).
     [[nodiscard]] float Value01();
     // Uniform inside the unit disc (length < 1).

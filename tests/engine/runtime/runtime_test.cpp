@@ -58,9 +58,9 @@ TEST_F(RuntimeTest, OneFrameRunsItsPhasesInTheFixedOrder) {
     std::vector<std::shared_ptr<void>> hooks;
     const std::pair<FramePhase, const char*> phases[] = {
         {FramePhase::Dispatch, "dispatch hook"}, {FramePhase::Input, "input hook"},
-        {FramePhase::Update, "update hook"},     {FramePhase::Tick, "tick hook"},
-        {FramePhase::LateUpdate, "late hook"},   {FramePhase::Render, "render hook"},
-        {FramePhase::EndOfFrame, "end hook"},
+        {FramePhase::FixedUpdate, "fixed hook"}, {FramePhase::Update, "update hook"},
+        {FramePhase::Tick, "tick hook"},         {FramePhase::LateUpdate, "late hook"},
+        {FramePhase::Render, "render hook"},     {FramePhase::EndOfFrame, "end hook"},
     };
     for (const auto& [phase, name] : phases) {
         hooks.push_back(runtime.AddHook(phase, [label = std::string(name)] { g_log.push_back(label); }));
@@ -75,15 +75,12 @@ TEST_F(RuntimeTest, OneFrameRunsItsPhasesInTheFixedOrder) {
 
     runtime.Step();
     const std::vector<std::string> expected = {
-        "posted",      "dispatch hook",
-        "pointer",     "pointer",
-        "input hook",  "update",
-        "update hook", "timer",
-        "routine",     "tick hook",
-        "late update", "late hook",
-        "render hook", "end-of-frame routine",
-        "end hook",    "world end of frame",
-        "destroy",
+        "posted",    "dispatch hook",      "pointer",
+        "pointer",   "input hook",         "fixed hook",
+        "update",    "update hook",        "timer",
+        "routine",   "tick hook",          "late update",
+        "late hook", "render hook",        "end-of-frame routine",
+        "end hook",  "world end of frame", "destroy",
     };
     EXPECT_EQ(g_log, expected);
 }

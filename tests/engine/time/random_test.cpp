@@ -91,6 +91,32 @@ TEST(Random, FloatDrawsStayInsideTheirRanges) {
     EXPECT_NEAR(sum / 10000.0, 0.5, 0.02);
 }
 
+TEST(Random, InclusiveFloatDrawsReachBothEndsAndDegenerateRangesTakeNoDraw) {
+    Random r(4);
+    Random twin(4);
+    EXPECT_EQ(r.RangeInclusive(3.0f, 3.0f), 3.0f);
+    EXPECT_EQ(r.RangeInclusive(3.0f, 1.0f), 3.0f);
+    EXPECT_EQ(r.Next(), twin.Next());  // neither degenerate call used the generator
+    double sum = 0.0;
+    for (int i = 0; i < 10000; ++i) {
+        const float f = r.RangeInclusive(0.5f, 0.9f);
+        ASSERT_GE(f, 0.5f);
+        ASSERT_LE(f, 0.9f);
+        sum += f;
+    }
+    EXPECT_NEAR(sum / 10000.0, 0.7, 0.01);
+
+    // The 12,616,435th raw draw of seed 11 is the first whose top 24 bits are all ones: it must give the
+    // upper end exactly, where a half-open draw never could.
+    Random top(11);
+    for (int i = 1; i < 12616435; ++i) (void)top.Next();
+    EXPECT_EQ(top.RangeInclusive(0.5f, 1.2f), 1.2f);
+    Random zero(11);
+    EXPECT_EQ(zero.Next() >> 40, 0x2a6c2cu);  // pins the mapping below to this raw value
+    Random first(11);
+    EXPECT_EQ(first.RangeInclusive(1.0f, 2.0f), 1.0f + static_cast<float>(0x2a6c2cu) / 16777215.0f);
+}
+
 TEST(Random, WeightedPickFollowsTheWeightsAndSkipsNonPositiveOnes) {
     Random r(3);
     const std::array<int, 4> weights{1, 0, 3, -5};
