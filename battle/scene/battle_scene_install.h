@@ -14,7 +14,8 @@ class World;
 namespace game {
 
 // Registers PlayerSpawnPoint, PlayerCoverPoint, BattleCameraRig, EnemySpawnPoint, EnemyCoverPoint and
-// CoverObstacle, and the collider names level scenes use. Idempotent.
+// CoverObstacle, and the engine modules' components level scenes carry (render, physics with its layer
+// names, navigation, shadows). Idempotent.
 void RegisterBattleSceneComponents();
 
 // Registration, LoadingCommand::Steps().sceneLoaded = SceneService.OnSceneLoaded, and SceneService.Init

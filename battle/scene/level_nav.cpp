@@ -3,23 +3,24 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace game {
 
 namespace {
 
-bool HasCollider(const engine::GameObject& go) {
-    for (const auto& component : go.Components()) {
-        const std::string_view name = component->TypeName();
-        if (!component->IsDestroyPending() && name.size() > 8 && name.ends_with("Collider")) return true;
+// A solid collider: triggers are no walls.
+bool HasSolidCollider(const engine::GameObject& go) {
+    for (const engine::Collider* c : go.GetComponents<engine::Collider>()) {
+        if (c->IsEnabled() && !c->IsTrigger()) return true;
     }
     return false;
 }
 
 void Gather(engine::GameObject& go, engine::NavGeometry& geometry, std::vector<glm::vec3>& scratch) {
     if (!go.ActiveInHierarchy()) return;
-    if (HasCollider(go)) {
+    if (HasSolidCollider(go)) {
         const engine::MeshRenderer* renderer = go.GetComponent<engine::MeshRenderer>();
         if (renderer != nullptr && renderer->mesh != nullptr) {
             scratch.clear();

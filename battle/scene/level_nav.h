@@ -19,8 +19,8 @@ inline constexpr int kFloorLandLayer = 11;
 [[nodiscard]] std::string LevelNavAssetPath(std::string_view sceneName);
 // Agents the size of a soldier; cover points sit within reach of the mesh.
 [[nodiscard]] engine::NavBuildSettings LevelNavBuildSettings();
-// Every active object under the roots that carries a collider adds its mesh's triangles in world space.
-// TODO: add the colliders' own shapes once the physics module is in; the meshes match them in our levels.
+// Every active object under the roots with a solid collider adds its mesh's triangles in world space (our
+// levels give each collider the shape of its primitive mesh). TODO: a collider without a mesh adds nothing.
 [[nodiscard]] engine::NavGeometry GatherLevelNavGeometry(const std::vector<engine::GameObject*>& roots);
 // Gathers and bakes; empty (logged) when the level has nothing walkable.
 [[nodiscard]] std::vector<std::uint8_t> BakeLevelNavMesh(const std::vector<engine::GameObject*>& roots);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 
 namespace game {
 
@@ -35,10 +36,6 @@ engine::GameObject* FindBelow(engine::Transform& t, std::string_view name) {
     return nullptr;
 }
 
-bool EndsWith(std::string_view text, std::string_view tail) {
-    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 }  // namespace
 
 engine::GameObject* FindSceneObject(std::string_view name) {
@@ -55,10 +52,7 @@ engine::GameObject* FindSceneObject(std::string_view name) {
 }
 
 engine::GameObject* FindColliderObject(engine::GameObject& go) {
-    // By registered type name, so the scan needs no physics types: "BoxCollider", "CapsuleCollider", ...
-    for (const auto& component : go.Components()) {
-        if (!component->IsDestroyPending() && EndsWith(component->TypeName(), "Collider")) return &go;
-    }
+    if (go.GetComponent<engine::Collider>() != nullptr) return &go;
     for (int i = 0; i < go.GetTransform().ChildCount(); ++i) {
         if (engine::GameObject* found = FindColliderObject(go.GetTransform().GetChild(i)->GetGameObject()))
             return found;

@@ -76,7 +76,7 @@ public:
 // The first object named name in the active scene, roots first, then depth first below them; nullptr if none.
 [[nodiscard]] engine::GameObject* FindSceneObject(std::string_view name);
 
-// The object of the first collider component (any type named "...Collider") on go or below it; nullptr.
+// The object of the first collider on go or below it (depth first); nullptr when there is none.
 [[nodiscard]] engine::GameObject* FindColliderObject(engine::GameObject& go);
 
 }  // namespace game

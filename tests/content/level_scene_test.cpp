@@ -10,8 +10,9 @@
 #include "battle/scene/scene_service.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
 #include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
 #include "tests/support/level_scene_harness.h"
 
 namespace {
@@ -171,44 +172,11 @@ TEST_P(ShippedLevelScene, EnemyPointsAreInFrontWithinTheCameraLimitsAndRange) {
     }
 }
 
-// Whether the segment a-b passes through the collider object's box (any shape is taken as its bounding box,
-// which only makes the check stricter). TODO: cast through the physics world once it exists.
-bool SegmentHitsBox(const engine::GameObject& go, glm::vec3 a, glm::vec3 b) {
-    const engine::Transform& t = go.GetTransform();
-    const glm::vec3 p = t.InverseTransformPoint(a);
-    const glm::vec3 d = t.InverseTransformPoint(b) - p;
-    float enter = 0.0f, leave = 1.0f;
-    const glm::vec3 half = go.GetComponent<engine::MeshRenderer>()->mesh->BoundsMax();
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(d[i]) < 1e-6f) {
-            if (std::abs(p[i]) > half[i]) return false;
-            continue;
-        }
-        float t0 = (-half[i] - p[i]) / d[i], t1 = (half[i] - p[i]) / d[i];
-        if (t0 > t1) std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        leave = std::min(leave, t1);
-        if (enter > leave) return false;
-    }
-    return true;
-}
-
-void CollectBlockers(engine::GameObject& go, std::vector<engine::GameObject*>& out) {
-    if (!go.ActiveInHierarchy()) return;
-    const engine::MeshRenderer* renderer = go.GetComponent<engine::MeshRenderer>();
-    bool collider = false;
-    for (const auto& c : go.Components()) collider |= std::string_view(c->TypeName()).ends_with("Collider");
-    if (collider && renderer != nullptr && renderer->mesh != nullptr && go.Layer() != kFloorLand)
-        out.push_back(&go);
-    for (int i = 0; i < go.GetTransform().ChildCount(); ++i)
-        CollectBlockers(go.GetTransform().GetChild(i)->GetGameObject(), out);
-}
+const std::uint32_t kShotMask = engine::LayerMask({"FoeNpc", "Default", "OBSystem", "ShieldNpc"});
 
 TEST_P(ShippedLevelScene, FromEachCoverTheCrouchedAimClearsItsObstacleTowardSeveralEnemyCovers) {
     game::SceneAreaData& area = Area();
-    std::vector<engine::GameObject*> blockers;
-    for (engine::GameObject* root : harness_.World().Scenes().ActiveScene().Roots())
-        CollectBlockers(*root, blockers);
+    engine::Physics& physics = engine::Physics::Of(harness_.World());
     const engine::Transform& spawn = area.playerStartPoint.Get()->GetTransform();
     for (std::size_t i = 0; i < 2; ++i) {
         const game::PlayerCoverPoint& cover = *area.playerCoverPoints[i].Get();
@@ -216,22 +184,45 @@ TEST_P(ShippedLevelScene, FromEachCoverTheCrouchedAimClearsItsObstacleTowardSeve
         // The crouched battle camera: 1 m up, then (-0.4 side, 0.3, -2) in the spawn's frame.
         const glm::vec3 eye = cover.GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f) +
                               spawn.TransformDirection({-0.4f * side, 0.3f, -2.0f});
-        const engine::GameObject& obstacle = area.obstacles.At(i)->meshRenderer.Get()->GetGameObject();
-        int clear = 0, overObstacle = 0;
+        const engine::GameObject* obstacle = &area.obstacles.At(i)->meshRenderer.Get()->GetGameObject();
+        int overObstacle = 0, clear = 0;
         for (const auto& [kind, list] : area.enemyCoverPoints) {
             if (kind == EnemyPositionKind::Boss) continue;
             for (const auto& point : list) {
                 const glm::vec3 chest = point.Get()->GetTransform().Position() + glm::vec3(0.0f, 1.3f, 0.0f);
-                if (SegmentHitsBox(obstacle, eye, chest)) continue;
+                const float range = glm::distance(eye, chest);
+                const auto hit = physics.SphereCast(eye, 0.1f, chest - eye, range, kShotMask);
+                if (hit && &hit->GetGameObject() == obstacle) continue;
                 ++overObstacle;
-                bool blocked = false;
-                for (const engine::GameObject* b : blockers)
-                    blocked |= SegmentHitsBox(*b, eye, chest - 0.3f * glm::normalize(chest - eye));
-                clear += blocked ? 0 : 1;
+                // Nothing in the way short of the point's own cover.
+                if (!hit || hit->distance > range - 1.2f) ++clear;
             }
         }
         EXPECT_GE(overObstacle, 3) << "cover " << i;
         EXPECT_GE(clear, 3) << "cover " << i << ": enemy covers in plain sight";
+    }
+}
+
+TEST_P(ShippedLevelScene, AnEnemyShotAtACoversHitPointHitsThatObstacleUnderItsKey) {
+    game::SceneAreaData& area = Area();
+    engine::Physics& physics = engine::Physics::Of(harness_.World());
+    // The ground cover straight down the middle of the field.
+    const game::EnemyCoverPoint* shooter = nullptr;
+    for (const auto& p : area.enemyCoverPoints.at(EnemyPositionKind::LowerLevel)) {
+        if (shooter == nullptr ||
+            std::abs(p.Get()->GetTransform().Position().x) < std::abs(shooter->GetTransform().Position().x))
+            shooter = p.Get();
+    }
+    ASSERT_NE(shooter, nullptr);
+    const glm::vec3 muzzle = shooter->GetTransform().Position() + glm::vec3(0.0f, 1.3f, 0.0f);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const glm::vec3 target = area.obstacles.At(i)->HitPoint()->Position();
+        const auto hit =
+            physics.Raycast(muzzle, target - muzzle, glm::distance(muzzle, target) + 1.0f, kShotMask);
+        ASSERT_TRUE(hit.has_value()) << "obstacle " << i;
+        EXPECT_EQ(hit->layer, kOBSystem);
+        EXPECT_EQ(area.obstacles.Find(std::to_string(hit->GetGameObject().GetInstanceID())),
+                  area.obstacles.At(i));
     }
 }
 
