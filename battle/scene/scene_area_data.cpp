@@ -68,7 +68,12 @@ void SceneData::Init(engine::GameObject& areaObject,
     if (BattleCameraRig* rig = areaObject.GetComponentInChildren<BattleCameraRig>()) {
         area.cameraParams = rig->params;
         if (applyCamera) applyCamera(rig->params);
-        engine::Destroy(&rig->GetGameObject());
+        // A carrier on the area object itself loses only the component: the area stays.
+        if (&rig->GetGameObject() == &areaObject) {
+            engine::Destroy(rig);
+        } else {
+            engine::Destroy(&rig->GetGameObject());
+        }
     }
     ScanPlayerPoints(areaObject);
     ScanEnemyPoints(areaObject);
