@@ -1,5 +1,8 @@
 #include "app/app.h"
 
+#include "app/level_preview.h"
+#include "battle/scene/battle_scene_install.h"
+
 #include <memory>
 
 #include "core/app/app_facade.h"
@@ -121,6 +124,11 @@ int RunApp(const AppOptions& options) {
                     game::Facade::Instance().SendNotification(game::AppNotification::LoadCamera);
                 });
             });
+        for (std::shared_ptr<void>& token : game::InstallBattleScene(world))
+            exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token :
+             InstallLevelPreview(runtime, {.level = options.level, .showMarkers = options.showMarkers}))
+            exampleTokens.push_back(std::move(token));
         game = game::InstallGame(runtime, settings);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");

@@ -75,6 +75,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                    "JSON settings file (remote_config_url, country_code, ...)");
     cli.add_option("--country", out.country,
                    "Country code for per-country remote values (default: the locale's)");
+    cli.add_option("--level", out.level,
+                   "After the first load, open level N's scene from the player's spawn (debug)")
+        ->check(CLI::Range(1, 9999));
+    cli.add_flag("--show-markers", out.showMarkers,
+                 "With --level: draw the level's markers as coloured posts (player cyan, enemies orange, "
+                 "upper level yellow, boss magenta)");
     cli.add_option("--example", out.example, "Show an engine example scene instead of the game")
         ->check(CLI::IsMember({"check"}));
     try {

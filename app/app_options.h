@@ -25,6 +25,8 @@ struct AppOptions {
     std::string remoteConfigUrl;  // endpoint in front of "VersionControl/<version>.json"; empty: no download
     std::string settingsFile;     // optional JSON settings (remote_config_url, country_code, ...)
     std::string country;          // country code stand-in for the native bridge; empty: the locale's region
+    int level = 0;                // open this level's scene after the first load (0: none)
+    bool showMarkers = false;     // draw the level's markers as coloured posts
 };
 
 // Parses argv; returns the exit code to stop with (0 for --help) when the program should not run.

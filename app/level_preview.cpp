@@ -1,0 +1,135 @@
+#include "app/level_preview.h"
+
+#include <string>
+
+#include "battle/scene/scene_service.h"
+#include "core/app/loading_command.h"
+#include "core/app/loading_screen.h"
+#include "core/data/global_state.h"
+#include "core/data/level_progress_service.h"
+#include "core/framework/facade.h"
+#include "core/notifications/app_notifications.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/runtime/runtime.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kCameraHeight = 1.3f;
+constexpr float kCameraBack = 2.0f;
+constexpr int kUiLayer = 5;
+constexpr int kIgnoreRaycastLayer = 2;
+
+const engine::Color kPlayerColor{0.0f, 0.9f, 0.95f, 1.0f};
+const engine::Color kGroundColor{1.0f, 0.5f, 0.05f, 1.0f};
+const engine::Color kUpperColor{1.0f, 0.92f, 0.1f, 1.0f};
+const engine::Color kBossColor{0.95f, 0.1f, 0.85f, 1.0f};
+
+engine::Color ColorOf(game::EnemyPositionKind kind) {
+    switch (kind) {
+        case game::EnemyPositionKind::LowerLevel:
+            return kGroundColor;
+        case game::EnemyPositionKind::UpperLevel:
+            return kUpperColor;
+        default:
+            return kBossColor;
+    }
+}
+
+void AddPost(engine::Transform& parent, const engine::Transform& at, const engine::Color& color, bool spawn,
+             float width = 0.0f) {
+    engine::GameObject& post = engine::GameObject::Create(spawn ? "SpawnPost" : "CoverPost", &parent);
+    post.SetLayer(kIgnoreRaycastLayer);
+    post.GetTransform().SetPosition(at.Position() + glm::vec3(0.0f, 0.6f, 0.0f));
+    // Spawn posts are fatter, so spawns and covers of one kind tell apart.
+    if (width <= 0.0f) width = spawn ? 0.3f : 0.14f;
+    post.GetTransform().SetLocalScale({width, 0.6f, width});
+    auto& renderer = post.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = engine::Mesh::Primitive(engine::PrimitiveType::Cylinder);
+    renderer.material = engine::Materials::MakeColored(color, engine::Shaders::kUnlit);
+}
+
+}  // namespace
+
+engine::GameObject* CreatePreviewCamera(const game::SceneAreaData& area) {
+    const game::PlayerSpawnPoint* spawn = area.playerStartPoint.Get();
+    if (spawn == nullptr) {
+        engine::Log::Warn("app: the level has no player spawn point; no preview camera");
+        return nullptr;
+    }
+    const engine::Transform& t = spawn->GetTransform();
+    const float yaw = t.EulerAngles().y;
+    const glm::vec3 forward(std::sin(glm::radians(yaw)), 0.0f, std::cos(glm::radians(yaw)));
+    engine::GameObject& go = engine::GameObject::Create("PreviewCamera");
+    go.GetTransform().SetPosition(t.Position() + glm::vec3(0.0f, kCameraHeight, 0.0f) -
+                                  kCameraBack * forward);
+    go.GetTransform().SetEulerAngles({0.0f, yaw, 0.0f});
+    auto& camera = go.AddComponent<engine::Camera>();
+    camera.fieldOfView = 60.0f;
+    camera.nearClipPlane = 0.1f;
+    camera.farClipPlane = 1000.0f;
+    camera.depth = -1.0f;
+    camera.cullingMask = engine::Camera::kEverything & ~(1u << kUiLayer);
+    camera.backgroundColor = {0.55f, 0.7f, 0.88f, 1.0f};
+    return &go;
+}
+
+void CreateMarkerPosts(const game::SceneAreaData& area) {
+    engine::GameObject& root = engine::GameObject::Create("MarkerPosts");
+    engine::Transform& parent = root.GetTransform();
+    if (const game::PlayerSpawnPoint* spawn = area.playerStartPoint.Get())
+        AddPost(parent, spawn->GetTransform(), kPlayerColor, true, 0.04f);  // thin: the camera looks past it
+    for (const auto& cover : area.playerCoverPoints) {
+        if (const game::PlayerCoverPoint* p = cover.Get())
+            AddPost(parent, p->GetTransform(), kPlayerColor, false);
+    }
+    for (const auto& [kind, points] : area.enemySpawnPoints) {
+        for (const auto& point : points) {
+            if (const game::EnemySpawnPoint* p = point.Get())
+                AddPost(parent, p->GetTransform(), ColorOf(kind), true);
+        }
+    }
+    for (const auto& [kind, points] : area.enemyCoverPoints) {
+        for (const auto& point : points) {
+            if (const game::EnemyCoverPoint* p = point.Get())
+                AddPost(parent, p->GetTransform(), ColorOf(kind), false);
+        }
+    }
+}
+
+std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
+                                                       const LevelPreviewOptions& options) {
+    std::vector<std::shared_ptr<void>> tokens;
+    if (options.level <= 0) return tokens;
+
+    // Until the player exists, building the player only films the scene and ends the loading.
+    game::LoadingCommand::Steps().buildPlayer = [showMarkers = options.showMarkers] {
+        game::SceneAreaData& area = game::SceneService::Instance().GetCurrentArea();
+        CreatePreviewCamera(area);
+        if (showMarkers) CreateMarkerPosts(area);
+        // TODO: no player yet: the player service builds the player here and the enemy load follows; the
+        // app ends the loading itself.
+        game::Facade::Instance().SendNotification(game::AppNotification::ClearLoading);
+    };
+
+    // Once the first load has closed, start the battle load the way the game flow will.
+    tokens.push_back(
+        runtime.AddHook(engine::FramePhase::Tick, [level = options.level, started = false]() mutable {
+            if (started) return;
+            const game::LoadingScreen* screen = game::GlobalState::LoadingScreen.Get();
+            if (screen == nullptr || !screen->IsFirstLoadClosed()) return;
+            started = true;
+            engine::Log::Info("app: opening level {}", level);
+            // TODO: no game flow yet: the level map selects the level and the game flow sets the game state
+            // and asks the scene service for the level scene.
+            game::LevelProgressService::Instance().SelectLevel(level);
+            game::GlobalState::GameState = std::string(game::AppNotification::GameStart);
+            game::SceneService::Instance().LoadLevelScene();
+        }));
+    return tokens;
+}
+
+}  // namespace app
