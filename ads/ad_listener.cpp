@@ -9,7 +9,8 @@ AdListener::AdListener() : mainThread_(engine::MainThread()) {}
 void AdListener::BindHooks() {
     // Hooks hold the listener weakly: a hook fired after the listener is gone does nothing. Each calls the
     // handler slot, so a subclass's override is what runs.
-    auto Post = [weak = weak_from_this(), dispatcher = &mainThread_](std::function<void(AdListener&)> handler) {
+    auto Post = [weak = weak_from_this(),
+                 dispatcher = &mainThread_](std::function<void(AdListener&)> handler) {
         dispatcher->Post([weak, handler = std::move(handler)] {
             if (std::shared_ptr<AdListener> self = weak.lock()) handler(*self);
         });

@@ -46,7 +46,9 @@ public:
     void SetCompletion(Completion completion) { completion_ = std::move(completion); }
     [[nodiscard]] bool HasCompletion() const { return static_cast<bool>(completion_); }
     [[nodiscard]] bool HasPendingRetry() const { return retry_.IsValid() && !retry_.IsDone(); }
-    [[nodiscard]] float RetryRemainingSeconds() const { return HasPendingRetry() ? retry_.Remaining() : 0.0f; }
+    [[nodiscard]] float RetryRemainingSeconds() const {
+        return HasPendingRetry() ? retry_.Remaining() : 0.0f;
+    }
 
     float reloadDelaySeconds = 10.0f;
 

@@ -47,7 +47,8 @@ void VideoAdListener::OnVideoClose(const std::string& id, bool rewarded) {
     Completion done = TakeCompletion();
     if (!done) return;
     // Counted first, so the video command has counted the video when the caller's completion runs.
-    Facade::Instance().SendNotification(AppNotification::AdVideoClosed, BodyArray{BodyValue(id), BodyValue(true)});
+    Facade::Instance().SendNotification(AppNotification::AdVideoClosed,
+                                        BodyArray{BodyValue(id), BodyValue(true)});
     done(rewarded);
 }
 void VideoAdListener::OnError(const std::string& id, const std::string& /*message*/) {

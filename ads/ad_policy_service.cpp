@@ -28,8 +28,8 @@ bool AdPolicyService::IsVideoTooOften() {
 
 bool AdPolicyService::IsVideoCapReached() {
     ++capScratch_;  // counted and never read
-    return IsVideoTooOften() &&
-           PlayStatsService::Instance().TodayVideoAds() >= RemoteConfigService::Instance().GetVideoTooOftenCount();
+    return IsVideoTooOften() && PlayStatsService::Instance().TodayVideoAds() >=
+                                    RemoteConfigService::Instance().GetVideoTooOftenCount();
 }
 
 }  // namespace game

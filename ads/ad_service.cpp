@@ -41,7 +41,8 @@ AdNetworkAdapter* AdService::AdapterOrWarn(const char* operation) {
     if (adapter_) return adapter_.get();
     if (!warnedNoAdapter_) {
         warnedNoAdapter_ = true;
-        engine::Log::Warn("ads: no ad network was created; {} and every later ad call are ignored", operation);
+        engine::Log::Warn("ads: no ad network was created; {} and every later ad call are ignored",
+                          operation);
     }
     return nullptr;
 }
@@ -63,8 +64,9 @@ void AdService::ShowVideo(const std::string& id, const std::string& scene, Compl
         return;
     }
     if (!AdPolicyService::Instance().CanShowVideo()) {
-        Facade::Instance().SendNotification(UiNotification::ToastShow,
-                                            BodyArray{BodyValue(LocalizedTexts::VideoLimitReached), BodyValue(2.0f)});
+        Facade::Instance().SendNotification(
+            UiNotification::ToastShow,
+            BodyArray{BodyValue(LocalizedTexts::VideoLimitReached), BodyValue(2.0f)});
         return;
     }
     SetCompletion(id, [completion = std::move(completion)](bool rewarded) {

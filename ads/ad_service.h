@@ -2,7 +2,8 @@
 // forwards every load, show and remove to the network adapter. Before a rewarded video it asks the ad
 // policy. In test mode every show completes at once and no SDK is touched. Main thread only.
 //   if (AdService::Instance().IsLoaded(GlobalState::AdVideoId, "reward_vorn_revive"))
-//       AdService::Instance().ShowVideo(GlobalState::AdVideoId, "reward_vorn_revive", [](bool rewarded) {...});
+//       AdService::Instance().ShowVideo(GlobalState::AdVideoId, "reward_vorn_revive", [](bool rewarded)
+//       {...});
 #pragma once
 
 #include <functional>
@@ -91,7 +92,8 @@ private:
     AdService() = default;
 
     template <class L>
-    void Register(const Ids& ids, std::optional<Ids> AdSetupData::*idsField, AdEventHooks AdSetupData::*hooksField) {
+    void Register(const Ids& ids, std::optional<Ids> AdSetupData::*idsField,
+                  AdEventHooks AdSetupData::*hooksField) {
         if (!RequireSetup()) return;
         std::shared_ptr<L> listener = CreateListener<L>(ids);
         (*setup_).*idsField = ids;

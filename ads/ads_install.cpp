@@ -38,10 +38,12 @@ std::vector<std::shared_ptr<void>> InstallAds(const AdsInstallOptions& options) 
     GameBootstrap::SetWithoutSdkOverride(options.withoutSdk);
     GameBootstrap::SetHooks({.startAds = &StartAds, .onResume = &ShowSplashOnResume});
     GameDataService& data = GameDataService::Instance();
-    data.SetLoadHook("InterstitialPacingService.InitConfig", [] { InterstitialPacingService::Instance().InitConfig(); });
+    data.SetLoadHook("InterstitialPacingService.InitConfig",
+                     [] { InterstitialPacingService::Instance().InitConfig(); });
     data.SetLoadHook("InterstitialPacingService.InitTimestamp",
                      [] { InterstitialPacingService::Instance().InitTimestamp(); });
-    data.SetLoadHook("CrossPromoteService.LoadRewards", [] { CrossPromoteService::Instance().LoadRewards(); });
+    data.SetLoadHook("CrossPromoteService.LoadRewards",
+                     [] { CrossPromoteService::Instance().LoadRewards(); });
     PlayStatsService::Instance().SetVideoAdHook([] { AdPolicyService::Instance().ReadVideoSettings(); });
     return {};
 }

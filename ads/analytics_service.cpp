@@ -31,7 +31,8 @@ void AnalyticsService::Init() {
     split_ = '@';
 }
 
-void AnalyticsService::SendEvent(std::string_view name, const std::map<std::string, std::string>& parameters) const {
+void AnalyticsService::SendEvent(std::string_view name,
+                                 const std::map<std::string, std::string>& parameters) const {
     if (test_ || !bridge_) return;
     bridge_->SendEvent(name, parameters);
 }

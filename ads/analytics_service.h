@@ -39,7 +39,8 @@ public:
     void OnEvent(std::string_view /*id*/) const {}
     void OnEventByLabel(std::string_view /*id*/, std::string_view /*label*/) const {}
     void OnEventByArgs(std::string_view /*id*/, const std::vector<std::string>& /*texts*/) const {}
-    void OnEventValue(std::string_view /*id*/, const std::vector<std::string>& /*texts*/, int /*value*/) const {}
+    void OnEventValue(std::string_view /*id*/, const std::vector<std::string>& /*texts*/,
+                      int /*value*/) const {}
     void StartLevel(std::string_view /*level*/) const {}
     void FinishLevel(std::string_view /*level*/) const {}
     void FailLevel(std::string_view /*level*/) const {}

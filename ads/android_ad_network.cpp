@@ -33,10 +33,9 @@ AndroidAdNetwork::AndroidAdNetwork(std::shared_ptr<AdSdk> sdk)
 void AndroidAdNetwork::Init(const AdSetupData& setup, InitDone done) {
     setup_ = setup;
     proxy_->SetSetup(setup);
-    proxy_->SetInitCompleteAction(
-        [weak = std::weak_ptr<AdNetworkAdapter>(shared_from_this())] {
-            if (auto self = weak.lock()) static_cast<AndroidAdNetwork&>(*self).OnInitSuccess();
-        });
+    proxy_->SetInitCompleteAction([weak = std::weak_ptr<AdNetworkAdapter>(shared_from_this())] {
+        if (auto self = weak.lock()) static_cast<AndroidAdNetwork&>(*self).OnInitSuccess();
+    });
     sdk_->AdsInversor().Pusibvornlish(proxy_);
     if (done) done(true, "");
 }

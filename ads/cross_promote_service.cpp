@@ -46,8 +46,9 @@ void CrossPromoteService::LoadRewards() {
     for (const CrossPromoteRewardConfigRow& row : ConfigLoader::Instance().CrossPromoteRewardRows()) {
         const auto kind = static_cast<PromoteRewardKind>(row.RewardKind);
         if (!rewards_.emplace(kind, row).second) {
-            engine::Log::Warn("promote: BonusReward_cs_Config repeats reward kind {} (row {}); the first row stays",
-                              row.RewardKind, row.RewardId);
+            engine::Log::Warn(
+                "promote: BonusReward_cs_Config repeats reward kind {} (row {}); the first row stays",
+                row.RewardKind, row.RewardId);
         }
     }
 }

@@ -103,9 +103,8 @@ bool InterstitialPacingService::CheckBattlePattern() {
 
 void InterstitialPacingService::ScheduleShow(const char* scene, std::function<void(bool)> completion) {
     pending_.Cancel();
-    pending_ = engine::Timers().Once(0.1f, [this, scene, completion = std::move(completion)] {
-        ShowIfLoaded(scene, completion);
-    });
+    pending_ = engine::Timers().Once(
+        0.1f, [this, scene, completion = std::move(completion)] { ShowIfLoaded(scene, completion); });
 }
 
 void InterstitialPacingService::CheckAndShowBattle() {

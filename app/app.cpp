@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "ads/ads_install.h"
+#include "ads/sim/ad_sim_install.h"
+
 #include "core/app/app_facade.h"
 #include "core/app/game_install.h"
 #include "core/assets/asset_bundle_manager.h"
@@ -116,6 +119,12 @@ int RunApp(const AppOptions& options) {
                     game::Facade::Instance().SendNotification(game::AppNotification::LoadCamera);
                 });
             });
+        for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
+            exampleTokens.push_back(std::move(token));
+        if (!options.withoutSdk) {
+            for (std::shared_ptr<void>& token : game::InstallAdSim(runtime, settings.adSim))
+                exampleTokens.push_back(std::move(token));
+        }
         game = game::InstallGame(runtime, settings);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");

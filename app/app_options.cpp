@@ -26,6 +26,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                    "JSON settings file (remote_config_url, country_code, ...)");
     cli.add_option("--country", out.country,
                    "Country code for per-country remote values (default: the locale's)");
+    cli.add_flag("--without-sdk", out.withoutSdk,
+                 "Run without the ad SDK: every ad completes at once, nothing is shown");
     cli.add_option("--example", out.example, "Show an engine example scene instead of the game")
         ->check(CLI::IsMember({"check"}));
     try {

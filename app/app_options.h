@@ -23,6 +23,7 @@ struct AppOptions {
     std::string remoteConfigUrl;  // endpoint in front of "VersionControl/<version>.json"; empty: no download
     std::string settingsFile;     // optional JSON settings (remote_config_url, country_code, ...)
     std::string country;          // country code stand-in for the native bridge; empty: the locale's region
+    bool withoutSdk = false;      // no ad SDK: every ad completes at once (the ad facade's test mode)
 };
 
 // Parses argv; returns the exit code to stop with (0 for --help) when the program should not run.

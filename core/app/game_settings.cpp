@@ -52,6 +52,7 @@ bool LoadGameSettingsFile(const std::filesystem::path& file, GameSettings& setti
     ReadKey(j, "app_version", settings.appVersion, file);
     ReadKey(j, "connect_timeout_seconds", settings.connectTimeoutSeconds, file);
     ReadKey(j, "total_timeout_seconds", settings.totalTimeoutSeconds, file);
+    if (const auto it = j.find("ad_sim"); it != j.end()) settings.adSim = *it;  // checked by its reader
     return true;
 }
 

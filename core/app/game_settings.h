@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 inline constexpr const char* kAppVersion = "1.0.0";
@@ -19,11 +21,13 @@ struct GameSettings {
     double totalTimeoutSeconds = 10.0;
     std::filesystem::path bundlesDir;  // empty: AssetBundles beside the executable
     std::string startScene = "Boot";
+    nlohmann::json adSim = nlohmann::json::object();  // the "ad_sim" object, read by the stand-in ad SDK
 };
 
 // Reads {"remote_config_url": "...", "country_code": "...", "app_version": "...",
-// "connect_timeout_seconds": 5, "total_timeout_seconds": 10} into settings; only the keys present (and of the
-// right type) change anything. A missing or unreadable file is logged and changes nothing (false).
+// "connect_timeout_seconds": 5, "total_timeout_seconds": 10, "ad_sim": {...}} into settings; only the keys
+// present (and of the right type) change anything. A missing or unreadable file is logged and changes nothing
+// (false).
 bool LoadGameSettingsFile(const std::filesystem::path& file, GameSettings& settings);
 
 // "<endpoint>/VersionControl/<version>.json" (one slash between), or "" when no endpoint is set.
