@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/haptics/vibrator.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/url_opener.h"
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/render.h"
 #include "engine/render/window.h"
@@ -47,6 +48,7 @@ int RunApp(const AppOptions& options) {
         }
     }
 
+    engine::SetUrlRecording(headless);  // a headless run never launches a browser
     engine::Runtime runtime({.headless = headless,
                              .fixedDeltaSeconds = options.fixedDt,
                              .seed = options.seed,

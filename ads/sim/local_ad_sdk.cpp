@@ -140,29 +140,27 @@ void LocalAdSdk::WorkerLoop(int lane) {
 }
 
 void LocalAdSdk::Update(double nowSeconds, double deltaSeconds) {
-    if (options_.clocking == Clocking::Stepped) {
-        now_ = nowSeconds;
-        std::unique_lock lock(mutex_);
-        std::sort(scheduled_.begin(), scheduled_.end(), [](const Event& a, const Event& b) {
-            return std::tie(a.due, a.seq) < std::tie(b.due, b.seq);
-        });
-        auto split =
-            std::find_if(scheduled_.begin(), scheduled_.end(), [&](const Event& e) { return e.due > now_; });
-        const int released = static_cast<int>(split - scheduled_.begin());
-        for (auto it = scheduled_.begin(); it != split; ++it)
-            ready_[static_cast<std::size_t>(it->lane)].push_back(std::move(*it));
-        scheduled_.erase(scheduled_.begin(), split);
-        if (released > 0) {
-            inflight_ += released;
-            workCv_.notify_all();
-            doneCv_.wait(lock, [this] { return inflight_ == 0; });
-        }
+    if (options_.clocking == Clocking::Stepped) now_ = nowSeconds;
+    // The ad on screen first, so a close made now is reported in this same frame.
+    if (screen_) {
+        screen_->elapsedSeconds += deltaSeconds;
+        const bool closesItself = screen_->kind == AdScreen::Kind::Splash || options_.autoClose;
+        if (screen_->IsFinished() && closesItself) EndFullScreen(true);
     }
-
-    if (!screen_) return;
-    screen_->elapsedSeconds += deltaSeconds;
-    const bool closesItself = screen_->kind == AdScreen::Kind::Splash || options_.autoClose;
-    if (screen_->IsFinished() && closesItself) EndFullScreen(true);
+    if (options_.clocking != Clocking::Stepped) return;
+    std::unique_lock lock(mutex_);
+    std::sort(scheduled_.begin(), scheduled_.end(),
+              [](const Event& a, const Event& b) { return std::tie(a.due, a.seq) < std::tie(b.due, b.seq); });
+    const auto split =
+        std::find_if(scheduled_.begin(), scheduled_.end(), [&](const Event& e) { return e.due > now_; });
+    const int released = static_cast<int>(split - scheduled_.begin());
+    if (released == 0) return;
+    for (auto it = scheduled_.begin(); it != split; ++it)
+        ready_[static_cast<std::size_t>(it->lane)].push_back(std::move(*it));
+    scheduled_.erase(scheduled_.begin(), split);
+    inflight_ += released;
+    workCv_.notify_all();
+    doneCv_.wait(lock, [this] { return inflight_ == 0; });
 }
 
 void LocalAdSdk::CloseAd() {
