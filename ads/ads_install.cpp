@@ -6,6 +6,7 @@
 #include "ads/ad_video_command.h"
 #include "ads/cross_promote_service.h"
 #include "ads/interstitial_pacing_service.h"
+#include "ads/promote_views.h"
 #include "core/app/app_facade.h"
 #include "core/app/game_bootstrap.h"
 #include "core/app/game_data_service.h"
@@ -45,6 +46,7 @@ std::vector<std::shared_ptr<void>> InstallAds(const AdsInstallOptions& options) 
     data.SetLoadHook("CrossPromoteService.LoadRewards",
                      [] { CrossPromoteService::Instance().LoadRewards(); });
     PlayStatsService::Instance().SetVideoAdHook([] { AdPolicyService::Instance().ReadVideoSettings(); });
+    InstallAdPanels();
     return {};
 }
 

@@ -4,6 +4,9 @@
 #include "ads/analytics_service.h"
 #include "ads/cross_promote_service.h"
 #include "ads/native_callback_receiver.h"
+#include "ads/promote_mediator.h"
+#include "core/notifications/app_notifications.h"
+#include "engine/platform/url_opener.h"
 #include "tests/ads/ads_fixture.h"
 
 namespace game::testing {
@@ -59,6 +62,34 @@ TEST_F(PromoteTest, RewardsKeepTheFirstRowOfAKindAndDefaultToNoCoins) {
     EXPECT_EQ(reward.kind, PromoteRewardKind::Coin);
     EXPECT_EQ(reward.count, 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "no row of kind 1"));
+}
+
+TEST_F(PromoteTest, ThePromoteButtonPaysTheCoinsWhetherOrNotALinkOpened) {
+    SetTable("BonusReward_cs_Config", R"([{"RewardID": 1, "RewardType": 1, "RewardCount": 500}])");
+    CrossPromoteService::Instance().LoadRewards();
+    auto gold = std::make_shared<NotificationLog>(
+        "gold", std::vector<std::string>{std::string(AppNotification::GoldGainAnim)});
+    BodyArray body;
+    gold->onHeard = [&](INotification& n) { body = n.Bodys(); };
+    Facade::Instance().RegisterMediator(gold);
+    engine::ClearOpenedUrls();
+
+    PromoteAppMediator app(nullptr);
+    app.Init();
+    app.ClickPromote();  // no links configured: nothing opens, the reward is still paid
+    EXPECT_TRUE(engine::OpenedUrls().empty());
+    ASSERT_EQ(body.size(), 3u);
+    EXPECT_DOUBLE_EQ(body[0].AsDouble(), 500.0);
+    EXPECT_EQ(body[2].AsString(), "PromoteApp");
+
+    SetRemote("Cross_H5Urls", "https://one;https://two");
+    CrossPromoteService::Instance().AdvanceH5Index();
+    PromoteWebGameMediator web(nullptr);
+    web.Init();
+    web.ClickPromote();
+    EXPECT_EQ(engine::OpenedUrls(), (std::vector<std::string>{"https://two"}));
+    EXPECT_EQ(body[2].AsString(), "PromoteH5");
+    EXPECT_EQ(gold->heard.size(), 2u);
 }
 
 TEST_F(PromoteTest, MaximumTestsCompareTheLeadingNumber) {

@@ -53,8 +53,10 @@ private:
 class LocalAdSdkTest : public ::testing::Test {
 protected:
     void Make(AdSimSettings settings, bool autoClose = true) {
-        LocalAdSdk::Options options{
-            .settings = settings, .clocking = LocalAdSdk::Clocking::Stepped, .autoClose = autoClose};
+        LocalAdSdk::Options options{.settings = settings,
+                                    .clocking = LocalAdSdk::Clocking::Stepped,
+                                    .autoClose = autoClose,
+                                    .app = {}};
         options.app.pause = [this](bool p) { app.push_back(p ? "pause(true)" : "pause(false)"); };
         options.app.timeScale = [this] { return timeScale; };
         options.app.setTimeScale = [this](float s) {
