@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/analytics_service.h"
 #include "ads/sim/ad_screen_view.h"
 #include "ads/sim/local_ad_sdk.h"
 #include "engine/core/log.h"
@@ -201,6 +202,25 @@ TEST_F(LocalAdSdkTest, OneSeedGivesOneTraceAcrossThreads) {
     EXPECT_EQ(trace(7, 1), first);
     EXPECT_EQ(trace(7, 2), first);  // one lane per kind: a kind's calls keep their order
     EXPECT_NE(trace(8, 1), first);
+}
+
+TEST_F(LocalAdSdkTest, AnAnalyticsEventWithAnEmptyMapArrivesAsTwoEmptyArrays) {
+    Make({});
+    std::shared_ptr<LocalAdSdk> shared(sdk.get(), [](LocalAdSdk*) {});  // owned by the fixture
+    InstallAdSdk(shared);
+    AnalyticsService::ResetForTests();
+    AnalyticsService::Instance().Init();
+    AnalyticsService::Instance().SendEvent("level_start", {});
+    AnalyticsService::Instance().SendEvent("level_end", {{"level", "2"}});
+    InstallAdSdk(nullptr);
+    const auto events = sdk->AnalyticsEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].name, "level_start");
+    EXPECT_TRUE(events[0].keys.empty());
+    EXPECT_TRUE(events[0].values.empty());
+    EXPECT_EQ(events[1].keys, (std::vector<std::string>{"level"}));
+    EXPECT_EQ(events[1].values, (std::vector<std::string>{"2"}));
+    AnalyticsService::ResetForTests();
 }
 
 TEST_F(LocalAdSdkTest, SettingsAndTextsReadWithDefaultsForBadFields) {
