@@ -1,9 +1,11 @@
 #include "app/app.h"
 
+#include <memory>
+
+#include "ads/ads_install.h"
+#include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
 #include "battle/scene/battle_scene_install.h"
-
-#include <memory>
 
 #include "core/app/app_facade.h"
 #include "core/app/game_install.h"
@@ -14,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/haptics/vibrator.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/url_opener.h"
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/render.h"
 #include "engine/render/window.h"
@@ -47,6 +50,7 @@ int RunApp(const AppOptions& options) {
         }
     }
 
+    engine::SetUrlRecording(headless);  // a headless run never launches a browser
     engine::Runtime runtime({.headless = headless,
                              .fixedDeltaSeconds = options.fixedDt,
                              .seed = options.seed,
@@ -129,6 +133,12 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = options.level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
+            exampleTokens.push_back(std::move(token));
+        if (!options.withoutSdk) {
+            for (std::shared_ptr<void>& token : game::InstallAdSim(runtime, settings.adSim))
+                exampleTokens.push_back(std::move(token));
+        }
         game = game::InstallGame(runtime, settings);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");

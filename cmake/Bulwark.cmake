@@ -13,6 +13,11 @@ if(BULWARK_SANITIZE)
   target_link_options(bulwark_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(BULWARK_TSAN)
+  target_compile_options(bulwark_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(bulwark_options INTERFACE -fsanitize=thread)
+endif()
+
 # bulwark_library(NAME <target> SOURCES ... [DEPS ...])
 function(bulwark_library)
   cmake_parse_arguments(A "" "NAME" "SOURCES;DEPS" ${ARGN})

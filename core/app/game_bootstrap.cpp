@@ -29,7 +29,22 @@ std::unique_ptr<FsmManager>& PlayerManagerSlot() {
     static std::unique_ptr<FsmManager> slot;
     return slot;
 }
+GameBootstrap::Hooks& HookSlot() {
+    static GameBootstrap::Hooks hooks;
+    return hooks;
+}
+bool& WithoutSdkOverride() {
+    static bool on = false;
+    return on;
+}
 }  // namespace
+
+void GameBootstrap::SetHooks(Hooks hooks) {
+    HookSlot() = std::move(hooks);
+}
+void GameBootstrap::SetWithoutSdkOverride(bool on) {
+    WithoutSdkOverride() = on;
+}
 
 FsmManager* GameBootstrap::EnemyFsmManager() {
     return EnemyManagerSlot().get();
@@ -63,7 +78,7 @@ void GameBootstrap::OnCreated() {
 
     // 2. The scene's switches.
     GlobalState::IsTestMode = IsTest;
-    GlobalState::WithoutSdk = WithoutSdk;
+    GlobalState::WithoutSdk = WithoutSdk || WithoutSdkOverride();
 
     // 3. 60 frames a second. Multitouch and the screen's sleep are phone settings our platform layer lacks.
     engine::World::Current()->Clock().SetTargetFrameRate(60);
@@ -74,10 +89,9 @@ void GameBootstrap::OnCreated() {
     // 5. Numbers are written and read in the invariant form on every thread.
     std::locale::global(std::locale::classic());
 
-    // 6. TODO: start the ad SDK here, in this order: AdService test flag = WithoutSdk;
-    //    unless WithoutSdk: AdService.InitSetup, InitBanner({GlobalState::AdBannerId}, BannerAdListener),
-    //    InitInterstitial({GlobalState::AdInterstitialId}, InterstitialAdListener),
-    //    InitVideo({GlobalState::AdVideoId}, VideoAdListener), CreateNetwork(1, sets GlobalState::IsAdReady).
+    // 6. The ad SDK: the facade's test flag is WithoutSdk; unless it is set, the three placements are
+    //    registered and the network is created, which sets GlobalState::IsAdReady.
+    if (HookSlot().startAds) HookSlot().startAds();
 
     // 7. The panels (InstallGame built the facade, with its commands, before any of this ran).
     PanelService::Instance().Init();
@@ -118,7 +132,8 @@ void GameBootstrap::OnAppPause(bool paused) {
         SaveGame();
         return;
     }
-    // TODO: on resume, show the splash ad: AdService.ShowSplash(GlobalState::AdSplashId, "").
+    // On resume the splash ad may show (AdService.ShowSplash(GlobalState::AdSplashId, "")).
+    if (HookSlot().onResume) HookSlot().onResume();
 }
 
 void GameBootstrap::OnAppFocus(bool /*focused*/) {}

@@ -3,6 +3,8 @@
 // (enemies before the player) and saves on pause and quit.
 #pragma once
 
+#include <functional>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/component.h"
@@ -20,6 +22,15 @@ public:
     bool IsTest = false;
     bool WithoutSdk = false;
     void ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx);
+
+    // What the modules above core plug into the start-up (InstallAds sets them); an empty hook is skipped.
+    struct Hooks {
+        std::function<void()> startAds;  // step 6, after the switches and the language
+        std::function<void()> onResume;  // every resume from an application pause
+    };
+    static void SetHooks(Hooks hooks);
+    // The command line's --without-sdk; or-ed with the scene's switch in step 2.
+    static void SetWithoutSdkOverride(bool on);
 
     // The process's two machine managers; nullptr before the bootstrap's creation.
     [[nodiscard]] static FsmManager* EnemyFsmManager();

@@ -21,9 +21,8 @@ struct Step {
 // TODO: add the rows of the services that are still missing, at these places:
 // load: PiggyBankService and OnlineGoldPoolService after LevelProgressService, then PlayerService.LoadData,
 // EnemyService.Init, AttributeUpgradeService.Init, DailyMissionService.Init, DiamondShopService.Load before
-// DailyResetService; WeaponTrialService, AirDropService, InterstitialPacingService (InitConfig, then
-// InitTimestamp), RateAppService, BattleHintService, OnlineBoxService, SignInService after it; then
-// LevelRewardService.Init and CrossPromoteService.LoadRewards last.
+// DailyResetService; WeaponTrialService, AirDropService before the pacing rows; RateAppService,
+// BattleHintService, OnlineBoxService, SignInService after them.
 constexpr Step kLoadSteps[] = {
     {"SaveDataStore",
      [] {
@@ -37,7 +36,13 @@ constexpr Step kLoadSteps[] = {
     {"PlayStatsService", [] { PlayStatsService::Instance().Init(); }},
     {"LevelProgressService", [] { LevelProgressService::Instance().Load(); }},
     {"DailyResetService", [] { DailyResetService::Instance().Load(); }},
+    {"InterstitialPacingService.InitConfig",
+     [] { GameDataService::Instance().RunLoadHook("InterstitialPacingService.InitConfig"); }},
+    {"InterstitialPacingService.InitTimestamp",
+     [] { GameDataService::Instance().RunLoadHook("InterstitialPacingService.InitTimestamp"); }},
     {"LevelRewardService", [] { LevelRewardService::Instance().Init(); }},
+    {"CrossPromoteService.LoadRewards",
+     [] { GameDataService::Instance().RunLoadHook("CrossPromoteService.LoadRewards"); }},
 };
 
 // Save order; later rows: PiggyBankService, OnlineGoldPoolService, PlayerService.StoreData, StaminaService,
@@ -67,6 +72,22 @@ std::vector<std::string> NamesOf(const Step (&steps)[N]) {
 }
 
 }  // namespace
+
+void GameDataService::SetLoadHook(std::string_view step, std::function<void()> run) {
+    for (auto& [name, fn] : loadHooks_) {
+        if (name == step) {
+            fn = std::move(run);
+            return;
+        }
+    }
+    loadHooks_.emplace_back(std::string(step), std::move(run));
+}
+
+void GameDataService::RunLoadHook(std::string_view step) const {
+    for (const auto& [name, fn] : loadHooks_) {
+        if (name == step && fn) fn();
+    }
+}
 
 void GameDataService::Init() {
     for (const Step& s : kLoadSteps) {

@@ -21,6 +21,12 @@ public:
     // The step names of the two tables, in order ("SaveDataStore", "PlayStatsService", ...).
     [[nodiscard]] static std::vector<std::string> LoadOrder();
     [[nodiscard]] static std::vector<std::string> SaveOrder();
+    // A load step that a module above core runs (InstallAds sets "InterstitialPacingService.InitConfig",
+    // "InterstitialPacingService.InitTimestamp" and "CrossPromoteService.LoadRewards"). A step with no hook
+    // is skipped.
+    void SetLoadHook(std::string_view step, std::function<void()> run);
+    void RunLoadHook(std::string_view step) const;
+
     // Tests: hears each step's name as it runs.
     void SetStepObserver(std::function<void(std::string_view step)> observer) {
         observer_ = std::move(observer);
@@ -30,6 +36,7 @@ private:
     friend class Singleton<GameDataService>;
     GameDataService() = default;
     std::function<void(std::string_view)> observer_;
+    std::vector<std::pair<std::string, std::function<void()>>> loadHooks_;
 };
 
 }  // namespace game

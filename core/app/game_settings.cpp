@@ -87,6 +87,7 @@ bool LoadGameSettingsFile(const std::filesystem::path& file, GameSettings& setti
     ReadTimeout(j, "connect_timeout_seconds", settings.connectTimeoutSeconds, file);
     ReadTimeout(j, "total_timeout_seconds", settings.totalTimeoutSeconds, file);
     ReadByteLimit(j, "remote_config_max_bytes", settings.remoteConfigMaxBytes, file);
+    if (const auto it = j.find("ad_sim"); it != j.end()) settings.adSim = *it;  // checked by its reader
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 inline constexpr const char* kAppVersion = "1.0.0";
@@ -25,13 +27,15 @@ struct GameSettings {
     std::size_t remoteConfigMaxBytes = kDefaultRemoteConfigMaxBytes;  // a longer answer is a failed download
     std::filesystem::path bundlesDir;  // empty: AssetBundles beside the executable
     std::string startScene = "Boot";
+    nlohmann::json adSim = nlohmann::json::object();  // the "ad_sim" object, read by the stand-in ad SDK
 };
 
 // Reads {"remote_config_url": "...", "country_code": "...", "app_version": "...",
-// "connect_timeout_seconds": 5, "total_timeout_seconds": 10, "remote_config_max_bytes": 1048576} into
-// settings; only the keys present, of the right type and in range change anything (a timeout in (0, 600]
-// seconds, a body limit of 1 byte to 64 MiB, an http:// or https:// address); anything else is one warning
-// naming the key and the value kept. A missing or unreadable file is logged and changes nothing (false).
+// "connect_timeout_seconds": 5, "total_timeout_seconds": 10, "remote_config_max_bytes": 1048576, "ad_sim":
+// {...}} into settings; only the keys present, of the right type and in range change anything (a timeout in
+// (0, 600] seconds, a body limit of 1 byte to 64 MiB, an http:// or https:// address); anything else is one
+// warning naming the key and the value kept. A missing or unreadable file is logged and changes nothing
+// (false).
 bool LoadGameSettingsFile(const std::filesystem::path& file, GameSettings& settings);
 
 // "<endpoint>/VersionControl/<version>.json" (one slash between), or "" when no endpoint is set.

@@ -83,7 +83,7 @@ void PlayStatsService::EndBattle() {
 void PlayStatsService::AddVideoAd() {
     ++totalVideoAds_;
     ++todayVideoAds_;
-    // The ad policy re-reads its video settings here once it is wired.
+    if (videoAdHook_) videoAdHook_();
 }
 
 void PlayStatsService::AddInterstitial() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -46,7 +47,9 @@ public:
     void SetReviveKind(int kind) { reviveKind_ = kind; }
 
     // Ads.
+    // Total and today's video counts + 1, then the video hook (the ad policy's ReadVideoSettings).
     void AddVideoAd();
+    void SetVideoAdHook(std::function<void()> hook) { videoAdHook_ = std::move(hook); }
     void AddInterstitial();
     void StampVideoShown();
     void ResetDaily();
@@ -100,6 +103,7 @@ private:
     PlayStatsService() = default;
     static int CountForDay(double& firstDaySeconds, DayList& days);
 
+    std::function<void()> videoAdHook_;
     int battleCount_ = 0;
     std::int64_t battleStartSeconds_ = 0;  // 64-bit: second counts pass 2^31 in 2038
     int enemyTotal_ = 0;

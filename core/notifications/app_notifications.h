@@ -44,8 +44,11 @@ inline constexpr std::string_view StaminaGainAnim = "CONVERTSTRENGH_UPD_Kestrune
 inline constexpr std::string_view BattleGoldGainAnim = "BATLLEGOLD_UPD_Kestrune_ATE_ANIM";
 inline constexpr std::string_view BattleGoldClearAnim = "BATLLEGOLD_CLE_Kestrune_AR_ANIM";
 
-// A rewarded video closed (AdVideoCommand).
+// A rewarded video closed (AdVideoCommand). Body: {placement id, true}.
 inline constexpr std::string_view AdVideoClosed = "Video_Kestrune_Close";
+// A rewarded video finished loading; panels with video buttons refresh them. Body: the placement id.
+// Heard by mediators only (no command).
+inline constexpr std::string_view AdVideoLoaded = "AD_VIDEO_ON_Kestrune_LOAD_NOTICE";
 
 // Every command name, in the order the facade registers them.
 inline constexpr std::array<std::string_view, 32> kCommandOrder{

@@ -1,5 +1,8 @@
 #include "core/ui/panel_registry.h"
 
+#include <string>
+#include <vector>
+
 #include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_service.h"
 #include "core/ui/panels/overlay/ad_loading_view.h"
@@ -53,6 +56,29 @@ const PanelRow kGamePanels[] = {
 };
 // clang-format on
 
+struct Supplied {
+    std::string view;
+    std::unique_ptr<PanelView> (*make)(const PanelRow& row);
+    void (*registerHost)();
+};
+
+std::vector<Supplied>& SuppliedClasses() {
+    static std::vector<Supplied> supplied;
+    return supplied;
+}
+
+// The row with the classes a module supplied for it, if any.
+PanelRow Effective(const PanelRow& row) {
+    PanelRow out = row;
+    for (const Supplied& s : SuppliedClasses()) {
+        if (s.view == row.view) {
+            out.make = s.make;
+            out.registerHost = s.registerHost;
+        }
+    }
+    return out;
+}
+
 // "SettingsView" -> "Settings".
 std::string_view StemOf(const PanelRow& row) {
     std::string_view view = row.view;
@@ -82,14 +108,33 @@ PanelConfig PanelConfigOf(const PanelRow& row) {
             .anchorTop = row.anchorTop};
 }
 
+bool SetPanelClasses(std::string_view view, std::unique_ptr<PanelView> (*make)(const PanelRow& row),
+                     void (*registerHost)()) {
+    bool known = false;
+    for (const PanelRow& row : kGamePanels) known = known || view == row.view;
+    if (!known) return false;
+    for (Supplied& s : SuppliedClasses()) {
+        if (s.view == view) {
+            s.make = make;
+            s.registerHost = registerHost;
+            return true;
+        }
+    }
+    SuppliedClasses().push_back({std::string(view), make, registerHost});
+    return true;
+}
+
 void RegisterGamePanels(PanelService& service) {
-    for (const PanelRow& row : kGamePanels)
+    for (const PanelRow& tableRow : kGamePanels) {
+        const PanelRow row = Effective(tableRow);
         service.RegisterView(row.make != nullptr ? row.make(row) : std::make_unique<PlaceholderView>(row));
+    }
 }
 
 void RegisterPanelViewHosts() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
-    for (const PanelRow& row : kGamePanels) {
+    for (const PanelRow& tableRow : kGamePanels) {
+        const PanelRow row = Effective(tableRow);
         if (row.registerHost != nullptr) {
             row.registerHost();
         } else {

@@ -42,6 +42,11 @@ std::unique_ptr<PanelView> MakePanel(const PanelRow& row) {
     return std::make_unique<V>(PanelConfigOf(row));
 }
 
+// A module above core supplies the real classes of a panel its row leaves as a placeholder (InstallAds does
+// for the promotions and the banner backdrop). The row keeps its place; false for a view not in the table.
+bool SetPanelClasses(std::string_view view, std::unique_ptr<PanelView> (*make)(const PanelRow& row),
+                     void (*registerHost)());
+
 // Registers the 32 views with the service, in table order.
 void RegisterGamePanels(PanelService& service);
 // Registers every panel's view host with the component registry, so templates can carry them.
