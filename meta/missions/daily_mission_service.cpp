@@ -42,7 +42,7 @@ std::int32_t TruncToInt32(double value) {
 
 std::int64_t DailyMissionService::GoldFor(const MissionConfigRow& row) {
     const double gold = row.GoldReward * LevelRewardService::Instance().GetNewLevelReward();
-    if (!std::isfinite(gold)) return 0;
+    if (std::isnan(gold)) return 0;
     // 2^63 is exactly representable; anything at or past it saturates instead of overflowing.
     constexpr double kLimit = 9223372036854775808.0;
     if (gold >= kLimit) return std::numeric_limits<std::int64_t>::max();

@@ -48,7 +48,8 @@ public:
     // Whole seconds until the next 05:00 local time.
     [[nodiscard]] int GetSecondsToReset() const;
 
-    // trunc(GoldReward x the new-level reward), saturated to the 64-bit range; 0 for a non-finite product.
+    // trunc(GoldReward x the new-level reward), saturated to the 64-bit range (an infinite
+    // product included); 0 when it is not a number.
     [[nodiscard]] static std::int64_t GoldFor(const MissionConfigRow& row);
 
 private:
