@@ -1,9 +1,11 @@
 #include "meta/install/meta_install.h"
 
 #include "core/app/game_data_service.h"
+#include "core/app/loading_command.h"
 #include "core/data/daily_reset_service.h"
 #include "core/data/mission_counter.h"
 #include "meta/missions/daily_mission_service.h"
+#include "meta/popups/popup_queue_service.h"
 #include "meta/signin/sign_in_service.h"
 #include "meta/stamina/stamina_service.h"
 
@@ -46,6 +48,17 @@ std::vector<std::shared_ptr<void>> InstallMetaServices() {
     MissionCounter::Instance().SetCountHook(
         [](MissionKind kind) { DailyMissionService::Instance().AddMissionCount(kind); });
     tokens.push_back(Token([] { MissionCounter::Instance().SetCountHook({}); }));
+
+    // The first load's end counts a main-screen visit; a battle load closes the pop-up left open.
+    LoadingSteps& steps = LoadingCommand::Steps();
+    steps.enterMainScreenMission = [] {
+        DailyMissionService::Instance().AddMissionCount(MissionKind::EnterMainScreen);
+    };
+    steps.closePopupIfLeftMain = [] { PopupQueueService::Instance().CloseIfLeftMain(); };
+    tokens.push_back(Token([] {
+        LoadingCommand::Steps().enterMainScreenMission = {};
+        LoadingCommand::Steps().closePopupIfLeftMain = {};
+    }));
 
     // TODO: give the sign-in gun through the weapon shop's unlock and the loadout's equip
     // (SignInService::SetWeaponHooks), and the weapon-shop, talent and skin-shop badge conditions

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/app/game_data_service.h"
+#include "core/app/loading_command.h"
+#include "core/notifications/app_notifications.h"
 #include "meta/install/meta_install.h"
 #include "tests/support/menu_service_fixture.h"
 
@@ -92,6 +94,27 @@ TEST_F(MetaInstallTest, TheDailyResetRunsMissionsAndStaminaOnceHoweverLongThePla
     SetNow(2026, 3, 17, 5, 0);
     EXPECT_TRUE(DailyResetService::Instance().RefreshIfDue());
     EXPECT_EQ(stamina.GetStamina(), 40);
+}
+
+TEST_F(MetaInstallTest, TheLoadingChainCountsAMainScreenVisitAndClosesALeftPopup) {
+    DailyMissionService::Instance().Init(store_);
+    PopupQueueService::Instance().SetPanelOpener(panels_.Opener());
+    PopupQueueService::Instance().SetConditions({.isSignedInToday = [] { return false; },
+                                                 .isTutorialDone = [] { return true; },
+                                                 .isReviewMode = [] { return false; }});
+    GlobalState::GameState = std::string(AppNotification::GameMain);
+    PopupQueueService::Instance().QueueAfterBattle();
+    PopupQueueService::Instance().ShowNext();
+    ASSERT_EQ(panels_.CountShown("SignInView"), 1);
+
+    ASSERT_TRUE(LoadingCommand::Steps().enterMainScreenMission);
+    LoadingCommand::Steps().enterMainScreenMission();
+    EXPECT_EQ(DailyMissionService::Instance().GetMissions()[0].status, 1);
+    GlobalState::GameState = std::string(AppNotification::GameStart);
+    LoadingCommand::Steps().closePopupIfLeftMain();
+    EXPECT_EQ(panels_.hidden, std::vector<std::string>{"SignInView"});
+    tokens_.clear();
+    EXPECT_FALSE(LoadingCommand::Steps().enterMainScreenMission);
 }
 
 TEST_F(MetaInstallTest, DroppingTheTokensRemovesTheHooks) {
