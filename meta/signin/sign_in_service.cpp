@@ -80,8 +80,16 @@ void SignInService::StoreClaim(int days) {
     store_->Set(save_keys::kSignInTime, lastSignTime_);
 }
 
+void SignInService::RestartWeekIfFinished() {
+    // Reached only with a damaged save (a full week but no claim time), which the day test cannot reset.
+    if (signedDays_ < kDays) return;
+    engine::Log::Warn("sign-in: {} days claimed without a claim time; the week starts over", signedDays_);
+    signedDays_ = 0;
+}
+
 int SignInService::SignIn(int multiplier, const glm::vec3& worldPosition) {
     if (IsSignedInToday()) return -1;
+    RestartWeekIfFinished();
     const int day = signedDays_ + 1;
     int amount = 0;
     if (const std::optional<SignInConfigRow> row = GetDayRow(day)) {
@@ -100,6 +108,7 @@ int SignInService::SignIn(int multiplier, const glm::vec3& worldPosition) {
 bool SignInService::ClaimWeaponReward() {
     // Checked before anything changes: a late call must not mark a gun as given that never was.
     if (IsSignedInToday()) return false;
+    RestartWeekIfFinished();
     const int gun = GetWeaponId();
     if (gun == 0) {
         engine::Log::Warn("sign-in: the sign-in table has no day-{} gun row; nothing to give", kWeaponRowDay);

@@ -67,6 +67,7 @@ private:
     ~SignInService() { startCheck_.Cancel(); }
 
     void StoreClaim(int days);
+    void RestartWeekIfFinished();
 
     std::array<int, kDays> diamondAmounts_ = kDefaultDiamonds;
     std::map<int, SignInConfigRow> dayRows_;

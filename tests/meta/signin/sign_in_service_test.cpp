@@ -175,6 +175,14 @@ TEST_F(SignInTest, StateSurvivesARestartAndAFinishedWeekStartsOverSoonAfterStart
     EXPECT_TRUE(reopened.GetSignInDiamondReward());
 }
 
+TEST_F(SignInTest, AFullWeekWithoutAClaimTimeStartsOverInsteadOfPayingTheGunRow) {
+    store_.Set(save_keys::kSignInDays, 7);
+    const engine::LogCapture capture;
+    EXPECT_EQ(ClaimOn(10), 1);
+    EXPECT_EQ(LastPaid(), 5);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warn, "the week starts over"));
+}
+
 TEST_F(SignInTest, AnUnreadableClaimTimeReadsAsNeverSigned) {
     for (const char* text : {"abc", "nan", "inf", "1e999", ""}) {
         SCOPED_TRACE(text);
