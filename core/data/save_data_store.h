@@ -13,8 +13,9 @@
 namespace game {
 
 // A saved value: its key, its type T and the value read when nothing readable is stored. An int, a float or a
-// switch (bool, stored as int 1 or 0) is kept in its own kind; a double is kept as text. A stored value below
-// `min` reads as `min`, with one warning naming the key and the value.
+// switch (bool, stored as int 1 or 0) is kept in its own kind; a double is kept as text, and a text row
+// (std::string_view) as it stands. A stored value below `min` reads as `min`, with one warning naming the key
+// and the value.
 template <class T>
 struct SavedValue {
     std::string_view key;
