@@ -66,7 +66,9 @@ void DailyMissionService::BuildFromTable() {
 
 bool DailyMissionService::MatchesTable(const std::vector<DailyMissionData>& missions) const {
     const std::vector<MissionConfigRow>& rows = ConfigLoader::Instance().MissionRows();
-    if (missions.size() != rows.size()) return false;
+    // Without a mission table (it failed to load) the saved list is kept as long as its ids are in order,
+    // rather than lost to an empty rebuild.
+    if (!rows.empty() && missions.size() != rows.size()) return false;
     for (std::size_t i = 0; i < missions.size(); ++i)
         if (missions[i].id != static_cast<std::int32_t>(i + 1)) return false;  // addressed by position
     return true;

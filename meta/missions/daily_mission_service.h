@@ -20,7 +20,7 @@ class DailyMissionService : public Singleton<DailyMissionService> {
 public:
     // Loads the saved records ("usual_OnDuties"), or builds them from the mission table when nothing is
     // saved. A saved text that does not parse, or whose records are not one per table row with ids 1..n in
-    // order, is logged once and rebuilt from the table.
+    // order, is logged once and rebuilt from the table. Without a loaded table, a list in id order is kept.
     void Init(const SaveDataStore& store = SaveDataStore::Instance());
     void Save(SaveDataStore& store = SaveDataStore::Instance()) const;
 

@@ -240,6 +240,16 @@ TEST_F(MissionTest, ACorruptSavedTextIsRebuiltFromTheTableWithOneWarning) {
     }
 }
 
+TEST_F(MissionTest, WithoutAMissionTableTheSavedListIsKept) {
+    Missions().AddMissionCount(K::Revive);
+    Missions().Save(store_);
+    const std::vector<DailyMissionData> before = Missions().GetMissions();
+    DailyMissionService::ResetForTests();
+    SetTable("Mission_cs_Config", "[]");
+    DailyMissionService::Instance().Init(store_);
+    EXPECT_EQ(DailyMissionService::Instance().GetMissions(), before);
+}
+
 TEST_F(MissionTest, TheResetReopensEverythingAndRecomputesGoldFromTheCurrentReward) {
     Missions().AddMissionCount(K::EnterMainScreen);
     ASSERT_TRUE(Missions().MarkClaimed(1));
