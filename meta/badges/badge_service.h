@@ -41,6 +41,9 @@ public:
     // nothing changes.
     void Tick();
 
+    // The next check sends every dot again, as a menu that was just built needs them all.
+    void ResendAll() { sent_ = {}; }
+
     [[nodiscard]] bool IsShown(BadgeKind kind) const;
     void ResetShown(BadgeKind kind);
     [[nodiscard]] int TickCount() const { return ticks_; }

@@ -67,7 +67,7 @@ TEST_F(BadgeTest, InBattleNothingIsRecomputed) {
     EXPECT_TRUE(Badges().IsShown(BadgeKind::SignIn));
 }
 
-TEST_F(BadgeTest, ResetShownHidesTheDotUntilTheNextCheckSendsItAgain) {
+TEST_F(BadgeTest, ResetShownAndResendAllMakeTheNextCheckSendAgain) {
     on_[1] = true;
     Badges().Tick();
     Badges().ResetShown(BadgeKind::DailyMission);
@@ -76,6 +76,9 @@ TEST_F(BadgeTest, ResetShownHidesTheDotUntilTheNextCheckSendsItAgain) {
     Badges().Tick();
     ASSERT_EQ(log_->heard.size(), 1u);
     EXPECT_EQ(log_->heard[0].name, BadgeNotification::BadgeShow);
+    Badges().ResendAll();
+    Badges().Tick();
+    EXPECT_EQ(log_->heard.size(), 6u);
 }
 
 TEST_F(BadgeTest, InitStartsOneTimerThatChecksEverySecond) {
