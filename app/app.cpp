@@ -6,6 +6,7 @@
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
 #include "battle/scene/battle_scene_install.h"
+#include "meta/install/meta_install.h"
 
 #include "core/app/app_facade.h"
 #include "core/app/game_install.h"
@@ -140,6 +141,8 @@ int RunApp(const AppOptions& options) {
                 exampleTokens.push_back(std::move(token));
         }
         game = game::InstallGame(runtime, settings);
+        for (std::shared_ptr<void>& token : game::InstallMetaServices())
+            game->hooks.push_back(std::move(token));
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
             return 1;

@@ -20,9 +20,11 @@ struct Step {
 
 // TODO: add the rows of the services that are still missing, at these places:
 // load: PiggyBankService and OnlineGoldPoolService after LevelProgressService, then PlayerService.LoadData,
-// EnemyService.Init, AttributeUpgradeService.Init, DailyMissionService.Init, DiamondShopService.Load before
-// DailyResetService; WeaponTrialService, AirDropService before the pacing rows; RateAppService,
-// BattleHintService, OnlineBoxService, SignInService after them.
+// EnemyService.Init, AttributeUpgradeService.Init before DailyMissionService; DiamondShopService.Load
+// before DailyResetService; WeaponTrialService, AirDropService before the pacing rows; RateAppService,
+// BattleHintService, OnlineBoxService before SignInService; TutorialService and BattleSkillService before
+// StaminaService. A row of a service above core/ runs the hook installed under its name
+// (GameDataService::SetLoadHook).
 constexpr Step kLoadSteps[] = {
     {"SaveDataStore",
      [] {
@@ -35,20 +37,24 @@ constexpr Step kLoadSteps[] = {
      }},
     {"PlayStatsService", [] { PlayStatsService::Instance().Init(); }},
     {"LevelProgressService", [] { LevelProgressService::Instance().Load(); }},
+    {"DailyMissionService", [] { GameDataService::Instance().RunLoadHook("DailyMissionService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Load(); }},
     {"InterstitialPacingService.InitConfig",
      [] { GameDataService::Instance().RunLoadHook("InterstitialPacingService.InitConfig"); }},
     {"InterstitialPacingService.InitTimestamp",
      [] { GameDataService::Instance().RunLoadHook("InterstitialPacingService.InitTimestamp"); }},
+    {"SignInService", [] { GameDataService::Instance().RunLoadHook("SignInService"); }},
+    {"StaminaService", [] { GameDataService::Instance().RunLoadHook("StaminaService"); }},
     {"LevelRewardService", [] { LevelRewardService::Instance().Init(); }},
     {"CrossPromoteService.LoadRewards",
      [] { GameDataService::Instance().RunLoadHook("CrossPromoteService.LoadRewards"); }},
 };
 
-// Save order; later rows: PiggyBankService, OnlineGoldPoolService, PlayerService.StoreData, StaminaService,
-// AttributeUpgradeService before DailyResetService; WeaponTrialService, FreeDiamondService, AirDropService,
-// WeaponShopService, CameraService, DailyMissionService, RateAppService, TutorialService, BattleHintService,
-// BattleSkillService, OnlineBoxService, SignInService, DiamondShopService after it.
+// Save order; later rows: PiggyBankService, OnlineGoldPoolService, PlayerService.StoreData before
+// StaminaService; AttributeUpgradeService before DailyResetService; WeaponTrialService, FreeDiamondService,
+// AirDropService, WeaponShopService, CameraService before DailyMissionService; RateAppService,
+// TutorialService, BattleHintService, BattleSkillService, OnlineBoxService before SignInService;
+// DiamondShopService after it.
 constexpr Step kSaveSteps[] = {
     {"SaveDataStore",
      [] {
@@ -61,7 +67,10 @@ constexpr Step kSaveSteps[] = {
      }},
     {"PlayStatsService", [] { PlayStatsService::Instance().Save(); }},
     {"LevelProgressService", [] { LevelProgressService::Instance().Save(); }},
+    {"StaminaService", [] { GameDataService::Instance().RunSaveHook("StaminaService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Save(); }},
+    {"DailyMissionService", [] { GameDataService::Instance().RunSaveHook("DailyMissionService"); }},
+    {"SignInService", [] { GameDataService::Instance().RunSaveHook("SignInService"); }},
 };
 
 template <std::size_t N>
@@ -73,20 +82,24 @@ std::vector<std::string> NamesOf(const Step (&steps)[N]) {
 
 }  // namespace
 
-void GameDataService::SetLoadHook(std::string_view step, std::function<void()> run) {
-    for (auto& [name, fn] : loadHooks_) {
-        if (name == step) {
-            fn = std::move(run);
-            return;
-        }
-    }
-    loadHooks_.emplace_back(std::string(step), std::move(run));
+void GameDataService::SetLoadHook(std::string_view step, std::function<void()> load) {
+    SetHook(loadHooks_, step, std::move(load));
 }
 
-void GameDataService::RunLoadHook(std::string_view step) const {
-    for (const auto& [name, fn] : loadHooks_) {
-        if (name == step && fn) fn();
+void GameDataService::SetSaveHook(std::string_view step, std::function<void()> save) {
+    SetHook(saveHooks_, step, std::move(save));
+}
+
+void GameDataService::SetHook(Hooks& hooks, std::string_view step, std::function<void()> run) {
+    if (run) {
+        hooks.insert_or_assign(std::string(step), std::move(run));
+    } else if (const auto it = hooks.find(step); it != hooks.end()) {
+        hooks.erase(it);
     }
+}
+
+void GameDataService::RunHook(const Hooks& hooks, std::string_view step) {
+    if (const auto it = hooks.find(step); it != hooks.end()) it->second();
 }
 
 void GameDataService::Init() {

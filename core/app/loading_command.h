@@ -11,7 +11,7 @@ namespace game {
 
 // Steps owned by other services, each installed by its service. A step left empty is skipped, except the
 // camera's, which answers LoadCameraFinish at once so the first load still reaches ClearLoading.
-// TODO: the camera, scene, player, enemy and daily-mission services are missing, so nothing installs these.
+// TODO: the camera, scene, player and enemy services are missing, so nothing installs their steps yet.
 struct LoadingSteps {
     std::function<void()> cameraInit;              // CameraService.Init
     std::function<void()> sceneLoaded;             // SceneService.OnSceneLoaded

@@ -92,8 +92,10 @@ bool DailyResetService::CheckAndAdvance() {
 
 bool DailyResetService::RefreshIfDue() {
     if (!CheckAndAdvance()) return false;
-    // The missions, stamina, free-diamond and diamond-shop resets run here first, in that order, once those
-    // services are wired.
+    if (hooks_.resetMissions) hooks_.resetMissions();
+    if (hooks_.resetStamina) hooks_.resetStamina();
+    // TODO: reset today's free-diamond videos here, once the free-diamond service exists.
+    // TODO: reset the diamond shop's daily slots and gold rewards here, once the diamond shop exists.
     PlayStatsService::Instance().ResetDaily();
     return true;
 }

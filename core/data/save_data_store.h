@@ -13,8 +13,9 @@
 namespace game {
 
 // A saved value: its key, its type T and the value read when nothing readable is stored. An int, a float or a
-// switch (bool, stored as int 1 or 0) is kept in its own kind; a double is kept as text. A stored value below
-// `min` reads as `min`, with one warning naming the key and the value.
+// switch (bool, stored as int 1 or 0) is kept in its own kind; a double is kept as text, and a text row
+// (std::string_view) as it stands. A stored value below `min` reads as `min`, with one warning naming the key
+// and the value.
 template <class T>
 struct SavedValue {
     std::string_view key;
@@ -74,6 +75,12 @@ inline constexpr SavedValue<int> kSignInPopupCount{"UILoginShowNextCount",
                                                    0};                   // until the pop-up shows again
 inline constexpr SavedValue<int> kAirDropAdIndex{"AdsIdToUAVCount", 0};  // rotation of air-drop ads
 inline constexpr SavedValue<int> kTutorialStep{"noobGui", 0};            // handed over as a float
+// Daily features: stamina, the sign-in calendar and the daily missions.
+inline constexpr SavedValue<int> kStamina{"GameValueOfSteng", 40, 0};
+inline constexpr SavedValue<int> kSignInDays{"dayCountToSignin", 0, 0};  // days claimed in the running week
+// Seconds of the last sign-in claim, 0 = never; text that is not a finite number reads as 0.
+inline constexpr SavedValue<double> kSignInTime{"theTimeOfGameSign", 0.0};
+inline constexpr SavedValue<std::string_view> kDailyMissions{"usual_OnDuties", ""};  // the mission records
 // Settings.
 inline constexpr SavedValue<float> kSensitivity{"GameCamSenti", 0.5f};  // aiming sensitivity
 // Families, by gun or skin id.
@@ -105,6 +112,8 @@ public:
     void Set(const SavedValue<bool>& row, bool value);
     void Set(const SavedValue<float>& row, float value);
     void Set(const SavedValue<double>& row, double value);  // a value that is not finite is refused
+    [[nodiscard]] std::string Get(const SavedValue<std::string_view>& row) const;
+    void Set(const SavedValue<std::string_view>& row, std::string_view value);
 
     // The named values; what each holds is noted at its row in save_keys.
     [[nodiscard]] int GetLevelId() const { return Get(save_keys::kLevelId); }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when an #include runs against the folder order. Inside core/ the folders form a DAG:
 #   notifications <- framework <- data, assets <- services <- ui <- app
-# A file may include its own folder and any folder below it, never one above. core/ never includes the game
-# folders above it (battle/, ads/, progression/, meta/, app/); engine/ never includes game code.
+# A file may include its own folder and any folder below it, never one above. engine/ never includes game code,
+# and core/ never includes the game folders above it (battle, ads, progression, meta, app): those reach core
+# through hooks that the composition root installs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -50,6 +51,11 @@ done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(battle|ads|pr
 while IFS= read -r line; do
     report "engine includes game code: $line"
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(core|battle|ads|progression|meta|app)/' engine \
+    --include='*.h' --include='*.cpp' || true)
+
+while IFS= read -r line; do
+    report "core includes a game folder above it: $line"
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(battle|ads|progression|meta|app)/' core \
     --include='*.h' --include='*.cpp' || true)
 
 if ((faults > 0)); then
