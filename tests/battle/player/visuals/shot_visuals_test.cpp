@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/framework/transform_util.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/template_reader.h"
 #include "tests/battle/player/visuals/visuals_fixture.h"
 
 namespace game::testing {
@@ -138,6 +140,47 @@ TEST_F(VisualsTest, TearingDownThePoolsMidFlightLeavesNoWorkBehind) {
     pools.reset();
     Run(1.5f);  // the casing's timer and the tracer's arrival must not reach the gone pools
     EXPECT_EQ(layer->ChildCount(), 0);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+engine::GameObject& BuildFromText(const char* json) {
+    const std::shared_ptr<engine::TemplateAsset> asset = engine::TemplateAsset::Parse("Bad", json);
+    EXPECT_NE(asset, nullptr);
+    return engine::Instantiate(*asset, nullptr);
+}
+
+// Bad fields keep their defaults and leave the visual inert, never a crash.
+TEST_F(VisualsTest, BadTemplateFieldsLeaveTheVisualInert) {
+    engine::GameObject& flashRoot = BuildFromText(
+        R"({"name": "Flash", "components": [{"type": "MuzzleFlash", "duration": "long", "flash": "Missing"}]})");
+    MuzzleFlash* flash = flashRoot.GetComponent<MuzzleFlash>();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FLOAT_EQ(flash->duration, 0.4f);
+    flash->Trigger();
+    Frame();
+    EXPECT_FALSE(flash->IsFlashing());
+
+    engine::GameObject& tracerRoot = BuildFromText(
+        R"({"name": "Tracer", "components": [{"type": "BulletTracer", "speed": [1], "trail": 3}]})");
+    BulletTracer* tracer = tracerRoot.GetComponent<BulletTracer>();
+    ASSERT_NE(tracer, nullptr);
+    EXPECT_EQ(tracer->Trail(), nullptr);
+    tracer->FlyTo({0, 0, 1});  // flies without a trail
+    Run(0.1f);
+    EXPECT_FALSE(tracer->IsMoving());
+
+    engine::GameObject& holeRoot =
+        BuildFromText(R"({"name": "Hole", "components": [{"type": "BulletHole", "particles": "Nope"}]})");
+    BulletHole* hole = holeRoot.GetComponent<BulletHole>();
+    ASSERT_NE(hole, nullptr);
+    hole->Show();  // no particles: the roll, offset and park still run
+    Run(0.6f);
+    EXPECT_FALSE(hole->IsParkPending());
 }
 
 }  // namespace
