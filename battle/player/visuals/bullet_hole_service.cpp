@@ -37,8 +37,9 @@ void BulletHoleService::Init() {
     engine::Transform* layer = Layer();
     TemplateSource::Current().Load(
         std::string(kTemplatePath), engine::Handle<engine::Object>(layer),
-        [this, generation, layerHandle = engine::Handle<engine::Transform>(layer)](engine::GameObject* root) {
-            if (generation != loadGeneration_) return;  // a later Init owns the ring
+        [this, alive = std::weak_ptr<bool>(alive_), generation,
+         layerHandle = engine::Handle<engine::Transform>(layer)](engine::GameObject* root) {
+            if (alive.expired() || generation != loadGeneration_) return;  // a later Init owns the ring
             if (root == nullptr || root->GetComponent<BulletHole>() == nullptr) {
                 engine::Log::Warn("visuals: '{}' did not load as a bullet hole; armour hits show no holes",
                                   kTemplatePath);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,8 @@ private:
     engine::Handle<engine::GameObject> template_;
     int currentIndex_ = 0;
     int loadGeneration_ = 0;  // a load started by an earlier Init is ignored when it arrives
+    std::shared_ptr<bool> alive_ =
+        std::make_shared<bool>(true);  // loads that end after this service do nothing
     LayerSource layerSource_;
     PlayerPositionSource playerPosition_;
 };
