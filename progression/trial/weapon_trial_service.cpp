@@ -76,7 +76,7 @@ TrialInterval WeaponTrialService::ParseInterval(std::string_view text) const {
         const std::optional<int> count = ParseInt(text.substr(colon + 1));
         if (every && count && *every >= -1) return {*every, *count};
     }
-    if (reportedInterval_ != text) {
+    if (reportedInterval_ != std::string(text)) {
         reportedInterval_ = std::string(text);
         engine::Log::Warn("weapon trial: interval \"{}\" is not every:count; using 3:2", ExcerptForLog(text));
     }

@@ -120,7 +120,7 @@ private:
     std::vector<int> automaticWeights_, automaticIds_, sniperWeights_, sniperIds_;
     int offerGunId_ = 0;
     int trialCameraFov_ = 35;
-    mutable std::string reportedInterval_;
+    mutable std::optional<std::string> reportedInterval_;  // the last bad value logged
 };
 
 }  // namespace game
