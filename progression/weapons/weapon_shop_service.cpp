@@ -14,6 +14,7 @@
 #include "core/services/sprite_resource_set.h"
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/texture.h"
 #include "engine/time/time.h"
 
 namespace game {
@@ -338,6 +339,21 @@ std::vector<int> WeaponShopService::GetGunIdsOfKind(GunKind kind) const {
 std::shared_ptr<engine::Texture> WeaponShopService::GetGunTexture(std::string_view pictureName) const {
     if (pictures_ == nullptr) return nullptr;
     return pictures_->GetTexture(pictureName);
+}
+
+std::shared_ptr<engine::RenderTexture> WeaponShopService::GetTrialRenderTexture() {
+    if (!trialTexture_) {
+        trialTexture_ = engine::RenderTexture::GetTemporary(kShowcaseTextureSize, kShowcaseTextureSize, 16);
+        if (hooks_.setTrialCameraTarget) hooks_.setTrialCameraTarget(trialTexture_);
+    }
+    return trialTexture_;
+}
+
+void WeaponShopService::ReleaseTrialRenderTexture() {
+    if (hooks_.setTrialCameraTarget) hooks_.setTrialCameraTarget(nullptr);
+    if (!trialTexture_) return;
+    engine::RenderTexture::ReleaseTemporary(trialTexture_);
+    trialTexture_.reset();
 }
 
 int WeaponShopService::ShopCameraFov(float width, float height) {

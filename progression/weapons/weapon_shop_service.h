@@ -16,8 +16,9 @@
 #include "core/framework/singleton.h"
 
 namespace engine {
+class RenderTexture;
 class Texture;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -39,12 +40,15 @@ struct WeaponShopHooks {
     std::function<void(int gunId)> showUnlock;  // the weapon-unlock pop-up; nothing while unset
     std::function<bool()> commitSave;           // writes the preferences file; engine::Preferences().Save()
     std::function<void(std::string_view)> playSound;  // nothing while unset
+    // Points the showcase's trial camera at a texture (null: none); nothing while unset.
+    std::function<void(const std::shared_ptr<engine::RenderTexture>&)> setTrialCameraTarget;
 };
 
 class WeaponShopService : public Singleton<WeaponShopService> {
 public:
     static constexpr int kDefaultGunId = 1;
     static constexpr int kFallbackShopGunId = 3;
+    static constexpr int kShowcaseTextureSize = 1024;
 
     // Reads the gun, ability and upgrade-cost tables and the saved lock states. The loadout and the store
     // are not owned and outlive the service.
@@ -118,6 +122,13 @@ public:
     void SetGunPictures(const SpriteResourceSet* pictures) { pictures_ = pictures; }
     [[nodiscard]] std::shared_ptr<engine::Texture> GetGunTexture(std::string_view pictureName) const;
 
+    // The trial camera's 1024x1024 target with 16-bit depth: taken from the pool on the first call and
+    // handed back again on later calls until it is released, so repeated offers and results share one.
+    [[nodiscard]] std::shared_ptr<engine::RenderTexture> GetTrialRenderTexture();
+    // Clears the camera's target and gives the texture back; harmless when none is held.
+    void ReleaseTrialRenderTexture();
+    [[nodiscard]] bool HoldsTrialTexture() const { return trialTexture_ != nullptr; }
+
     // The shop camera's field of view for a screen: clamp(trunc(0.5625 / (w / h) x 23), 23, 30); a screen
     // with no width or height gives 23.
     [[nodiscard]] static int ShopCameraFov(float width, float height);
@@ -141,6 +152,7 @@ private:
     SaveDataStore* saveData_ = nullptr;
     WeaponShopHooks hooks_;
     const SpriteResourceSet* pictures_ = nullptr;
+    std::shared_ptr<engine::RenderTexture> trialTexture_;
     std::vector<std::pair<int, int>> lockStates_;                   // gun id -> lock value, gun-table order
     std::vector<std::pair<int, GunAbilityConfigRow>> abilityRows_;  // one per gun id, table order
     std::map<int, std::map<int, GunUpgradeCostConfigRow>> upgradeCosts_;

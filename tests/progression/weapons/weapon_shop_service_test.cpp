@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
 #include "tests/progression/weapons/weapon_fixture.h"
 
 namespace game::testing {
@@ -338,6 +339,38 @@ TEST_F(ShopTest, TheShippedTablesGiveEveryGunAShopRowAndCostRowsForEachUpgrade) 
     }
     EXPECT_TRUE(automaticUnlocked);
     EXPECT_TRUE(shop.IsUnlocked(1));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(ShopTest, TheTrialTextureIsReusedUntilReleasedAndReleasingTwiceIsHarmless) {
+    WeaponShopService& shop = StartFixture();
+    std::vector<std::shared_ptr<engine::RenderTexture>> targets;
+    WeaponShopHooks hooks;
+    hooks.setTrialCameraTarget = [&](const std::shared_ptr<engine::RenderTexture>& t) {
+        targets.push_back(t);
+    };
+    shop.SetHooks(hooks);
+    const auto first = shop.GetTrialRenderTexture();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Width(), 1024);
+    EXPECT_EQ(first->Height(), 1024);
+    EXPECT_EQ(first->DepthBits(), 16);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(shop.GetTrialRenderTexture(), first);  // offers and results
+    EXPECT_EQ(targets.size(), 1u);
+    shop.ReleaseTrialRenderTexture();
+    shop.ReleaseTrialRenderTexture();
+    EXPECT_FALSE(shop.HoldsTrialTexture());
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_EQ(targets[1], nullptr);
+    EXPECT_EQ(targets[2], nullptr);
+    // The pool hands the same texture out again: nothing leaked.
+    EXPECT_EQ(shop.GetTrialRenderTexture(), first);
+    shop.ReleaseTrialRenderTexture();
 }
 
 }  // namespace
