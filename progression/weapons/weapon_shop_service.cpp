@@ -32,6 +32,11 @@ const GunAbilityConfigRow& EmptyAbilityRow() {
 
 }  // namespace
 
+float StatBarFill(float numerator, float denominator) {
+    if (!std::isfinite(numerator) || !std::isfinite(denominator) || denominator == 0.0f) return 0.0f;
+    return numerator / denominator;
+}
+
 void WeaponShopService::Init(const ConfigLoader& config, WeaponLoadoutData& loadout,
                              SaveDataStore& saveData) {
     config_ = &config;
@@ -334,6 +339,29 @@ std::vector<int> WeaponShopService::GetGunIdsOfKind(GunKind kind) const {
         if (gun.Kind == static_cast<int>(kind) && std::find(ids.begin(), ids.end(), gun.GunId) == ids.end())
             ids.push_back(gun.GunId);
     return ids;
+}
+
+std::optional<int> WeaponShopService::StepGunOfKind(GunKind kind, int currentGunId, int step) const {
+    const std::vector<int> ids = GetGunIdsOfKind(kind);
+    if (ids.empty()) return std::nullopt;
+    const auto found = std::find(ids.begin(), ids.end(), currentGunId);
+    const int count = static_cast<int>(ids.size());
+    const int i = found != ids.end() ? static_cast<int>(found - ids.begin()) : -1;
+    if (step < 0) return i < 1 ? ids.back() : ids[i - 1];
+    return i < count - 1 ? ids[i + 1] : ids.front();
+}
+
+GunStatFills WeaponShopService::GetStatFills(int gunId) const {
+    const WeaponData* weapon = FindWeapon(gunId);
+    if (weapon == nullptr) return {};
+    const GunKind kind = weapon->GetWeaponKind() == kGunKindAutomatic ? GunKind::Automatic : GunKind::Sniper;
+    GunStatFills fills;
+    fills.attack = StatBarFill(weapon->GetCurAttack(), GetMaxAttackOfType(kind));
+    fills.second = kind == GunKind::Automatic
+                       ? StatBarFill(GetMaxFireRateOfType(kind), weapon->GetCurFireRate())
+                       : StatBarFill(weapon->GetCurScope(), GetMaxScopeOfType(kind));
+    fills.magazine = StatBarFill(static_cast<float>(weapon->GetCurMagazine()), GetMaxMagazineOfType(kind));
+    return fills;
 }
 
 std::shared_ptr<engine::Texture> WeaponShopService::GetGunTexture(std::string_view pictureName) const {

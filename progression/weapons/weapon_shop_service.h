@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,17 @@ enum class GunObtainKind { Gold = 0, Diamonds = 1, Level = 2, SignInDay = 3, Pus
 
 // Outcome of a buy or upgrade request; only Done changed any balance.
 enum class PurchaseResult { Done, NotEnough, NotForSale, AlreadyDone };
+
+// Fill of a stat bar: numerator / denominator, 0 (never NaN) when the denominator is 0 or either is not
+// finite.
+[[nodiscard]] float StatBarFill(float numerator, float denominator);
+
+// The three stat bars of the shop: attack, then fire rate (automatic) or scope (sniper), then magazine.
+struct GunStatFills {
+    float attack = 0.0f;
+    float second = 0.0f;
+    float magazine = 0.0f;
+};
 
 // Calls into services the shop does not own; each has a neutral default while unset.
 struct WeaponShopHooks {
@@ -116,6 +128,12 @@ public:
 
     // Distinct gun ids of one kind, in table order.
     [[nodiscard]] std::vector<int> GetGunIdsOfKind(GunKind kind) const;
+    // Browsing a kind's guns: the previous (step -1) or next (+1) id, wrapping at both ends; a gun outside
+    // the list goes to the last (previous) or first (next) one. Nullopt when the kind has no guns.
+    [[nodiscard]] std::optional<int> StepGunOfKind(GunKind kind, int currentGunId, int step) const;
+    // Bars of a gun at its current values against the kind's maxima; an automatic gun's fire-rate bar is the
+    // kind's largest interval over the gun's (a shorter interval fills more).
+    [[nodiscard]] GunStatFills GetStatFills(int gunId) const;
 
     // The gun picture set (not owned); its pictures by name. Null while no set is loaded or the name is
     // missing (logged by the set).

@@ -2,7 +2,9 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cmath>
 #include <csignal>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -371,6 +373,50 @@ TEST_F(ShopTest, TheTrialTextureIsReusedUntilReleasedAndReleasingTwiceIsHarmless
     // The pool hands the same texture out again: nothing leaked.
     EXPECT_EQ(shop.GetTrialRenderTexture(), first);
     shop.ReleaseTrialRenderTexture();
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(StatBarFill, GuardsItsDivisor) {
+    EXPECT_FLOAT_EQ(StatBarFill(5.0f, 10.0f), 0.5f);
+    EXPECT_FLOAT_EQ(StatBarFill(5.0f, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(StatBarFill(0.0f, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(StatBarFill(std::numeric_limits<float>::infinity(), 1.0f), 0.0f);
+}
+
+TEST_F(ShopTest, StatBarsFillAgainstTheKindAndZeroMaximaGiveEmptyBars) {
+    WeaponShopService& shop = StartFixture();
+    const GunStatFills gun1 = shop.GetStatFills(1);
+    EXPECT_FLOAT_EQ(gun1.attack, 10.0f / 30.0f);
+    EXPECT_FLOAT_EQ(gun1.second, 0.1f / 0.1f);  // the largest interval among automatic guns is 0.1
+    EXPECT_FLOAT_EQ(gun1.magazine, 30.0f / 35.0f);
+    const GunStatFills gun2 = shop.GetStatFills(2);
+    EXPECT_FLOAT_EQ(gun2.second, 2.0f / 3.0f);
+
+    auto zero =
+        FixtureTables({{"Gun_cs_Config", R"([{"Gun_cs_ID": 1, "Shoot_cs_Type": 1, "Unl_cs_ock": 0}])"},
+                       {"GunAbility_cs_Config", R"([{"Gun_cs_ID": 1}])"}});
+    WeaponShopService::ResetForTests();
+    WeaponShopService& empty = Start(*zero);
+    const GunStatFills fills = empty.GetStatFills(1);
+    EXPECT_FLOAT_EQ(fills.attack, 0.0f);
+    EXPECT_TRUE(std::isfinite(fills.second));  // the gun data keeps a least interval of its own
+    EXPECT_FLOAT_EQ(fills.magazine, 0.0f);
+    EXPECT_EQ(empty.GetStatFills(99).attack, 0.0f);
+}
+
+TEST_F(ShopTest, BrowsingAKindWrapsAndAnEmptyKindDoesNothing) {
+    WeaponShopService& shop = StartFixture();
+    EXPECT_EQ(shop.StepGunOfKind(GunKind::Sniper, 2, -1), 7);
+    EXPECT_EQ(shop.StepGunOfKind(GunKind::Sniper, 7, +1), 2);
+    EXPECT_EQ(shop.StepGunOfKind(GunKind::Sniper, 2, +1), 4);
+    EXPECT_EQ(shop.StepGunOfKind(GunKind::Sniper, 1, -1), 7);  // not a sniper: previous goes to the last
+    EXPECT_EQ(shop.StepGunOfKind(GunKind::Sniper, 1, +1), 2);
+    EXPECT_EQ(shop.StepGunOfKind(static_cast<GunKind>(3), 1, +1), std::nullopt);
 }
 
 }  // namespace
