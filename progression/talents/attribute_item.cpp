@@ -64,6 +64,39 @@ class ShieldAttributeItem final
     using TalentItem::TalentItem;
 };
 
+int TalentLevel(const PlayerData& player, AttributeKind kind) {
+    switch (kind) {
+        case AttributeKind::Attack:
+            return player.AttackLevel;
+        case AttributeKind::Health:
+            return player.HpLevel;
+        case AttributeKind::Crit:
+            return player.CritLevel;
+        case AttributeKind::CoinBonus:
+            return player.CoinBonusLevel;
+        case AttributeKind::Shield:
+            return player.ShieldLevel;
+    }
+    return 0;
+}
+
+int TalentMaxLevel(const PlayerData& player, AttributeKind kind) {
+    const AttributeMaxLevelConfigRow& max = player.AttributeMaxLevels;
+    switch (kind) {
+        case AttributeKind::Attack:
+            return max.Attack;
+        case AttributeKind::Health:
+            return max.Health;
+        case AttributeKind::Crit:
+            return max.Crit;
+        case AttributeKind::CoinBonus:
+            return max.CoinBonus;
+        case AttributeKind::Shield:
+            return max.Shield;
+    }
+    return 0;
+}
+
 std::string AttributeItem::GetLevelText() const {
     return fmt::format("Lv.{}", GetCurrentLevel());
 }

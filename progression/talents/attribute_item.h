@@ -61,6 +61,13 @@ class CritAttributeItem;
 class CoinBonusAttributeItem;
 class ShieldAttributeItem;
 
+// A talent's level and maximum read straight from the player data.
+[[nodiscard]] int TalentLevel(const PlayerData& player, AttributeKind kind);
+[[nodiscard]] int TalentMaxLevel(const PlayerData& player, AttributeKind kind);
+[[nodiscard]] inline bool IsTalentMaxed(const PlayerData& player, AttributeKind kind) {
+    return TalentLevel(player, kind) >= TalentMaxLevel(player, kind);
+}
+
 // The five items in AttributeKind order, bound to one PlayerData.
 [[nodiscard]] std::array<std::unique_ptr<AttributeItem>, kAttributeKindCount> MakeAttributeItems(
     PlayerData* player);

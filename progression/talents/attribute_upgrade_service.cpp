@@ -62,9 +62,9 @@ int AttributeUpgradeService::GetUpgradeCost(const PlayerData& player) {
 }
 
 bool AttributeUpgradeService::AreAllMaxed(const PlayerData& player) {
-    PlayerData& mutablePlayer = const_cast<PlayerData&>(player);  // the items only read here
-    const auto items = MakeAttributeItems(&mutablePlayer);
-    return std::all_of(items.begin(), items.end(), [](const auto& item) { return item->IsMaxLevel(); });
+    for (int i = 0; i < kAttributeKindCount; ++i)
+        if (!IsTalentMaxed(player, static_cast<AttributeKind>(i))) return false;
+    return true;
 }
 
 bool AttributeUpgradeService::CanUpgrade(const PlayerData& player) const {
@@ -79,11 +79,9 @@ std::array<int, kAttributeKindCount> AttributeUpgradeService::GetRowWeights(cons
     std::array<int, kAttributeKindCount> weights{};
     const AttributeUpgradeConfigRow* row = GetCurrentRow(player);
     if (row == nullptr) return weights;
-    PlayerData& mutablePlayer = const_cast<PlayerData&>(player);
-    const auto items = MakeAttributeItems(&mutablePlayer);
     for (int i = 0; i < kAttributeKindCount; ++i) {
         const int weight = i < static_cast<int>(row->KindWeights.size()) ? row->KindWeights[i] : 0;
-        weights[i] = items[i]->IsMaxLevel() ? 0 : std::max(weight, 0);
+        weights[i] = IsTalentMaxed(player, static_cast<AttributeKind>(i)) ? 0 : std::max(weight, 0);
     }
     return weights;
 }
@@ -100,11 +98,9 @@ std::optional<AttributeKind> AttributeUpgradeService::RollAttribute(const Player
         }
     }
     // Every open talent has weight 0 in this row: the roll still raises one, never charges for nothing.
-    PlayerData& mutablePlayer = const_cast<PlayerData&>(player);
-    const auto items = MakeAttributeItems(&mutablePlayer);
     std::vector<int> open;
     for (int i = 0; i < kAttributeKindCount; ++i)
-        if (!items[i]->IsMaxLevel()) open.push_back(i);
+        if (!IsTalentMaxed(player, static_cast<AttributeKind>(i))) open.push_back(i);
     if (open.empty()) return std::nullopt;
     return static_cast<AttributeKind>(open[random.Range(0, static_cast<int>(open.size()))]);
 }
@@ -141,9 +137,9 @@ TalentUpgrade AttributeUpgradeService::Raise(PlayerData& player, AttributeKind k
     AttributeItem& item = *items[static_cast<int>(kind)];
     item.LevelUp();
     Commit(player);
+    // TODO: count the daily mission AttributeUpgrade (2) here through the daily-mission service once it
+    // exists; until then the countMission hook is the place.
     if (hooks_.countMission) hooks_.countMission();
-    // TODO: count the daily mission AttributeUpgrade through the daily-mission service once it exists; the
-    // countMission hook is its place.
     return {TalentUpgradeResult::Upgraded, kind, item.GetCurrentLevel()};
 }
 
