@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "battle/scene/overlays/overlays.h"
+
 #include "core/app/app_facade.h"
 #include "core/app/game_install.h"
 #include "core/assets/asset_bundle_manager.h"
@@ -121,6 +123,9 @@ int RunApp(const AppOptions& options) {
                     game::Facade::Instance().SendNotification(game::AppNotification::LoadCamera);
                 });
             });
+        // core/ cannot reach battle/, so the battle's template components are registered here, beside the
+        // composition root, before any bundle is read.
+        game::RegisterOverlayComponents();
         game = game::InstallGame(runtime, settings);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
