@@ -105,8 +105,12 @@ void BattleOverlayService::SetTemplate(Kind<T>& kind, engine::GameObject* templa
 void BattleOverlayService::SetDamageNumberTemplate(engine::GameObject* t) {
     SetTemplate(numbers_, t, kDamageNumberCopies);
 }
-void BattleOverlayService::SetEnemyBarTemplate(engine::GameObject* t) { SetTemplate(enemyBars_, t, kEnemyBarCopies); }
-void BattleOverlayService::SetWarningTemplate(engine::GameObject* t) { SetTemplate(warnings_, t, kWarningCopies); }
+void BattleOverlayService::SetEnemyBarTemplate(engine::GameObject* t) {
+    SetTemplate(enemyBars_, t, kEnemyBarCopies);
+}
+void BattleOverlayService::SetWarningTemplate(engine::GameObject* t) {
+    SetTemplate(warnings_, t, kWarningCopies);
+}
 void BattleOverlayService::SetMissileTipTemplate(engine::GameObject* t) {
     SetTemplate(missileTips_, t, kMissileTipCopies);
 }
@@ -149,7 +153,8 @@ T* BattleOverlayService::Take(Kind<T>& kind, engine::Transform& anchor) {
     if (item.Get() == nullptr) item = MakeCopy(kind);
     T* overlay = item.Get();
     if (overlay == nullptr) return nullptr;  // no template: the kind is inert (logged when it was set)
-    kind.shown.push_back({&anchor, anchor.GetInstanceID(), item, &engine::RectTransform::Require(overlay->GetGameObject())});
+    kind.shown.push_back(
+        {&anchor, anchor.GetInstanceID(), item, &engine::RectTransform::Require(overlay->GetGameObject())});
     return overlay;
 }
 
@@ -167,7 +172,8 @@ void BattleOverlayService::Release(Kind<T>& kind, std::size_t index, Stop stop) 
 
 template <class T, class Stop>
 void BattleOverlayService::Recycle(Kind<T>& kind, engine::Transform& anchor, Stop stop) {
-    if (Entry<T>* e = Find(kind, anchor)) Release(kind, static_cast<std::size_t>(e - kind.shown.data()), stop);
+    if (Entry<T>* e = Find(kind, anchor))
+        Release(kind, static_cast<std::size_t>(e - kind.shown.data()), stop);
 }
 
 template <class T, class Stop>
@@ -230,7 +236,8 @@ void BattleOverlayService::ShowPlayerBar(engine::Transform& anchor, int current,
     bar->SetPlayerHp(anchor, current, maximum, keep);
     const OverlaySpace space = OverlaySpace::Capture();
     if (space.HasCamera())
-        bar->Rect().SetAnchoredPosition(space.CanvasPoint(anchor.Position()) + glm::vec2(0.0f, playerBarOffset_));
+        bar->Rect().SetAnchoredPosition(space.CanvasPoint(anchor.Position()) +
+                                        glm::vec2(0.0f, playerBarOffset_));
 }
 
 void BattleOverlayService::RecyclePlayerBar(engine::Transform& anchor) {
@@ -251,7 +258,8 @@ void BattleOverlayService::RecycleAttackWarning(engine::Transform& anchor) {
     Recycle(warnings_, anchor, [](EnemyAttackWarningMarker& m) { m.Recycle(); });
 }
 
-void BattleOverlayService::HandOverBombWarning(engine::Transform& enemyAnchor, engine::Transform& bombAnchor) {
+void BattleOverlayService::HandOverBombWarning(engine::Transform& enemyAnchor,
+                                               engine::Transform& bombAnchor) {
     Entry<EnemyAttackWarningMarker>* enemy = Find(warnings_, enemyAnchor);
     if (enemy == nullptr) return;
     const std::size_t index = static_cast<std::size_t>(enemy - warnings_.shown.data());
@@ -270,7 +278,8 @@ void BattleOverlayService::ShowMissileTip(engine::Transform& missile, float seco
     const OverlaySpace space = OverlaySpace::Capture();
     if (!space.HasCamera()) return;
     tip->SetAnchoredPosition(space.CanvasPoint(missile.Position()));
-    if (auto* marker = FindInterface<IMissileWarningMarker>(tip->GetGameObject())) marker->BeginShrink(seconds);
+    if (auto* marker = FindInterface<IMissileWarningMarker>(tip->GetGameObject()))
+        marker->BeginShrink(seconds);
 }
 
 void BattleOverlayService::RecycleMissileTip(engine::Transform& missile) {
@@ -285,7 +294,9 @@ void BattleOverlayService::ShowWeakPoint(engine::Transform& anchor) {
     if (space.HasCamera()) point->SetAnchoredPosition(space.CanvasPoint(anchor.Position()));
 }
 
-void BattleOverlayService::RecycleWeakPoint(engine::Transform& anchor) { Recycle(weakPoints_, anchor, StopWeakPoint); }
+void BattleOverlayService::RecycleWeakPoint(engine::Transform& anchor) {
+    Recycle(weakPoints_, anchor, StopWeakPoint);
+}
 
 void BattleOverlayService::ShowBossHiddenTip(engine::Transform& anchor) {
     if (Find(bossTips_, anchor) != nullptr) return;
@@ -298,18 +309,25 @@ void BattleOverlayService::ShowBossHiddenTip(engine::Transform& anchor) {
     }
 }
 
-void BattleOverlayService::RecycleBossHiddenTip(engine::Transform& anchor) { Recycle(bossTips_, anchor, kNoStop); }
+void BattleOverlayService::RecycleBossHiddenTip(engine::Transform& anchor) {
+    Recycle(bossTips_, anchor, kNoStop);
+}
 
 void BattleOverlayService::ResetBombWarnings() {
-    DestroyKind(warnings_, [](EnemyAttackWarningMarker& m) { m.Recycle(); }, false);
+    DestroyKind(
+        warnings_, [](EnemyAttackWarningMarker& m) { m.Recycle(); }, false);
 }
 
 void BattleOverlayService::ResetAll() {
-    DestroyKind(numbers_, [](DamageNumberPopup&) {}, true);
-    DestroyKind(enemyBars_, [](HpBarWidget& bar) { bar.Reset(); }, true);
-    DestroyKind(warnings_, [](EnemyAttackWarningMarker& m) { m.Recycle(); }, true);
+    DestroyKind(
+        numbers_, [](DamageNumberPopup&) {}, true);
+    DestroyKind(
+        enemyBars_, [](HpBarWidget& bar) { bar.Reset(); }, true);
+    DestroyKind(
+        warnings_, [](EnemyAttackWarningMarker& m) { m.Recycle(); }, true);
     DestroyKind(missileTips_, kNoStop, true);
-    DestroyKind(playerBars_, [](HpBarWidget& bar) { bar.Reset(); }, true);
+    DestroyKind(
+        playerBars_, [](HpBarWidget& bar) { bar.Reset(); }, true);
     DestroyKind(weakPoints_, kNoStop, true);
     DestroyKind(bossTips_, kNoStop, true);
 }
@@ -339,7 +357,8 @@ void BattleOverlayService::Update(const engine::FrameTime& /*frameTime*/) {
     const auto place = [](auto&, engine::RectTransform& rect, const glm::vec3&, glm::vec2 p) {
         rect.SetAnchoredPosition(p);
     };
-    PlaceAll(enemyBars_, space, [](HpBarWidget& bar) { bar.Reset(); }, place);
+    PlaceAll(
+        enemyBars_, space, [](HpBarWidget& bar) { bar.Reset(); }, place);
     PlaceAll(
         warnings_, space, [](EnemyAttackWarningMarker& m) { m.Recycle(); },
         [](EnemyAttackWarningMarker& m, engine::RectTransform& rect, const glm::vec3&, glm::vec2 p) {
@@ -347,7 +366,8 @@ void BattleOverlayService::Update(const engine::FrameTime& /*frameTime*/) {
             m.FollowDirection(p.x, p.y);
         });
     PlaceAll(missileTips_, space, StopMissile, place);
-    const float halfWidth = PanelService::HasInstance() ? PanelService::Instance().GetHalfScreenWidth() : 0.0f;
+    const float halfWidth =
+        PanelService::HasInstance() ? PanelService::Instance().GetHalfScreenWidth() : 0.0f;
     const float offset = playerBarOffset_;
     PlaceAll(
         playerBars_, space, [](HpBarWidget& bar) { bar.Reset(); },

@@ -44,7 +44,7 @@ public:
 class BattleOverlayService final : public Singleton<BattleOverlayService> {
 public:
     static constexpr glm::vec3 ParkPosition = TransformUtil::kOverlayParkedPosition;
-    static constexpr float PlayerBarOffset = 50.0f;   // canvas units above the player's anchor
+    static constexpr float PlayerBarOffset = 50.0f;      // canvas units above the player's anchor
     static constexpr float PlayerBarLeftShift = 100.0f;  // to the right, when the player is on the left half
     static constexpr int kDamageNumberCopies = 10;
     static constexpr int kEnemyBarCopies = 6;

@@ -46,12 +46,11 @@ void DamageDirectionIndicator::Show(const std::string& enemyId) {
             });
     } else {
         // No arrow to fade (a bad template): keep the 0.8 s life so the enemy's next hit shows again.
-        engine::Timers().Once(
-            kFadeSeconds,
-            [self] {
-                if (DamageDirectionIndicator* d = self.Get()) d->Recycle();
-            },
-            {.owner = engine::Handle<engine::Object>(this)});
+        engine::Timers().Once(kFadeSeconds,
+                              [self] {
+                                  if (DamageDirectionIndicator* d = self.Get()) d->Recycle();
+                              },
+                              {.owner = engine::Handle<engine::Object>(this)});
     }
     glm::vec2 p(0.0f);
     const OverlaySpace space = OverlaySpace::Capture();

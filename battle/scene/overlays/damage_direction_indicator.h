@@ -14,7 +14,8 @@
 
 namespace game {
 
-class DamageDirectionIndicator final : public engine::ComponentBase<DamageDirectionIndicator, engine::Behaviour> {
+class DamageDirectionIndicator final
+    : public engine::ComponentBase<DamageDirectionIndicator, engine::Behaviour> {
 public:
     [[nodiscard]] const char* TypeName() const override { return "DamageDirectionIndicator"; }
 

@@ -22,9 +22,17 @@ glm::vec2 TurnedUp(float degrees) {
     return {-std::sin(a), std::cos(a)};
 }
 
+void ShowMark(const engine::Handle<engine::GameObject>& shown,
+              const engine::Handle<engine::GameObject>& hidden) {
+    if (engine::GameObject* go = shown.Get()) go->SetActive(true);
+    if (engine::GameObject* go = hidden.Get()) go->SetActive(false);
+}
+
 }  // namespace
 
-engine::RectTransform& DamageNumberPopup::Rect() const { return engine::RectTransform::Require(GetGameObject()); }
+engine::RectTransform& DamageNumberPopup::Rect() const {
+    return engine::RectTransform::Require(GetGameObject());
+}
 
 void DamageNumberPopup::SetColor(const glm::vec4& color) {
     if (engine::Text* text = ValueText.Get()) text->SetColor(color);
@@ -48,11 +56,13 @@ void DamageNumberPopup::Show(int value, const glm::vec3& worldPosition, bool hea
         PeakScale = CritScale;
         GetTransform().SetAsLastSibling();  // in front of the other numbers
         if (badge != nullptr && CritSprite) badge->SetSprite(CritSprite);
+        ShowMark(CritMark, HeadMark);
     }
     if (headHit) {
         SetColor(kHeadColor);
         PeakScale = HeadScale;
         if (badge != nullptr && HeadSprite) badge->SetSprite(HeadSprite);
+        ShowMark(HeadMark, CritMark);
     }
     const std::string digits = std::to_string(value);
     if (engine::Text* text = ValueText.Get()) text->SetText(digits);
@@ -87,7 +97,8 @@ void DamageNumberPopup::Fly(glm::vec2 start, float distance, bool critical) {
         .To(
             start.x, start.x + direction.x * distance, t,
             [handle](float x) {
-                if (engine::RectTransform* r = handle.Get()) r->SetAnchoredPosition({x, r->AnchoredPosition().y});
+                if (engine::RectTransform* r = handle.Get())
+                    r->SetAnchoredPosition({x, r->AnchoredPosition().y});
             },
             handle)
         .SetEase(engine::Ease::Linear);
@@ -102,7 +113,8 @@ void DamageNumberPopup::Fly(glm::vec2 start, float distance, bool critical) {
     arc.Append(tweens.To(top, start.y, half, setY, handle).SetEase(engine::Ease::InCubic));
     const engine::Handle<DamageNumberPopup> self(this);
     arc.OnComplete([self] {
-        if (DamageNumberPopup* number = self.Get()) BattleOverlayService::Instance().RecycleDamageNumber(*number);
+        if (DamageNumberPopup* number = self.Get())
+            BattleOverlayService::Instance().RecycleDamageNumber(*number);
     });
 }
 
@@ -124,7 +136,8 @@ void DamageNumberPopup::Drift(float angleDegrees, float distance, glm::vec2 posi
     tweens.ScaleTo(GetTransform(), glm::vec3(1.1f), DriftTime).SetEase(engine::Ease::Linear);
     const engine::Handle<DamageNumberPopup> self(this);
     const auto recycle = [self] {
-        if (DamageNumberPopup* number = self.Get()) BattleOverlayService::Instance().RecycleDamageNumber(*number);
+        if (DamageNumberPopup* number = self.Get())
+            BattleOverlayService::Instance().RecycleDamageNumber(*number);
     };
     engine::Text* text = ValueText.Get();
     if (text == nullptr) {
@@ -149,6 +162,8 @@ void DamageNumberPopup::ReadProperties(const nlohmann::json& props, const engine
     ReadRef(props, "text", ValueText, ctx);
     ReadRef(props, "badge", Badge, ctx);
     ReadRef(props, "outline", OutlineText, ctx);
+    ReadRef(props, "critMark", CritMark, ctx);
+    ReadRef(props, "headMark", HeadMark, ctx);
     ReadSprite(props, "headSprite", HeadSprite, ctx);
     ReadSprite(props, "critSprite", CritSprite, ctx);
     RequireRef(ValueText, "text", ctx);
@@ -158,6 +173,8 @@ void DamageNumberPopup::RemapReferences(const engine::CloneMap& map) {
     map.Remap(ValueText);
     map.Remap(Badge);
     map.Remap(OutlineText);
+    map.Remap(CritMark);
+    map.Remap(HeadMark);
 }
 
 }  // namespace game

@@ -26,11 +26,15 @@ public:
     static constexpr glm::vec4 kHeadColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
     static constexpr float kFlySeconds = 0.4f;
 
-    engine::Handle<engine::Text> ValueText;    // "text"
-    engine::Handle<engine::UiImage> Badge;     // "badge"
+    engine::Handle<engine::Text> ValueText;      // "text"
+    engine::Handle<engine::UiImage> Badge;       // "badge"
     std::shared_ptr<engine::Sprite> HeadSprite;  // "headSprite"
     std::shared_ptr<engine::Sprite> CritSprite;  // "critSprite"
-    engine::Handle<engine::Text> OutlineText;  // "outline": optional dark copy behind the value
+    engine::Handle<engine::Text> OutlineText;    // "outline": optional dark copy behind the value
+    // "critMark", "headMark": optional shapes under the badge, for templates drawn without badge sprites;
+    // each is shown where its sprite would be.
+    engine::Handle<engine::GameObject> CritMark;
+    engine::Handle<engine::GameObject> HeadMark;
     float BaseScale = 0.5f;
     float Spread = 250.0f;
     float DriftTime = 0.17f;

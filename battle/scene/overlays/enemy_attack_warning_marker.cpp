@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kKindKeys[4] = {"grenade", "heal", "missile", "rocket"};
 
 // The turn about z that carries +Y onto (x, y).
-glm::quat UpAlong(float x, float y) { return glm::angleAxis(std::atan2(-x, y), glm::vec3(0.0f, 0.0f, 1.0f)); }
+glm::quat UpAlong(float x, float y) {
+    return glm::angleAxis(std::atan2(-x, y), glm::vec3(0.0f, 0.0f, 1.0f));
+}
 
 void SetShown(const engine::Handle<engine::UiImage>& image, bool shown) {
     if (engine::UiImage* i = image.Get()) i->GetGameObject().SetActive(shown);

@@ -18,7 +18,8 @@
 
 namespace game {
 
-class EnemyAttackWarningMarker final : public engine::ComponentBase<EnemyAttackWarningMarker, PooledSceneItem> {
+class EnemyAttackWarningMarker final
+    : public engine::ComponentBase<EnemyAttackWarningMarker, PooledSceneItem> {
 public:
     [[nodiscard]] const char* TypeName() const override { return "EnemyAttackWarningMarker"; }
 

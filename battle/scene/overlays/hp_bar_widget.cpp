@@ -12,7 +12,9 @@
 
 namespace game {
 
-engine::RectTransform& HpBarWidget::Rect() const { return engine::RectTransform::Require(GetGameObject()); }
+engine::RectTransform& HpBarWidget::Rect() const {
+    return engine::RectTransform::Require(GetGameObject());
+}
 
 float HpBarWidget::Fraction(int current, int maximum) {
     // A zero maximum (a bad table row) reads as an empty bar rather than a division by zero.
@@ -22,18 +24,18 @@ float HpBarWidget::Fraction(int current, int maximum) {
 void HpBarWidget::RestartHideTimer(engine::Transform& anchor, bool playerBar, bool keep) {
     hideTimer_.Cancel();
     const engine::Handle<engine::Transform> target(&anchor);
-    hideTimer_ = engine::Timers().Once(
-        HideDelay,
-        [target, playerBar, keep] {
-            engine::Transform* a = target.Get();
-            if (a == nullptr) return;
-            if (playerBar) {
-                if (!keep) BattleOverlayService::Instance().RecyclePlayerBar(*a);
-            } else {
-                BattleOverlayService::Instance().RecycleEnemyBar(*a);
-            }
-        },
-        {.owner = engine::Handle<engine::Object>(this)});
+    hideTimer_ = engine::Timers().Once(HideDelay,
+                                       [target, playerBar, keep] {
+                                           engine::Transform* a = target.Get();
+                                           if (a == nullptr) return;
+                                           if (playerBar) {
+                                               if (!keep)
+                                                   BattleOverlayService::Instance().RecyclePlayerBar(*a);
+                                           } else {
+                                               BattleOverlayService::Instance().RecycleEnemyBar(*a);
+                                           }
+                                       },
+                                       {.owner = engine::Handle<engine::Object>(this)});
 }
 
 void HpBarWidget::SetEnemyHp(engine::Transform& anchor, int current, int maximum) {

@@ -13,7 +13,9 @@ void OffscreenIndicatorService::SetParent(engine::Transform* parent) {
     hasParent_ = parent != nullptr;
 }
 
-engine::Transform* OffscreenIndicatorService::Parent() { return hasParent_ ? parent_.Get() : OverlayRoot(); }
+engine::Transform* OffscreenIndicatorService::Parent() {
+    return hasParent_ ? parent_.Get() : OverlayRoot();
+}
 
 void OffscreenIndicatorService::SetArrowTemplate(engine::GameObject* templateObject) {
     template_.Reset();
@@ -22,8 +24,9 @@ void OffscreenIndicatorService::SetArrowTemplate(engine::GameObject* templateObj
         return;
     }
     if (templateObject->GetComponent<OffscreenIndicatorArrow>() == nullptr) {
-        engine::Log::Warn("overlays: the arrow template '{}' has no OffscreenIndicatorArrow; arrows stay hidden",
-                          templateObject->Name());
+        engine::Log::Warn(
+            "overlays: the arrow template '{}' has no OffscreenIndicatorArrow; arrows stay hidden",
+            templateObject->Name());
         return;
     }
     template_ = &engine::RectTransform::Require(*templateObject);
@@ -49,7 +52,8 @@ OffscreenIndicatorArrow* OffscreenIndicatorService::CreateArrow() {
 
 std::vector<OffscreenIndicatorService::Shown>::iterator OffscreenIndicatorService::FindShown(
     std::string_view enemyId) {
-    return std::find_if(shown_.begin(), shown_.end(), [enemyId](const Shown& s) { return s.enemyId == enemyId; });
+    return std::find_if(shown_.begin(), shown_.end(),
+                        [enemyId](const Shown& s) { return s.enemyId == enemyId; });
 }
 
 void OffscreenIndicatorService::Free(engine::Handle<OffscreenIndicatorArrow> arrow) {
@@ -104,7 +108,8 @@ void OffscreenIndicatorService::Tick(float /*frameSeconds*/) {
             rect->SetAnchors(LeftAnchor, LeftAnchor);
             rect->SetAnchoredPosition({EdgeInset, 0.0f});
         }
-        if (engine::GameObject* go = it->object.Get(); go != nullptr && !go->ActiveSelf()) go->SetActive(true);
+        if (engine::GameObject* go = it->object.Get(); go != nullptr && !go->ActiveSelf())
+            go->SetActive(true);
     }
 }
 

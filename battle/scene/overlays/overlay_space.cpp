@@ -87,8 +87,12 @@ engine::Transform* OverlayRoot() {
 
 namespace OverlayHooks {
 
-void SetUnitTransformLookup(UnitTransformLookup lookup) { TheHooks().lookup = std::move(lookup); }
-void SetUnitDeadCheck(UnitDeadCheck check) { TheHooks().dead = std::move(check); }
+void SetUnitTransformLookup(UnitTransformLookup lookup) {
+    TheHooks().lookup = std::move(lookup);
+}
+void SetUnitDeadCheck(UnitDeadCheck check) {
+    TheHooks().dead = std::move(check);
+}
 
 engine::Transform* GetUnitTransform(std::string_view unitId) {
     const Hooks& hooks = TheHooks();
@@ -100,7 +104,9 @@ bool IsUnitDead(const engine::GameObject& unit) {
     return hooks.dead ? hooks.dead(unit) : false;
 }
 
-std::string UnitIdOf(const engine::GameObject& unit) { return std::to_string(unit.GetInstanceID()); }
+std::string UnitIdOf(const engine::GameObject& unit) {
+    return std::to_string(unit.GetInstanceID());
+}
 
 }  // namespace OverlayHooks
 
