@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "battle/scene/overlays/overlays.h"
-
 #include "core/app/app_facade.h"
 #include "core/app/game_install.h"
 #include "core/assets/asset_bundle_manager.h"

@@ -5,6 +5,7 @@
 #include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/camera_math.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -50,6 +51,11 @@ engine::Camera* BattleCamera() {
 OverlaySpace OverlaySpace::Capture() {
     OverlaySpace space;
     space.camera_ = BattleCamera();
+    if (space.camera_ != nullptr) {
+        space.view_ = space.camera_->ViewMatrix();
+        space.projection_ = space.camera_->ProjectionMatrix();
+        space.viewport_ = space.camera_->PixelViewport();
+    }
     if (!PanelService::HasInstance()) return space;
     if (engine::Canvas* canvas = PanelService::Instance().MainCanvas()) {
         space.screenToCanvas_ = glm::inverse(engine::RectUtil::LocalToScreenMatrix(canvas->GetTransform()));
@@ -58,7 +64,8 @@ OverlaySpace OverlaySpace::Capture() {
 }
 
 glm::vec3 OverlaySpace::ScreenPoint(const glm::vec3& world) const {
-    return camera_ != nullptr ? camera_->WorldToScreenPoint(world) : glm::vec3(0.0f);
+    return camera_ != nullptr ? engine::CameraMath::WorldToScreen(view_, projection_, viewport_, world)
+                              : glm::vec3(0.0f);
 }
 
 glm::vec2 OverlaySpace::ScreenToCanvas(glm::vec2 screen) const {

@@ -41,6 +41,10 @@ public:
 
 private:
     engine::Camera* camera_ = nullptr;  // valid for the current call only
+    // The camera's matrices and viewport, taken once: the camera builds them afresh on every query.
+    glm::mat4 view_{1.0f};
+    glm::mat4 projection_{1.0f};
+    engine::PixelRect viewport_{};
     glm::mat4 screenToCanvas_{1.0f};
 };
 
