@@ -98,6 +98,7 @@ int RunApp(const AppOptions& options) {
     std::unique_ptr<game::GameInstallation> game;
     std::vector<std::shared_ptr<void>> exampleTokens;
     std::shared_ptr<void> majorLoaded;
+    std::shared_ptr<void> overlaysLoaded;
     if (options.example == "check") {
         exampleTokens = engine::InstallUi(runtime);
         world.Scenes().RegisterBuilder("EngineCheck", [](engine::Scene& scene) {
@@ -123,8 +124,15 @@ int RunApp(const AppOptions& options) {
                 });
             });
         // core/ cannot reach battle/, so the battle's template components are registered here, beside the
-        // composition root, before any bundle is read.
+        // composition root, before any bundle is read; the hurt-tip template loads once the main scene (and
+        // with it the panel service's layers) has started.
         game::RegisterOverlayComponents();
+        overlaysLoaded =
+            world.Scenes().SubscribeLoaded([sent = false](const engine::SceneLoadedEvent& e) mutable {
+                if (e.name != "Major" || sent) return;
+                sent = true;
+                engine::Timers().Once(0.0f, [] { game::DamageDirectionService::Instance().Init(); });
+            });
         game = game::InstallGame(runtime, settings);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
