@@ -77,7 +77,7 @@ void DamageDirectionIndicator::OnDestroy() {
 
 void DamageDirectionIndicator::ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx) {
     overlay_detail::ReadRef(props, "arrow", ArrowImage, ctx);
-    overlay_detail::RequireRef(ArrowImage, "arrow", ctx);
+    overlay_detail::RequireRef(props, ArrowImage, "arrow", ctx);
 }
 
 }  // namespace game

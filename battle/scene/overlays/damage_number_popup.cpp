@@ -166,7 +166,7 @@ void DamageNumberPopup::ReadProperties(const nlohmann::json& props, const engine
     ReadRef(props, "headMark", HeadMark, ctx);
     ReadSprite(props, "headSprite", HeadSprite, ctx);
     ReadSprite(props, "critSprite", CritSprite, ctx);
-    RequireRef(ValueText, "text", ctx);
+    RequireRef(props, ValueText, "text", ctx);
 }
 
 void DamageNumberPopup::RemapReferences(const engine::CloneMap& map) {

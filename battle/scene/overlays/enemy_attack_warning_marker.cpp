@@ -143,8 +143,8 @@ void EnemyAttackWarningMarker::ReadProperties(const nlohmann::json& props, const
         ReadRef(*it, "blink", Kinds[i].blink, ctx);
         ReadRef(*it, "fill", Kinds[i].fill, ctx);
     }
-    RequireRef(CountdownSymbol, "countdownSymbol", ctx);
-    RequireRef(GunfireGroup, "gunfire", ctx);
+    RequireRef(props, CountdownSymbol, "countdownSymbol", ctx);
+    RequireRef(props, GunfireGroup, "gunfire", ctx);
 }
 
 void EnemyAttackWarningMarker::RemapReferences(const engine::CloneMap& map) {

@@ -90,7 +90,7 @@ void HpBarWidget::ReadProperties(const nlohmann::json& props, const engine::Read
     ReadRef(props, "warning", WarningImage, ctx);
     ReadRef(props, "percent", PercentText, ctx);
     if (auto it = props.find("hideDelay"); it != props.end() && it->is_number()) HideDelay = it->get<float>();
-    RequireRef(Fill, "fill", ctx);
+    RequireRef(props, Fill, "fill", ctx);
 }
 
 void HpBarWidget::RemapReferences(const engine::CloneMap& map) {

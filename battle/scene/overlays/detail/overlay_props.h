@@ -27,15 +27,17 @@ void ReadRef(const nlohmann::json& props, const char* key, engine::Handle<T>& ou
         return;
     }
     const std::string path = it->get<std::string>();
-    if constexpr (std::is_same_v<T, engine::GameObject>) {
-        out = ctx.ResolveObject(path);
-    } else if constexpr (std::is_same_v<T, engine::Transform>) {
+    if constexpr (std::is_same_v<T, engine::GameObject> || std::is_same_v<T, engine::Transform>) {
         engine::GameObject* go = ctx.ResolveObject(path);
-        out = go != nullptr ? &go->GetTransform() : nullptr;
+        if (go == nullptr) ctx.Warn(std::string("'") + key + "': reference '" + path + "' not found");
+        if constexpr (std::is_same_v<T, engine::GameObject>) {
+            out = go;
+        } else {
+            out = go != nullptr ? &go->GetTransform() : nullptr;
+        }
     } else {
-        out = ctx.ResolveComponent<T>(path);
+        out = ctx.ResolveComponent<T>(path);  // warns itself when the path names nothing
     }
-    if (out.Get() == nullptr) ctx.Warn(std::string("'") + key + "' names nothing usable: '" + path + "'");
 }
 
 // A sprite name under key; nullptr when absent.
@@ -50,10 +52,13 @@ inline void ReadSprite(const nlohmann::json& props, const char* key, std::shared
     out = engine::FindUiSprite(it->get<std::string>());
 }
 
-// One warning for a field the component cannot work without; the copies inherit the empty field quietly.
+// One warning for a field the component cannot work without when the template leaves it out (a bad value
+// was reported as it was read); the copies inherit the empty field quietly.
 template <class T>
-void RequireRef(const engine::Handle<T>& ref, const char* key, const engine::ReadContext& ctx) {
-    if (ref.Get() == nullptr) ctx.Warn(std::string("'") + key + "' is missing; this overlay stays inert");
+void RequireRef(const nlohmann::json& props, const engine::Handle<T>& ref, const char* key,
+                const engine::ReadContext& ctx) {
+    if (ref.Get() == nullptr && !props.contains(key))
+        ctx.Warn(std::string("'") + key + "' is missing; this overlay stays inert");
 }
 
 }  // namespace game::overlay_detail

@@ -287,6 +287,28 @@ TEST_F(OverlayServiceTest, BadTemplatesLeaveTheirKindInert) {
     EXPECT_NE(Overlays().WarningOf(enemy), nullptr);
 }
 
+TEST_F(OverlayServiceTest, ABadTemplateFieldLogsOnceAndItsOverlaysStayInert) {
+    engine::LogCapture log;
+    const char* json = R"({"name": "BrokenBar", "layer": 5,
+        "components": [{"type": "RectTransform"}, {"type": "HpBarWidget", "fill": "Nowhere", "percent": 7}],
+        "children": [{"name": "Frame", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})";
+    const std::shared_ptr<engine::TemplateAsset> asset = engine::TemplateAsset::Parse("BrokenBar", json);
+    ASSERT_NE(asset, nullptr);
+    GameObject& bar = engine::Instantiate(*asset);
+    bar.SetActive(false);
+    const int warnings = log.Count("BrokenBar");
+    EXPECT_GE(warnings, 1);
+    Overlays().SetEnemyBarTemplate(&bar);
+    for (int i = 0; i < 10; ++i) {
+        Transform& enemy = Anchor({0.1f * static_cast<float>(i), 0.0f, 10.0f});
+        Overlays().ShowEnemyBar(enemy, 3, 10);
+        Overlays().Update({});
+    }
+    Run(2.5);  // the bars hide on time even without a fill
+    EXPECT_EQ(Overlays().ShownCount(), 0);
+    EXPECT_EQ(log.Count("BrokenBar"), warnings);  // the copies add no lines
+}
+
 TEST_F(OverlayServiceTest, DestroyedAnchorsGiveTheirOverlaysBack) {
     Overlays().SetEnemyBarTemplate(Load("ShowHp.DisPlaySlider_Hp"));
     Transform& enemy = Anchor({0.0f, 0.0f, 10.0f});
