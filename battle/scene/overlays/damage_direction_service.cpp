@@ -41,7 +41,10 @@ void DamageDirectionService::CreateIndicators(engine::Transform* parent) {
 DamageDirectionIndicator* DamageDirectionService::CreateIndicator() {
     DamageDirectionIndicator* source = template_.Get();
     if (source == nullptr) return nullptr;
-    engine::GameObject& copy = engine::Instantiate(source->GetGameObject(), parent_.Get());
+    // Before the HUD names a parent (or after it is gone) tips go under the overlays' rectangle.
+    engine::Transform* parent = parent_.Get();
+    if (parent == nullptr) parent = OverlayRoot();
+    engine::GameObject& copy = engine::Instantiate(source->GetGameObject(), parent);
     TransformUtil::ResetLocal(copy.GetTransform());
     engine::RectTransform::Require(copy).SetAnchoredPosition({0.0f, 0.0f});
     return copy.GetComponent<DamageDirectionIndicator>();

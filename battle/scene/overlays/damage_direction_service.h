@@ -26,7 +26,8 @@ public:
     void OnTemplateLoaded(engine::GameObject* instance);
     // The battle HUD opens: indicators go under parent (the overlays' rectangle when null); five are made.
     void CreateIndicators(engine::Transform* parent);
-    // A copy of the template under the parent at the origin; nullptr without a template.
+    // A copy of the template under the parent (the overlays' rectangle without one) at the origin; nullptr
+    // without a template.
     DamageDirectionIndicator* CreateIndicator();
     // Shows a tip toward the enemy unless one is showing for it.
     void ShowHurtTip(const std::string& enemyId);

@@ -21,9 +21,13 @@ protected:
     std::string EnemyAt(const glm::vec3& at) { return OverlayHooks::UnitIdOf(Anchor(at).GetGameObject()); }
 };
 
-TEST_F(HurtTipTest, TemplateWaitsUnderLayerSixtyAndFiveTipsAreMade) {
+TEST_F(HurtTipTest, TemplateWaitsUnderLayerSixtyAndFiveTipsAreMadeUnderTheOverlays) {
     ASSERT_TRUE(Tips().HasTemplate());
     EXPECT_EQ(Tips().PoolSize(), 5);
+    const std::string id = EnemyAt({0.0f, 1.0f, 10.0f});
+    Tips().ShowHurtTip(id);
+    ASSERT_NE(Tips().ShowingFor(id), nullptr);
+    EXPECT_EQ(Tips().ShowingFor(id)->GetTransform().Parent(), OverlayRoot());
 }
 
 TEST_F(HurtTipTest, AnEnemyRightOfCentreGetsItsTipAtTwoHundredPointingRight) {
