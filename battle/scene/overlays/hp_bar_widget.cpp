@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -42,7 +43,13 @@ void HpBarWidget::SetEnemyHp(engine::Transform& anchor, int current, int maximum
     const float fraction = Fraction(current, maximum);
     if (engine::UiImage* fill = Fill.Get()) fill->SetFillAmount(fraction);
     if (engine::Text* text = PercentText.Get()) {
-        const int percent = std::max(0, static_cast<int>(std::ceil(fraction * 100.0f)));
+        // The ceiling of current / maximum x 100 in integers: 60 of 100 reads 60 %, not the 61 % that
+        // rounding 0.6f up would give.
+        int percent = 0;
+        if (maximum > 0 && current > 0) {
+            const std::int64_t scaled = static_cast<std::int64_t>(current) * 100;
+            percent = static_cast<int>((scaled + maximum - 1) / maximum);
+        }
         text->SetText(std::to_string(percent) + "%");
     }
     RestartHideTimer(anchor, false, false);

@@ -46,7 +46,7 @@ TEST_F(OverlayServiceTest, EnemyBarFollowsItsAnchorAndHidesTwoSecondsAfterTheLas
     ASSERT_NE(bar, nullptr);
     EXPECT_NEAR(Pos(*bar).x, CanvasOf(enemy.Position()).x, 0.01f);
     EXPECT_FLOAT_EQ(bar->Fill->FillAmount(), 0.4f);
-    EXPECT_EQ(bar->PercentText->GetText(), "40%");
+    EXPECT_EQ(bar->PercentText->GetText(), "40%");  // exact: no float rounding up to 41 %
 
     enemy.SetPosition({-1.0f, 0.0f, 10.0f});
     Overlays().Update({});
@@ -62,6 +62,22 @@ TEST_F(OverlayServiceTest, EnemyBarFollowsItsAnchorAndHidesTwoSecondsAfterTheLas
     Run(0.2);
     EXPECT_EQ(Overlays().EnemyBarOf(enemy), nullptr);
     EXPECT_TRUE(IsParked(*bar));
+}
+
+TEST_F(OverlayServiceTest, EnemyBarLabelIsTheCeilingOfThePercentage) {
+    Overlays().SetEnemyBarTemplate(Load("ShowHp.DisPlaySlider_Hp"));
+    Transform& enemy = Anchor({0.0f, 0.0f, 10.0f});
+    struct Case {
+        int current, maximum;
+        const char* label;
+    };
+    const Case cases[] = {{60, 100, "60%"}, {29, 100, "29%"}, {1, 3, "34%"}, {100, 100, "100%"},
+                          {0, 100, "0%"},   {-5, 100, "0%"},  {7, 0, "0%"},  {1, 1000, "1%"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Overlays().ShowEnemyBar(enemy, c.current, c.maximum);
+        EXPECT_EQ(Overlays().EnemyBarOf(enemy)->PercentText->GetText(), c.label);
+    }
 }
 
 TEST_F(OverlayServiceTest, PlayerBarBlinksBelowFortyPercentWithOneTween) {
