@@ -15,6 +15,25 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
+// Stand-ins for the boss markers' components: they record what the service asks of them.
+class RecordingMissileMarker final : public engine::ComponentBase<RecordingMissileMarker>,
+                                     public IMissileWarningMarker {
+public:
+    void BeginShrink(float seconds) override { shrinkSeconds = seconds; }
+    void Stop() override { ++stops; }
+    float shrinkSeconds = -1.0f;
+    int stops = 0;
+};
+
+class RecordingWeakPoint final : public engine::ComponentBase<RecordingWeakPoint>,
+                                 public IBossWeakPointMarker {
+public:
+    void Show(Transform& anchor) override { shownFor = &anchor; }
+    void Recycle() override { ++recycles; }
+    Transform* shownFor = nullptr;
+    int recycles = 0;
+};
+
 class OverlayServiceTest : public OverlayFixture {
 protected:
     BattleOverlayService& Overlays() { return BattleOverlayService::Instance(); }
@@ -323,6 +342,43 @@ TEST_F(OverlayServiceTest, ABadTemplateFieldLogsOnceAndItsOverlaysStayInert) {
     Run(2.5);  // the bars hide on time even without a fill
     EXPECT_EQ(Overlays().ShownCount(), 0);
     EXPECT_EQ(log.Count("BrokenBar"), warnings);  // the copies add no lines
+}
+
+TEST_F(OverlayServiceTest, MissileAndWeakPointMarkersAreStartedPlacedAndStoppedThroughTheirComponents) {
+    GameObject& tipTemplate = GameObject::Create("MissileTip");
+    engine::RectTransform::Require(tipTemplate);
+    tipTemplate.AddComponent<RecordingMissileMarker>();
+    GameObject& pointTemplate = GameObject::Create("WeakPoint");
+    engine::RectTransform::Require(pointTemplate);
+    pointTemplate.AddComponent<RecordingWeakPoint>();
+    Overlays().SetMissileTipTemplate(&tipTemplate);
+    Overlays().SetWeakPointTemplate(&pointTemplate);
+
+    Transform& missile = Anchor({2.0f, 1.0f, 10.0f}, "Missile");
+    Transform& part = Anchor({-2.0f, 1.0f, 10.0f}, "Part");
+    Overlays().ShowMissileTip(missile, 1.5f);
+    Overlays().ShowWeakPoint(part);
+    engine::RectTransform* tip = Overlays().MissileTipOf(missile);
+    engine::RectTransform* point = Overlays().WeakPointOf(part);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(point, nullptr);
+    auto* marker = tip->GetGameObject().GetComponent<RecordingMissileMarker>();
+    auto* weak = point->GetGameObject().GetComponent<RecordingWeakPoint>();
+    EXPECT_FLOAT_EQ(marker->shrinkSeconds, 1.5f);
+    EXPECT_EQ(weak->shownFor, &part);
+
+    missile.SetPosition({1.0f, 0.0f, 10.0f});
+    Overlays().Update({});
+    EXPECT_NEAR(tip->AnchoredPosition().x, CanvasOf(missile.Position()).x, 0.01f);
+    EXPECT_NEAR(point->AnchoredPosition().x, CanvasOf(part.Position()).x, 0.01f);
+
+    Overlays().RecycleMissileTip(missile);
+    Overlays().RecycleWeakPoint(part);
+    Overlays().RecycleWeakPoint(part);  // nothing left to recycle
+    EXPECT_EQ(marker->stops, 1);
+    EXPECT_EQ(weak->recycles, 1);
+    EXPECT_TRUE(IsParked(*tip));
+    EXPECT_TRUE(IsParked(*point));
 }
 
 TEST_F(OverlayServiceTest, DestroyedAnchorsGiveTheirOverlaysBack) {
