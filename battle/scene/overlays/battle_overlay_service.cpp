@@ -59,6 +59,15 @@ engine::Transform* BattleOverlayService::Parent() {
     return OverlayRoot();
 }
 
+namespace {
+
+// Moves the rectangle only when it has to, so still overlays leave the UI's layout untouched.
+void MoveTo(engine::RectTransform& rect, glm::vec2 p) {
+    if (rect.AnchoredPosition() != p) rect.SetAnchoredPosition(p);
+}
+
+}  // namespace
+
 void BattleOverlayService::Park(engine::RectTransform& rect) {
     rect.SetAnchoredPosition({ParkPosition.x, ParkPosition.y});
     TransformUtil::SetLocalZ(rect.GetTransform(), ParkPosition.z);
@@ -355,14 +364,14 @@ void BattleOverlayService::Update(const engine::FrameTime& /*frameTime*/) {
     const OverlaySpace space = OverlaySpace::Capture();
     if (!space.HasCamera()) return;
     const auto place = [](auto&, engine::RectTransform& rect, const glm::vec3&, glm::vec2 p) {
-        rect.SetAnchoredPosition(p);
+        MoveTo(rect, p);
     };
     PlaceAll(
         enemyBars_, space, [](HpBarWidget& bar) { bar.Reset(); }, place);
     PlaceAll(
         warnings_, space, [](EnemyAttackWarningMarker& m) { m.Recycle(); },
         [](EnemyAttackWarningMarker& m, engine::RectTransform& rect, const glm::vec3&, glm::vec2 p) {
-            rect.SetAnchoredPosition(p);
+            MoveTo(rect, p);
             m.FollowDirection(p.x, p.y);
         });
     PlaceAll(missileTips_, space, StopMissile, place);
@@ -373,7 +382,7 @@ void BattleOverlayService::Update(const engine::FrameTime& /*frameTime*/) {
         playerBars_, space, [](HpBarWidget& bar) { bar.Reset(); },
         [halfWidth, offset](HpBarWidget&, engine::RectTransform& rect, const glm::vec3& screen, glm::vec2 p) {
             const float shift = screen.x > halfWidth ? 0.0f : PlayerBarLeftShift;
-            rect.SetAnchoredPosition({p.x + shift, p.y + offset});
+            MoveTo(rect, {p.x + shift, p.y + offset});
         });
     PlaceAll(weakPoints_, space, StopWeakPoint, place);
     PlaceAll(bossTips_, space, kNoStop, place);

@@ -101,13 +101,12 @@ void OffscreenIndicatorService::Tick(float /*frameSeconds*/) {
         if (!space.HasCamera()) continue;
         const glm::vec2 p = space.CanvasPoint(enemy->Position());
         arrow->SetDirection(p.x, p.y);
-        if (p.x > 0.0f) {
-            rect->SetAnchors(RightAnchor, RightAnchor);
-            rect->SetAnchoredPosition({-EdgeInset, 0.0f});
-        } else {
-            rect->SetAnchors(LeftAnchor, LeftAnchor);
-            rect->SetAnchoredPosition({EdgeInset, 0.0f});
-        }
+        const bool right = p.x > 0.0f;
+        const glm::vec2 anchor = right ? RightAnchor : LeftAnchor;
+        const glm::vec2 at(right ? -EdgeInset : EdgeInset, 0.0f);
+        // Only a change of side moves the rectangle; the usual frame just turns the marker.
+        if (rect->AnchorMin() != anchor || rect->AnchorMax() != anchor) rect->SetAnchors(anchor, anchor);
+        if (rect->AnchoredPosition() != at) rect->SetAnchoredPosition(at);
         if (engine::GameObject* go = it->object.Get(); go != nullptr && !go->ActiveSelf())
             go->SetActive(true);
     }
