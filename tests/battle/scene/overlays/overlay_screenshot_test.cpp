@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/window.h"
@@ -44,6 +45,15 @@ TEST_F(OverlayScreenshot, OverlaysAreDrawnWhereTheirAnchorsAre) {
     overlays.ShowAttackWarning(gunner, 3.0f, EnemyAttackKind::Gunfire);
     overlays.ShowPlayerBar(player, 30, 100, true);
     overlays.ShowDamageNumber(1234, {0.0f, -1.0f, 10.0f}, false, true);
+    // One marker of each kind in a row near the bottom (the pool grows from three to five).
+    const EnemyAttackKind kinds[] = {EnemyAttackKind::Gunfire, EnemyAttackKind::Grenade,
+                                     EnemyAttackKind::Heal, EnemyAttackKind::Missile,
+                                     EnemyAttackKind::Rocket};
+    std::vector<engine::Transform*> row;
+    for (int i = 0; i < 5; ++i) {
+        row.push_back(&Anchor({-2.4f + 1.2f * static_cast<float>(i), -4.5f, 10.0f}, "Kind"));
+        overlays.ShowAttackWarning(*row.back(), 3.0f, kinds[i]);
+    }
     DamageDirectionService::Instance().ShowHurtTip(OverlayHooks::UnitIdOf(enemy.GetGameObject()));
     OffscreenIndicatorService::Instance().Show(OverlayHooks::UnitIdOf(flank.GetGameObject()));
     Run(0.15);
@@ -83,6 +93,27 @@ TEST_F(OverlayScreenshot, OverlaysAreDrawnWhereTheirAnchorsAre) {
     EXPECT_TRUE(reddish(at(tip))) << "hurt tip";
     const glm::u8vec4 arrow = at({540.0f - 100.0f, 0.0f});
     EXPECT_TRUE(arrow.r > 200 && arrow.g > 30 && arrow.g < 190) << "arrow 100 units inside the right edge";
+    // Each kind's icon in its own colour: yellow gun, orange grenade, green cross, blue missile, purple
+    // rocket.
+    struct Icon {
+        glm::vec2 offset;
+        bool (*looks)(glm::u8vec4);
+        const char* name;
+    };
+    const Icon icons[] = {
+        {{6.0f, 8.0f}, [](glm::u8vec4 c) { return c.r > 200 && c.g > 170 && c.b < 80; }, "gunfire"},
+        {{0.0f, -6.0f},
+         [](glm::u8vec4 c) { return c.r > 200 && c.g > 100 && c.g < 190 && c.b < 80; },
+         "grenade"},
+        {{20.0f, 0.0f}, [](glm::u8vec4 c) { return c.g > 180 && c.r < 120 && c.b < 120; }, "heal"},
+        {{0.0f, -4.0f}, [](glm::u8vec4 c) { return c.b > 200 && c.r < 140; }, "missile"},
+        {{0.0f, -8.0f}, [](glm::u8vec4 c) { return c.r > 150 && c.b > 200 && c.g < 140; }, "rocket"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const glm::u8vec4 c = at(CanvasOf(row[i]->Position()) + icons[i].offset);
+        EXPECT_TRUE(icons[i].looks(c))
+            << icons[i].name << " " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    }
     const glm::vec2 hp = CanvasOf(player.Position()) + glm::vec2(0.0f, 50.0f);
     const glm::u8vec4 green = at(hp + glm::vec2(-90.0f, 0.0f));
     EXPECT_TRUE(green.g > 120) << "player bar fill";
