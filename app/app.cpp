@@ -6,6 +6,7 @@
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
 #include "battle/scene/battle_scene_install.h"
+#include "battle/scene/overlays/overlays.h"
 #include "meta/install/meta_install.h"
 
 #include "core/app/app_facade.h"
@@ -105,6 +106,7 @@ int RunApp(const AppOptions& options) {
     std::unique_ptr<game::GameInstallation> game;
     std::vector<std::shared_ptr<void>> exampleTokens;
     std::shared_ptr<void> majorLoaded;
+    std::shared_ptr<void> overlaysLoaded;
     if (options.example == "check") {
         exampleTokens = engine::InstallUi(runtime);
         world.Scenes().RegisterBuilder("EngineCheck", [](engine::Scene& scene) {
@@ -140,6 +142,16 @@ int RunApp(const AppOptions& options) {
             for (std::shared_ptr<void>& token : game::InstallAdSim(runtime, settings.adSim))
                 exampleTokens.push_back(std::move(token));
         }
+        // core/ cannot reach battle/, so the battle's template components are registered here, beside the
+        // composition root, before any bundle is read; the hurt-tip template loads once the main scene (and
+        // with it the panel service's layers) has started.
+        game::RegisterOverlayComponents();
+        overlaysLoaded =
+            world.Scenes().SubscribeLoaded([sent = false](const engine::SceneLoadedEvent& e) mutable {
+                if (e.name != "Major" || sent) return;
+                sent = true;
+                engine::Timers().Once(0.0f, [] { game::DamageDirectionService::Instance().Init(); });
+            });
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));
