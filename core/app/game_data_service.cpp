@@ -19,11 +19,11 @@ struct Step {
 };
 
 // TODO: add the rows of the services that are still missing, at these places:
-// load: PiggyBankService and OnlineGoldPoolService after LevelProgressService, then PlayerService.LoadData,
-// EnemyService.Init, AttributeUpgradeService.Init, DailyMissionService.Init, DiamondShopService.Load before
-// DailyResetService; WeaponTrialService, AirDropService, InterstitialPacingService (InitConfig, then
-// InitTimestamp), RateAppService, BattleHintService, OnlineBoxService, SignInService after it; then
-// LevelRewardService.Init and CrossPromoteService.LoadRewards last.
+// load: PlayerService.LoadData, EnemyService.Init, AttributeUpgradeService.Init before DailyMissionService;
+// WeaponTrialService, InterstitialPacingService (InitConfig, then InitTimestamp), RateAppService,
+// BattleHintService after AirDropService; TutorialService and BattleSkillService before StaminaService;
+// then CrossPromoteService.LoadRewards before the store's purchase grants.
+// A row of a service above core/ runs the hook installed under its name (GameDataService::SetLoadHook).
 constexpr Step kLoadSteps[] = {
     {"SaveDataStore",
      [] {
@@ -36,14 +36,25 @@ constexpr Step kLoadSteps[] = {
      }},
     {"PlayStatsService", [] { PlayStatsService::Instance().Init(); }},
     {"LevelProgressService", [] { LevelProgressService::Instance().Load(); }},
+    {"PiggyBankService", [] { GameDataService::Instance().RunLoadHook("PiggyBankService"); }},
+    {"OnlineGoldPoolService", [] { GameDataService::Instance().RunLoadHook("OnlineGoldPoolService"); }},
+    {"DailyMissionService", [] { GameDataService::Instance().RunLoadHook("DailyMissionService"); }},
+    {"DiamondShopService", [] { GameDataService::Instance().RunLoadHook("DiamondShopService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Load(); }},
+    {"AirDropService", [] { GameDataService::Instance().RunLoadHook("AirDropService"); }},
+    {"FreeDiamondService", [] { GameDataService::Instance().RunLoadHook("FreeDiamondService"); }},
+    {"OnlineBoxService", [] { GameDataService::Instance().RunLoadHook("OnlineBoxService"); }},
+    {"SignInService", [] { GameDataService::Instance().RunLoadHook("SignInService"); }},
+    {"StaminaService", [] { GameDataService::Instance().RunLoadHook("StaminaService"); }},
     {"LevelRewardService", [] { LevelRewardService::Instance().Init(); }},
+    // Last: a purchase the store still holds as pending is granted over the loaded balances.
+    {"StorePurchaseGrants", [] { GameDataService::Instance().RunLoadHook("StorePurchaseGrants"); }},
 };
 
-// Save order; later rows: PiggyBankService, OnlineGoldPoolService, PlayerService.StoreData, StaminaService,
-// AttributeUpgradeService before DailyResetService; WeaponTrialService, FreeDiamondService, AirDropService,
-// WeaponShopService, CameraService, DailyMissionService, RateAppService, TutorialService, BattleHintService,
-// BattleSkillService, OnlineBoxService, SignInService, DiamondShopService after it.
+// Save order; later rows: PlayerService.StoreData before StaminaService; AttributeUpgradeService before
+// DailyResetService; WeaponTrialService before FreeDiamondService; WeaponShopService, CameraService before
+// DailyMissionService; RateAppService, TutorialService, BattleHintService, BattleSkillService before
+// OnlineBoxService.
 constexpr Step kSaveSteps[] = {
     {"SaveDataStore",
      [] {
@@ -56,7 +67,16 @@ constexpr Step kSaveSteps[] = {
      }},
     {"PlayStatsService", [] { PlayStatsService::Instance().Save(); }},
     {"LevelProgressService", [] { LevelProgressService::Instance().Save(); }},
+    {"PiggyBankService", [] { GameDataService::Instance().RunSaveHook("PiggyBankService"); }},
+    {"OnlineGoldPoolService", [] { GameDataService::Instance().RunSaveHook("OnlineGoldPoolService"); }},
+    {"StaminaService", [] { GameDataService::Instance().RunSaveHook("StaminaService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Save(); }},
+    {"FreeDiamondService", [] { GameDataService::Instance().RunSaveHook("FreeDiamondService"); }},
+    {"AirDropService", [] { GameDataService::Instance().RunSaveHook("AirDropService"); }},
+    {"DailyMissionService", [] { GameDataService::Instance().RunSaveHook("DailyMissionService"); }},
+    {"OnlineBoxService", [] { GameDataService::Instance().RunSaveHook("OnlineBoxService"); }},
+    {"SignInService", [] { GameDataService::Instance().RunSaveHook("SignInService"); }},
+    {"DiamondShopService", [] { GameDataService::Instance().RunSaveHook("DiamondShopService"); }},
 };
 
 template <std::size_t N>
@@ -67,6 +87,26 @@ std::vector<std::string> NamesOf(const Step (&steps)[N]) {
 }
 
 }  // namespace
+
+void GameDataService::SetLoadHook(std::string_view step, std::function<void()> load) {
+    SetHook(loadHooks_, step, std::move(load));
+}
+
+void GameDataService::SetSaveHook(std::string_view step, std::function<void()> save) {
+    SetHook(saveHooks_, step, std::move(save));
+}
+
+void GameDataService::SetHook(Hooks& hooks, std::string_view step, std::function<void()> run) {
+    if (run) {
+        hooks.insert_or_assign(std::string(step), std::move(run));
+    } else if (const auto it = hooks.find(step); it != hooks.end()) {
+        hooks.erase(it);
+    }
+}
+
+void GameDataService::RunHook(const Hooks& hooks, std::string_view step) {
+    if (const auto it = hooks.find(step); it != hooks.end()) it->second();
+}
 
 void GameDataService::Init() {
     for (const Step& s : kLoadSteps) {

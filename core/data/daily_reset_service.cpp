@@ -92,8 +92,10 @@ bool DailyResetService::CheckAndAdvance() {
 
 bool DailyResetService::RefreshIfDue() {
     if (!CheckAndAdvance()) return false;
-    // The missions, stamina, free-diamond and diamond-shop resets run here first, in that order, once those
-    // services are wired.
+    if (hooks_.resetMissions) hooks_.resetMissions();
+    if (hooks_.resetStamina) hooks_.resetStamina();
+    if (hooks_.resetFreeDiamonds) hooks_.resetFreeDiamonds();
+    if (hooks_.resetDiamondShop) hooks_.resetDiamondShop();
     PlayStatsService::Instance().ResetDaily();
     return true;
 }

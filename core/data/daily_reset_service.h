@@ -3,13 +3,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "core/data/date_time.h"
 #include "core/data/prefs_store.h"
 #include "core/framework/singleton.h"
 
 namespace game {
+
+// The daily resets of services above core/, installed by the game's composition root; an empty one is
+// skipped.
+struct DailyResetHooks {
+    std::function<void()> resetMissions;      // the daily missions start over
+    std::function<void()> resetStamina;       // stamina refilled to its daily amount
+    std::function<void()> resetFreeDiamonds;  // today's free-diamond videos back to 0
+    std::function<void()> resetDiamondShop;   // the diamond shop's ladder and gold rewards start over
+};
 
 class DailyResetService : public Singleton<DailyResetService> {
 public:
@@ -30,6 +41,11 @@ public:
     // just waits, so it cannot buy a second reset the same day).
     bool CheckAndAdvance();
 
+    // Replaces the installed daily resets.
+    void SetHooks(DailyResetHooks hooks) { hooks_ = std::move(hooks); }
+    // The installed resets, so an installer can add its own and keep the others.
+    [[nodiscard]] const DailyResetHooks& GetHooks() const { return hooks_; }
+
     void SetLastReset(std::int64_t ms) { lastResetMs_ = ms; }
     [[nodiscard]] std::int64_t LastResetMs() const { return lastResetMs_; }
     // A local date and time (system zone) as UTC milliseconds since 1970.
@@ -42,6 +58,7 @@ private:
     DailyResetService() = default;
 
     std::int64_t lastResetMs_ = 0;
+    DailyResetHooks hooks_;
 };
 
 }  // namespace game

@@ -71,6 +71,14 @@ void SaveDataStore::Set(const SavedValue<double>& row, double value) {
     SetDoubleText(Prefs(), row.key, value);
 }
 
+std::string SaveDataStore::Get(const SavedValue<std::string_view>& row) const {
+    return Prefs().GetString(row.key, row.fallback);
+}
+
+void SaveDataStore::Set(const SavedValue<std::string_view>& row, std::string_view value) {
+    Prefs().SetString(row.key, value);
+}
+
 int SaveDataStore::GetWeaponLock(int gunId) const {
     const auto& family = save_keys::kWeaponLockPrefix;
     return Prefs().GetInt(FamilyKey(family.prefix, gunId), family.fallback);
