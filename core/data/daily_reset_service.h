@@ -16,10 +16,10 @@ namespace game {
 // The daily resets of services above core/, installed by the game's composition root; an empty one is
 // skipped.
 struct DailyResetHooks {
-    std::function<void()> resetMissions;      // the daily missions start over
-    std::function<void()> resetStamina;       // stamina refilled to its daily amount
-    std::function<void()> resetFreeDiamonds;  // today's free-diamond videos back to 0
-    std::function<void()> resetDiamondShop;   // the diamond shop's ladder and gold rewards start over
+    std::function<void()> resetMissions;           // the daily missions start over
+    std::function<void()> resetStamina;            // stamina refilled to its daily amount
+    std::function<void()> resetFreeDiamonds = {};  // today's free-diamond videos back to 0
+    std::function<void()> resetDiamondShop = {};   // the diamond shop's ladder and gold rewards start over
 };
 
 class DailyResetService : public Singleton<DailyResetService> {

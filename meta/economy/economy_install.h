@@ -18,7 +18,7 @@ namespace game {
 struct EconomyOptions {
     engine::Prefs* prefs = nullptr;  // the preferences the grants write; nullptr: the process's
     std::uint64_t seed = 1;          // the run's seed
-    std::string storeScript;         // the local store's answers; empty: success
+    std::string storeScript{};       // the local store's answers; empty: success
 };
 
 // Each token's end removes what it installed.

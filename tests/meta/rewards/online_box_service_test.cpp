@@ -192,3 +192,24 @@ TEST_F(OnlineBox, EachRewardTypeFliesItsOwnCurrency) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(OnlineBox, EveryShippedBoxRowParsesAndEachKindHasARow) {
+    engine::LogCapture log;
+    OnlineBoxService::Instance().Init(Save());
+    EXPECT_FALSE(log.Contains("bad rewards"));
+    EXPECT_EQ(OnlineBoxService::Instance().RowsOfType(1).size(), 3u);
+    EXPECT_EQ(OnlineBoxService::Instance().RowsOfType(2).size(), 2u);
+    for (const OnlineBoxConfigRow& row : ConfigLoader::Instance().OnlineBoxRows()) {
+        for (const std::string& text : {row.TimedRewards, row.AdRewards}) {
+            const std::optional<RewardText> parsed = ParseRewardText(text);
+            ASSERT_TRUE(parsed.has_value()) << text;
+            if (parsed->ranged) EXPECT_GT(parsed->max, parsed->min) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
