@@ -206,7 +206,9 @@ TEST_F(OnlineBox, EveryShippedBoxRowParsesAndEachKindHasARow) {
         for (const std::string& text : {row.TimedRewards, row.AdRewards}) {
             const std::optional<RewardText> parsed = ParseRewardText(text);
             ASSERT_TRUE(parsed.has_value()) << text;
-            if (parsed->ranged) EXPECT_GT(parsed->max, parsed->min) << text;
+            if (parsed->ranged) {
+                EXPECT_GT(parsed->max, parsed->min) << text;
+            }
         }
     }
 }
