@@ -37,10 +37,14 @@ TEST(LocalStore, ScriptedAnswersRecordOnlyWhatARealStoreWouldKeep) {
         store.Purchase("piggy_bank", 1.99, answers.Completion());
         ASSERT_EQ(answers.got.size(), c.answers);
         for (const PurchaseAnswer& a : answers.got) EXPECT_EQ(a.result, c.result);
-        if (c.answers == 2) EXPECT_EQ(answers.got[0].transactionId, answers.got[1].transactionId);
+        if (c.answers == 2) {
+            EXPECT_EQ(answers.got[0].transactionId, answers.got[1].transactionId);
+        }
         EXPECT_EQ(store.Pending().size(), c.pending);
         EXPECT_EQ(store.DeliverLateAnswers(), static_cast<int>(c.lateAnswers));
-        if (c.lateAnswers > 0) EXPECT_EQ(answers.got.back().result, PurchaseResult::Success);
+        if (c.lateAnswers > 0) {
+            EXPECT_EQ(answers.got.back().result, PurchaseResult::Success);
+        }
         // Pending purchases survive a restart of the store.
         LocalStore reopened(dir.Path() / "store_ledger.json");
         EXPECT_EQ(reopened.Pending().size(), c.pending);
