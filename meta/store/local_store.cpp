@@ -94,7 +94,9 @@ void LocalStore::WritePending() {
     std::string text;
     for (const PendingPurchase& p : pending_) {
         if (!text.empty()) text += ',';
-        text += p.transactionId + '|' + p.product;
+        text += p.transactionId;
+        text += '|';
+        text += p.product;
     }
     ledger_->SetString(kPendingKey, text);
     if (!ledger_->Save()) engine::Log::Error("store: the ledger could not be written");
@@ -102,7 +104,8 @@ void LocalStore::WritePending() {
 
 std::string LocalStore::Record(std::string_view product) {
     const int next = ledger_->GetInt(kNextKey).value_or(1);
-    const std::string id = "T" + std::to_string(next);
+    std::string id = "T";
+    id += std::to_string(next);
     ledger_->SetInt(kNextKey, next + 1);
     pending_.push_back({id, std::string(product)});
     WritePending();  // one atomic write holds the new id and the pending entry
