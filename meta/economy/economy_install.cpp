@@ -59,6 +59,12 @@ std::vector<std::shared_ptr<void>> InstallEconomyServices(const EconomyOptions& 
         if (granted > 0) engine::Log::Info("store: {} diamonds of a pending purchase granted", granted);
     });
     tokens.push_back(Token([store] {
+        // The installation ends at quit: one line with what the escrows still hold.
+        engine::Log::Info(
+            "rewards: pool {}, piggy {}, box held {}", OnlineGoldPoolService::Instance().GetPoolGold(),
+            PiggyBankService::Instance().GetStored(), OnlineBoxService::Instance().GetBoxes().size());
+        OnlineGoldPoolService::Instance().StopRoundTimer();
+        AirDropService::Instance().CancelTimer();
         PiggyPurchaseService::Instance().Detach();
         GameDataService& d = GameDataService::Instance();
         for (const char* step : kSteps) {

@@ -21,7 +21,7 @@ struct EconomyOptions {
     std::string storeScript{};       // the local store's answers; empty: success
 };
 
-// Each token's end removes what it installed.
+// Each token's end removes what it installed; the end (at quit) logs "rewards: pool G, piggy D, box held B".
 [[nodiscard]] std::vector<std::shared_ptr<void>> InstallEconomyServices(const EconomyOptions& options);
 
 }  // namespace game

@@ -84,14 +84,18 @@ TEST_F(EconomyInstall, TheDataOrderLoadsAndSavesEveryServiceAndGrantsPendingPurc
     EXPECT_TRUE(store.Pending().empty());
 }
 
-TEST_F(EconomyInstall, DroppingTheTokensRemovesTheHooks) {
+TEST_F(EconomyInstall, DroppingTheTokensRemovesTheHooksAndLogsTheEscrows) {
     tokens = InstallEconomyServices({});
+    OnlineGoldPoolService::Instance().SetStateForTests(3, 30);
+    PiggyBankService::Instance().AddDiamonds(12);
+    engine::LogCapture log;
     tokens.clear();
+    EXPECT_TRUE(log.Contains("rewards: pool 30, piggy 12, box held 0"));
     EXPECT_FALSE(DailyResetService::Instance().GetHooks().resetFreeDiamonds);
     EXPECT_FALSE(PiggyPurchaseService::Instance().IsAttached());
     Save().SetPiggyDiamonds(9);
-    GameDataService::Instance().Init();  // no hook: the bank keeps its fresh state
-    EXPECT_EQ(PiggyBankService::Instance().GetStored(), 0);
+    GameDataService::Instance().Init();  // no hook: the bank keeps what it held
+    EXPECT_EQ(PiggyBankService::Instance().GetStored(), 12);
 }
 
 }  // namespace
