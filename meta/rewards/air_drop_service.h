@@ -55,6 +55,7 @@ public:
 private:
     friend class Singleton<AirDropService>;
     AirDropService() = default;
+    ~AirDropService() { timer_.Cancel(); }  // the timer's callback holds this instance
 
     int index_ = 0;
     double lastShowTime_ = 0.0;

@@ -56,6 +56,7 @@ public:
 private:
     friend class Singleton<OnlineGoldPoolService>;
     OnlineGoldPoolService() = default;
+    ~OnlineGoldPoolService() { timer_.Cancel(); }  // the timer's callback holds this instance
     void SendState() const;
 
     int rounds_ = 0;
