@@ -48,8 +48,8 @@ std::vector<std::shared_ptr<void>> InstallEconomyServices(const EconomyOptions& 
     data.SetSaveHook("OnlineBoxService", [] { OnlineBoxService::Instance().Save(); });
     data.SetSaveHook("DiamondShopService", [] { DiamondShopService::Instance().Save(); });
 
-    // The store's ledger sits beside the preferences the grants write.
-    engine::Prefs& prefs = options.prefs != nullptr ? *options.prefs : engine::Preferences();
+    // The store's ledger sits beside the preferences the saved data (and so the grants) write.
+    engine::Prefs& prefs = engine::Preferences();
     auto store = std::make_shared<LocalStore>(LocalStore::LedgerBeside(prefs.FilePath()));
     if (!options.storeScript.empty()) store->SetScriptText(options.storeScript);
     PiggyPurchaseService::Instance().Attach(*store, prefs, SaveDataStore::Instance());

@@ -9,16 +9,11 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Prefs;
-}
-
 namespace game {
 
 struct EconomyOptions {
-    engine::Prefs* prefs = nullptr;  // the preferences the grants write; nullptr: the process's
-    std::uint64_t seed = 1;          // the run's seed
-    std::string storeScript{};       // the local store's answers; empty: success
+    std::uint64_t seed = 1;     // the run's seed
+    std::string storeScript{};  // the local store's answers; empty: success
 };
 
 // Each token's end removes what it installed; the end (at quit) logs "rewards: pool G, piggy D, box held B".
