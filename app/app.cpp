@@ -7,7 +7,9 @@
 #include "app/level_preview.h"
 #include "battle/scene/battle_scene_install.h"
 #include "battle/scene/overlays/overlays.h"
+#include "meta/economy/economy_install.h"
 #include "meta/install/meta_install.h"
+#include "meta/popups/popup_queue_service.h"
 
 #include "core/app/app_facade.h"
 #include "core/app/game_install.h"
@@ -155,6 +157,11 @@ int RunApp(const AppOptions& options) {
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));
+        // After the menu services: the economy keeps the daily resets they installed.
+        for (std::shared_ptr<void>& token :
+             game::InstallEconomyServices({.seed = options.seed, .storeScript = settings.storeScript}))
+            game->hooks.push_back(std::move(token));
+        game::StoreVisibilityService::Instance().SetShopOn(settings.storeVisible);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
             return 1;

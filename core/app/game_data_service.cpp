@@ -19,12 +19,11 @@ struct Step {
 };
 
 // TODO: add the rows of the services that are still missing, at these places:
-// load: PiggyBankService and OnlineGoldPoolService after LevelProgressService, then PlayerService.LoadData,
-// EnemyService.Init, AttributeUpgradeService.Init before DailyMissionService; DiamondShopService.Load
-// before DailyResetService; WeaponTrialService, AirDropService before the pacing rows; RateAppService,
-// BattleHintService, OnlineBoxService before SignInService; TutorialService and BattleSkillService before
-// StaminaService. A row of a service above core/ runs the hook installed under its name
-// (GameDataService::SetLoadHook).
+// load: PlayerService.LoadData, EnemyService.Init, AttributeUpgradeService.Init before DailyMissionService;
+// WeaponTrialService, InterstitialPacingService (InitConfig, then InitTimestamp), RateAppService,
+// BattleHintService after AirDropService; TutorialService and BattleSkillService before StaminaService;
+// then CrossPromoteService.LoadRewards before the store's purchase grants.
+// A row of a service above core/ runs the hook installed under its name (GameDataService::SetLoadHook).
 constexpr Step kLoadSteps[] = {
     {"SaveDataStore",
      [] {
@@ -37,24 +36,31 @@ constexpr Step kLoadSteps[] = {
      }},
     {"PlayStatsService", [] { PlayStatsService::Instance().Init(); }},
     {"LevelProgressService", [] { LevelProgressService::Instance().Load(); }},
+    {"PiggyBankService", [] { GameDataService::Instance().RunLoadHook("PiggyBankService"); }},
+    {"OnlineGoldPoolService", [] { GameDataService::Instance().RunLoadHook("OnlineGoldPoolService"); }},
     {"DailyMissionService", [] { GameDataService::Instance().RunLoadHook("DailyMissionService"); }},
+    {"DiamondShopService", [] { GameDataService::Instance().RunLoadHook("DiamondShopService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Load(); }},
+    {"AirDropService", [] { GameDataService::Instance().RunLoadHook("AirDropService"); }},
     {"InterstitialPacingService.InitConfig",
      [] { GameDataService::Instance().RunLoadHook("InterstitialPacingService.InitConfig"); }},
     {"InterstitialPacingService.InitTimestamp",
      [] { GameDataService::Instance().RunLoadHook("InterstitialPacingService.InitTimestamp"); }},
+    {"FreeDiamondService", [] { GameDataService::Instance().RunLoadHook("FreeDiamondService"); }},
+    {"OnlineBoxService", [] { GameDataService::Instance().RunLoadHook("OnlineBoxService"); }},
     {"SignInService", [] { GameDataService::Instance().RunLoadHook("SignInService"); }},
     {"StaminaService", [] { GameDataService::Instance().RunLoadHook("StaminaService"); }},
     {"LevelRewardService", [] { LevelRewardService::Instance().Init(); }},
     {"CrossPromoteService.LoadRewards",
      [] { GameDataService::Instance().RunLoadHook("CrossPromoteService.LoadRewards"); }},
+    // Last: a purchase the store still holds as pending is granted over the loaded balances.
+    {"StorePurchaseGrants", [] { GameDataService::Instance().RunLoadHook("StorePurchaseGrants"); }},
 };
 
-// Save order; later rows: PiggyBankService, OnlineGoldPoolService, PlayerService.StoreData before
-// StaminaService; AttributeUpgradeService before DailyResetService; WeaponTrialService, FreeDiamondService,
-// AirDropService, WeaponShopService, CameraService before DailyMissionService; RateAppService,
-// TutorialService, BattleHintService, BattleSkillService, OnlineBoxService before SignInService;
-// DiamondShopService after it.
+// Save order; later rows: PlayerService.StoreData before StaminaService; AttributeUpgradeService before
+// DailyResetService; WeaponTrialService before FreeDiamondService; WeaponShopService, CameraService before
+// DailyMissionService; RateAppService, TutorialService, BattleHintService, BattleSkillService before
+// OnlineBoxService.
 constexpr Step kSaveSteps[] = {
     {"SaveDataStore",
      [] {
@@ -67,10 +73,16 @@ constexpr Step kSaveSteps[] = {
      }},
     {"PlayStatsService", [] { PlayStatsService::Instance().Save(); }},
     {"LevelProgressService", [] { LevelProgressService::Instance().Save(); }},
+    {"PiggyBankService", [] { GameDataService::Instance().RunSaveHook("PiggyBankService"); }},
+    {"OnlineGoldPoolService", [] { GameDataService::Instance().RunSaveHook("OnlineGoldPoolService"); }},
     {"StaminaService", [] { GameDataService::Instance().RunSaveHook("StaminaService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Save(); }},
+    {"FreeDiamondService", [] { GameDataService::Instance().RunSaveHook("FreeDiamondService"); }},
+    {"AirDropService", [] { GameDataService::Instance().RunSaveHook("AirDropService"); }},
     {"DailyMissionService", [] { GameDataService::Instance().RunSaveHook("DailyMissionService"); }},
+    {"OnlineBoxService", [] { GameDataService::Instance().RunSaveHook("OnlineBoxService"); }},
     {"SignInService", [] { GameDataService::Instance().RunSaveHook("SignInService"); }},
+    {"DiamondShopService", [] { GameDataService::Instance().RunSaveHook("DiamondShopService"); }},
 };
 
 template <std::size_t N>

@@ -57,6 +57,17 @@ void ReadByteLimit(const nlohmann::json& j, const char* key, std::size_t& out,
                       file.string(), kLargestRemoteConfigMaxBytes, out);
 }
 
+void ReadBool(const nlohmann::json& j, const char* key, bool& out, const std::filesystem::path& file) {
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_boolean()) {
+        out = it->get<bool>();
+        return;
+    }
+    engine::Log::Warn("settings: '{}' in {} is not true or false; ignored, keeping {}", key, file.string(),
+                      out);
+}
+
 }  // namespace
 
 bool LoadGameSettingsFile(const std::filesystem::path& file, GameSettings& settings) {
@@ -88,6 +99,8 @@ bool LoadGameSettingsFile(const std::filesystem::path& file, GameSettings& setti
     ReadTimeout(j, "total_timeout_seconds", settings.totalTimeoutSeconds, file);
     ReadByteLimit(j, "remote_config_max_bytes", settings.remoteConfigMaxBytes, file);
     if (const auto it = j.find("ad_sim"); it != j.end()) settings.adSim = *it;  // checked by its reader
+    ReadBool(j, "store_visible", settings.storeVisible, file);
+    ReadString(j, "store_script", settings.storeScript, file);
     return true;
 }
 

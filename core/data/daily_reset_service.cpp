@@ -94,8 +94,8 @@ bool DailyResetService::RefreshIfDue() {
     if (!CheckAndAdvance()) return false;
     if (hooks_.resetMissions) hooks_.resetMissions();
     if (hooks_.resetStamina) hooks_.resetStamina();
-    // TODO: reset today's free-diamond videos here, once the free-diamond service exists.
-    // TODO: reset the diamond shop's daily slots and gold rewards here, once the diamond shop exists.
+    if (hooks_.resetFreeDiamonds) hooks_.resetFreeDiamonds();
+    if (hooks_.resetDiamondShop) hooks_.resetDiamondShop();
     PlayStatsService::Instance().ResetDaily();
     return true;
 }

@@ -16,8 +16,10 @@ namespace game {
 // The daily resets of services above core/, installed by the game's composition root; an empty one is
 // skipped.
 struct DailyResetHooks {
-    std::function<void()> resetMissions;  // the daily missions start over
-    std::function<void()> resetStamina;   // stamina refilled to its daily amount
+    std::function<void()> resetMissions;           // the daily missions start over
+    std::function<void()> resetStamina;            // stamina refilled to its daily amount
+    std::function<void()> resetFreeDiamonds = {};  // today's free-diamond videos back to 0
+    std::function<void()> resetDiamondShop = {};   // the diamond shop's ladder and gold rewards start over
 };
 
 class DailyResetService : public Singleton<DailyResetService> {
@@ -41,6 +43,8 @@ public:
 
     // Replaces the installed daily resets.
     void SetHooks(DailyResetHooks hooks) { hooks_ = std::move(hooks); }
+    // The installed resets, so an installer can add its own and keep the others.
+    [[nodiscard]] const DailyResetHooks& GetHooks() const { return hooks_; }
 
     void SetLastReset(std::int64_t ms) { lastResetMs_ = ms; }
     [[nodiscard]] std::int64_t LastResetMs() const { return lastResetMs_; }

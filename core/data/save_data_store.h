@@ -83,6 +83,16 @@ inline constexpr SavedValue<double> kSignInTime{"theTimeOfGameSign", 0.0};
 inline constexpr SavedValue<std::string_view> kDailyMissions{"usual_OnDuties", ""};  // the mission records
 // Settings.
 inline constexpr SavedValue<float> kSensitivity{"GameCamSenti", 0.5f};  // aiming sensitivity
+// Rewards and shops. Gold amounts are 64-bit decimal text; the list texts are parsed with checks by their
+// services.
+inline constexpr SavedValue<int> kPoolRounds{"RoundToGameActivePool", 0, 0};            // gold-pool rounds
+inline constexpr SavedValue<std::string_view> kPoolGoldText{"GameGoldNowPool", "0"};    // gold-pool gold
+inline constexpr SavedValue<std::string_view> kOnlineBoxes{"GameBoxOnlineActive", ""};  // the held box
+inline constexpr SavedValue<int> kFreeDiamondVideos{"displayToAmountWithAds", 0, 0};    // videos today
+inline constexpr SavedValue<std::string_view> kShopSlots{"IndexOfDimToReward", ""};     // diamond slots
+inline constexpr SavedValue<std::string_view> kShopGold{"IndexOfGoldToReward", ""};     // gold rewards
+// Store transactions already granted, joined by ",", so a purchase pays once across a crash.
+inline constexpr SavedValue<std::string_view> kGrantedPurchases{"StoreGrantedPurchases", ""};
 // Families, by gun or skin id.
 // Lock state of a gun; -1 = none saved, the gun table's initial state applies.
 inline constexpr SavedFamily<int> kWeaponLockPrefix{"gamelockgun", -1};

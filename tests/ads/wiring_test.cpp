@@ -54,7 +54,11 @@ TEST_F(WiringTest, TheDataServiceRunsPacingAfterTheDailyResetAndRewardsLast) {
     };
     EXPECT_LT(at("DailyResetService"), at("InterstitialPacingService.InitConfig"));
     EXPECT_EQ(at("InterstitialPacingService.InitConfig") + 1, at("InterstitialPacingService.InitTimestamp"));
-    EXPECT_EQ(order.back(), "CrossPromoteService.LoadRewards");
+    // The cross-promotion rewards load last of the services; only the store's pending-purchase grants,
+    // which need every balance loaded, run after them.
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[order.size() - 2], "CrossPromoteService.LoadRewards");
+    EXPECT_EQ(order.back(), "StorePurchaseGrants");
 
     (void)InstallAds({});
     SetTable("BonusReward_cs_Config", R"([{"RewardID": 1, "RewardType": 1, "RewardCount": 500}])");

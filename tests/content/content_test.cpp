@@ -156,6 +156,21 @@ TEST(GameContentChecks, NameTheTableRowAndFieldOfBrokenData) {
         {"box reward range empty",
          [](Content& c) { Row(c, "OnlineBox_cs_Config", 0)["Reward_cs_Ads"] = "1|5~5"; }, CheckMenus,
          "OnlineBox_cs_Config row 0 \"Reward_cs_Ads\""},
+        {"box reward of an unknown type",
+         [](Content& c) { Row(c, "OnlineBox_cs_Config", 1)["Reward_cs_Time"] = "4|5"; }, CheckMenus,
+         "OnlineBox_cs_Config row 1 \"Reward_cs_Time\""},
+        {"no big box can be drawn",
+         [](Content& c) {
+             Row(c, "OnlineBox_cs_Config", 3)["Ra_cs_te"] = 0;
+             Row(c, "OnlineBox_cs_Config", 4)["Ra_cs_te"] = 0;
+         },
+         CheckMenus, "no box of type 2"},
+        {"diamond shop slot ids with a gap",
+         [](Content& c) { Row(c, "DiamondShop_cs_Config", 3)["Diamond_cs_ShopID"] = 7; }, CheckMenus,
+         "DiamondShop_cs_Config row 3 \"Diamond_cs_ShopID\": slot ids 1..6 in order"},
+        {"gold reward ids out of order",
+         [](Content& c) { Row(c, "GoldReward_cs_Config", 0)["Gold_cs_RewardID"] = 2; }, CheckMenus,
+         "GoldReward_cs_Config row 0 \"Gold_cs_RewardID\": ids 1..3 in order"},
         {"sign-in weapon is a rifle",
          [](Content& c) { Row(c, "SignIn_cs_Config", 7)["Reward_cs_Count"] = 1; }, CheckMenus,
          "SignIn_cs_Config row 7 \"Reward_cs_Count\": gun 1 must be a sniper"},

@@ -62,5 +62,22 @@ TEST(GameSettings, TheFileSetsOnlyWellTypedKeysAndABadFileChangesNothing) {
     EXPECT_FALSE(LoadGameSettingsFile(dir.Path() / "none.json", missing));
 }
 
+TEST(GameSettings, TheStoreSwitchAndScriptAreReadWhenWellTyped) {
+    testing_support::TempDir dir;
+    GameSettings s;
+    EXPECT_FALSE(s.storeVisible) << "the store stays hidden by default";
+    EXPECT_TRUE(LoadGameSettingsFile(
+        dir.Write("store.json", R"({"store_visible": true, "store_script": "success"})"), s));
+    EXPECT_TRUE(s.storeVisible);
+    EXPECT_EQ(s.storeScript, "success");
+    engine::LogCapture log;
+    EXPECT_TRUE(
+        LoadGameSettingsFile(dir.Write("bad.json", R"({"store_visible": "yes", "store_script": 3})"), s));
+    EXPECT_TRUE(s.storeVisible);
+    EXPECT_EQ(s.storeScript, "success");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "store_visible"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warn, "store_script"));
+}
+
 }  // namespace
 }  // namespace game
