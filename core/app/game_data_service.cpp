@@ -22,9 +22,8 @@ struct Step {
 // load: PiggyBankService and OnlineGoldPoolService after LevelProgressService, then PlayerService.LoadData,
 // EnemyService.Init, AttributeUpgradeService.Init before DailyMissionService; DiamondShopService.Load
 // before DailyResetService; WeaponTrialService, AirDropService before the pacing rows; RateAppService,
-// BattleHintService, OnlineBoxService before SignInService; TutorialService and BattleSkillService before
-// StaminaService. A row of a service above core/ runs the hook installed under its name
-// (GameDataService::SetLoadHook).
+// BattleHintService, OnlineBoxService before SignInService. A row of a service above core/ runs the hook
+// installed under its name (GameDataService::SetLoadHook).
 constexpr Step kLoadSteps[] = {
     {"SaveDataStore",
      [] {
@@ -44,6 +43,8 @@ constexpr Step kLoadSteps[] = {
     {"InterstitialPacingService.InitTimestamp",
      [] { GameDataService::Instance().RunLoadHook("InterstitialPacingService.InitTimestamp"); }},
     {"SignInService", [] { GameDataService::Instance().RunLoadHook("SignInService"); }},
+    {"TutorialService", [] { GameDataService::Instance().RunLoadHook("TutorialService"); }},
+    {"BattleSkillService", [] { GameDataService::Instance().RunLoadHook("BattleSkillService"); }},
     {"StaminaService", [] { GameDataService::Instance().RunLoadHook("StaminaService"); }},
     {"LevelRewardService", [] { LevelRewardService::Instance().Init(); }},
     {"CrossPromoteService.LoadRewards",
@@ -52,8 +53,8 @@ constexpr Step kLoadSteps[] = {
 
 // Save order; later rows: PiggyBankService, OnlineGoldPoolService, PlayerService.StoreData before
 // StaminaService; AttributeUpgradeService before DailyResetService; WeaponTrialService, FreeDiamondService,
-// AirDropService, WeaponShopService, CameraService before DailyMissionService; RateAppService,
-// TutorialService, BattleHintService, BattleSkillService, OnlineBoxService before SignInService;
+// AirDropService, WeaponShopService, CameraService before DailyMissionService; RateAppService before
+// TutorialService, BattleHintService between it and BattleSkillService, OnlineBoxService before SignInService;
 // DiamondShopService after it.
 constexpr Step kSaveSteps[] = {
     {"SaveDataStore",
@@ -70,6 +71,8 @@ constexpr Step kSaveSteps[] = {
     {"StaminaService", [] { GameDataService::Instance().RunSaveHook("StaminaService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Save(); }},
     {"DailyMissionService", [] { GameDataService::Instance().RunSaveHook("DailyMissionService"); }},
+    {"TutorialService", [] { GameDataService::Instance().RunSaveHook("TutorialService"); }},
+    {"BattleSkillService", [] { GameDataService::Instance().RunSaveHook("BattleSkillService"); }},
     {"SignInService", [] { GameDataService::Instance().RunSaveHook("SignInService"); }},
 };
 
