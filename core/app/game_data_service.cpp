@@ -54,8 +54,8 @@ constexpr Step kLoadSteps[] = {
 // Save order; later rows: PiggyBankService, OnlineGoldPoolService, PlayerService.StoreData before
 // StaminaService; AttributeUpgradeService before DailyResetService; WeaponTrialService, FreeDiamondService,
 // AirDropService, WeaponShopService, CameraService before DailyMissionService; RateAppService before
-// TutorialService, BattleHintService between it and BattleSkillService, OnlineBoxService before SignInService;
-// DiamondShopService after it.
+// TutorialService, BattleHintService between TutorialService and BattleSkillService, OnlineBoxService
+// before SignInService; DiamondShopService after it.
 constexpr Step kSaveSteps[] = {
     {"SaveDataStore",
      [] {
