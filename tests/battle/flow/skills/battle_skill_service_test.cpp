@@ -234,6 +234,34 @@ TEST_F(SkillTest, WithoutAVideoTheOfferShowsTheToastAndAppliesNothing) {
     EXPECT_EQ(calls.front(), "video reward_vorn_umlitskill");
 }
 
+TEST_F(SkillTest, InAnotherAdModeAnInterstitialPaysOnceItCloses) {
+    std::vector<std::string> scenes;
+    BattleSkillAdHooks::Completion closed;
+    Skills().SetAdHooks({
+        .adMode = [] { return 2; },
+        .isVideoLoaded = {},
+        .showVideo = {},
+        .isInterstitialLoaded = [](const std::string&) { return true; },
+        .showInterstitial =
+            [&](const std::string& scene, BattleSkillAdHooks::Completion done) {
+                scenes.push_back(scene);
+                closed = std::move(done);
+            },
+        .countBattleSkillAd = {},
+        .showNoVideoToast = {},
+    });
+    Skills().SetPopupShown(true);
+    Skills().RequestSkill(BattleSkill::UnlimitedAmmo);
+    ASSERT_TRUE(closed);
+    closed(false);  // an interstitial has no reward flag: closing it pays
+    EXPECT_TRUE(Skills().IsUnlimitedAmmo());
+    Skills().SetPopupShown(true);
+    Skills().RequestSkill(BattleSkill::Invincibility);
+    closed(true);
+    EXPECT_TRUE(Skills().IsInvincible());
+    EXPECT_EQ(scenes, (std::vector<std::string>{"interstitial_vorn_umlitskill", "reward_vorn_invincible"}));
+}
+
 TEST_F(SkillTest, TheFreeFlagIsLoadedAndSavedUnderItsKey) {
     TempPrefs prefs;
     EXPECT_FALSE(prefs.Raw().GetInt("IsFreeBattlSkill").has_value());
