@@ -5,6 +5,7 @@
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
+#include "battle/flow/install/flow_install.h"
 #include "battle/scene/battle_scene_install.h"
 #include "battle/scene/overlays/overlays.h"
 #include "meta/economy/economy_install.h"
@@ -154,6 +155,8 @@ int RunApp(const AppOptions& options) {
                 sent = true;
                 engine::Timers().Once(0.0f, [] { game::DamageDirectionService::Instance().Init(); });
             });
+        for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
+            exampleTokens.push_back(std::move(token));
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));

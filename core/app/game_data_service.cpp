@@ -20,9 +20,7 @@ struct Step {
 
 // TODO: add the rows of the services that are still missing, at these places:
 // load: PlayerService.LoadData, EnemyService.Init, AttributeUpgradeService.Init before DailyMissionService;
-// WeaponTrialService, InterstitialPacingService (InitConfig, then InitTimestamp), RateAppService,
-// BattleHintService after AirDropService; TutorialService and BattleSkillService before StaminaService;
-// then CrossPromoteService.LoadRewards before the store's purchase grants.
+// WeaponTrialService, RateAppService, BattleHintService after AirDropService beside the pacing rows.
 // A row of a service above core/ runs the hook installed under its name (GameDataService::SetLoadHook).
 constexpr Step kLoadSteps[] = {
     {"SaveDataStore",
@@ -49,6 +47,8 @@ constexpr Step kLoadSteps[] = {
     {"FreeDiamondService", [] { GameDataService::Instance().RunLoadHook("FreeDiamondService"); }},
     {"OnlineBoxService", [] { GameDataService::Instance().RunLoadHook("OnlineBoxService"); }},
     {"SignInService", [] { GameDataService::Instance().RunLoadHook("SignInService"); }},
+    {"TutorialService", [] { GameDataService::Instance().RunLoadHook("TutorialService"); }},
+    {"BattleSkillService", [] { GameDataService::Instance().RunLoadHook("BattleSkillService"); }},
     {"StaminaService", [] { GameDataService::Instance().RunLoadHook("StaminaService"); }},
     {"LevelRewardService", [] { LevelRewardService::Instance().Init(); }},
     {"CrossPromoteService.LoadRewards",
@@ -59,8 +59,8 @@ constexpr Step kLoadSteps[] = {
 
 // Save order; later rows: PlayerService.StoreData before StaminaService; AttributeUpgradeService before
 // DailyResetService; WeaponTrialService before FreeDiamondService; WeaponShopService, CameraService before
-// DailyMissionService; RateAppService, TutorialService, BattleHintService, BattleSkillService before
-// OnlineBoxService.
+// DailyMissionService; RateAppService before TutorialService; BattleHintService between TutorialService
+// and BattleSkillService.
 constexpr Step kSaveSteps[] = {
     {"SaveDataStore",
      [] {
@@ -80,6 +80,8 @@ constexpr Step kSaveSteps[] = {
     {"FreeDiamondService", [] { GameDataService::Instance().RunSaveHook("FreeDiamondService"); }},
     {"AirDropService", [] { GameDataService::Instance().RunSaveHook("AirDropService"); }},
     {"DailyMissionService", [] { GameDataService::Instance().RunSaveHook("DailyMissionService"); }},
+    {"TutorialService", [] { GameDataService::Instance().RunSaveHook("TutorialService"); }},
+    {"BattleSkillService", [] { GameDataService::Instance().RunSaveHook("BattleSkillService"); }},
     {"OnlineBoxService", [] { GameDataService::Instance().RunSaveHook("OnlineBoxService"); }},
     {"SignInService", [] { GameDataService::Instance().RunSaveHook("SignInService"); }},
     {"DiamondShopService", [] { GameDataService::Instance().RunSaveHook("DiamondShopService"); }},

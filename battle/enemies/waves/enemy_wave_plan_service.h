@@ -74,7 +74,6 @@ public:
     // (GunConfigRow.Kind 1; unlocked by SaveDataStore::GetWeaponLock, where -1 means the row's
     // InitialLockState), the first in gun-table order whose current ability is the highest, giving its
     // current fire interval (the FireRate attribute) and current attack.
-    // TODO: install TutorialService::IsFinished as the tutorial source once the tutorial service exists.
     void SetBestMainGunSource(std::function<BestMainGun()> source) { bestMainGun_ = std::move(source); }
     void SetTutorialFinishedSource(std::function<bool()> source) { tutorialFinished_ = std::move(source); }
     [[nodiscard]] bool IsTutorialFinished() const { return !tutorialFinished_ || tutorialFinished_(); }
