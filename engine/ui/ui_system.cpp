@@ -141,6 +141,25 @@ void UiSystem::LayoutTree(GameObject& go, const UiRect& parentRect) {
     }
 }
 
+// FitTree and LayoutTree over a flattened subtree: the same order and the same components (the nodes hold
+// them, and any change to which are enabled forces a full pass), without looking them up again.
+void UiSystem::FitNodes(int index) {
+    const Node& node = nodes_[static_cast<std::size_t>(index)];
+    for (int c = index + 1; c < node.end; c = nodes_[static_cast<std::size_t>(c)].end) FitNodes(c);
+    if (node.fitter != nullptr) node.fitter->Fit();
+}
+
+void UiSystem::LayoutNodes(int index, const UiRect& parentRect) {
+    const Node& node = nodes_[static_cast<std::size_t>(index)];
+    UiRect rect{};
+    if (RectTransform* rt = node.rect) {
+        rt->ApplyLayout(parentRect);
+        if (node.layout != nullptr) node.layout->Arrange(*rt);
+        rect = rt->Rect();
+    }
+    for (int c = index + 1; c < node.end; c = nodes_[static_cast<std::size_t>(c)].end) LayoutNodes(c, rect);
+}
+
 void UiSystem::Refresh() {
     FullPass();
 }
@@ -495,8 +514,8 @@ bool UiSystem::IncrementalPass() {
         }
         Node& s = nodes_[static_cast<std::size_t>(start)];
         const Node& p = nodes_[static_cast<std::size_t>(s.parent)];
-        FitTree(*s.go);
-        LayoutTree(*s.go, p.rect != nullptr ? p.rect->Rect() : UiRect{});
+        FitNodes(start);
+        LayoutNodes(start, p.rect != nullptr ? p.rect->Rect() : UiRect{});
         Reflatten(start, s.in);
         i = static_cast<std::size_t>(s.end);
     }
