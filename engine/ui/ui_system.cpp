@@ -5,7 +5,10 @@
 #include <cstring>
 #include <type_traits>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
@@ -59,6 +62,15 @@ void FitTree(GameObject& go) {
         if (child.ActiveSelf()) FitTree(child);
     }
     if (auto* fitter = Enabled<ContentSizeFitter>(go)) fitter->Fit();
+}
+
+// A transform's own translate * rotate * scale, built directly.
+glm::mat4 LocalMatrix(const Transform& t) {
+    const glm::mat3 r = glm::mat3_cast(t.LocalRotation());
+    const glm::vec3 s = t.LocalScale();
+    const glm::vec3 p = t.LocalPosition();
+    return {glm::vec4(r[0] * s.x, 0.0f), glm::vec4(r[1] * s.y, 0.0f), glm::vec4(r[2] * s.z, 0.0f),
+            glm::vec4(p, 1.0f)};
 }
 
 // Order-sensitive mixing of plain values into a 64-bit fingerprint.
@@ -188,7 +200,7 @@ void UiSystem::FullPass() {
             if (child.ActiveSelf()) LayoutTree(child, rootRect);
         }
         Walk walk;
-        walk.worldToScreen = root->WorldToScreenMatrix();
+        walk.toScreen = root->WorldToScreenMatrix();
         UiSortGroup& group = groups_.emplace_back();
         group.canvas = root;
         group.sortingOrder = root->SortingOrder();
@@ -381,7 +393,12 @@ void UiSystem::Emit(Node& node, const Walk& parentWalk, Walk& walk, bool inPlace
         walk.groups.interactable = walk.groups.interactable && g->interactable;
         walk.groups.blocksRaycasts = walk.groups.blocksRaycasts && g->blocksRaycasts;
     }
-    const glm::mat4 toScreen = walk.worldToScreen * go.GetTransform().LocalToWorldMatrix();
+    // Chained from the parent's matrix: one product per node, and no world matrices rebuilt for a moved
+    // subtree (the root brings its own world matrix, which may sit below non-UI objects).
+    const Transform& transform = go.GetTransform();
+    const glm::mat4 toScreen = node.parent < 0 ? walk.toScreen * transform.LocalToWorldMatrix()
+                                               : walk.toScreen * LocalMatrix(transform);
+    walk.toScreen = toScreen;
     Graphic* graphic = node.graphic;
     Mask* mask = node.mask;
     if (mask != nullptr && graphic == nullptr && !mask->warned_) {

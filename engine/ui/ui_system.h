@@ -93,7 +93,7 @@ private:
         const Graphic* graphic = nullptr;
     };
     struct Walk {
-        glm::mat4 worldToScreen{1.0f};
+        glm::mat4 toScreen{1.0f};  // the parent's space to screen pixels (at a root canvas: the world's)
         GroupState groups;
         std::optional<PixelRect> clip;
         int stencilLevel = 0;
