@@ -159,8 +159,23 @@ void BM_OverlayPlacementOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_OverlayPlacementOnly)->Unit(benchmark::kMicrosecond);
 
-// 50 moving overlays: placement, then the UI's layout and draw-list build.
+// 50 moving overlays: placement, then the UI's per-frame layout and draw-list build (the pass the frame's
+// LateUpdate runs, which redoes only what moved).
 void BM_FiftyMovingOverlaysLayoutAndDrawList(benchmark::State& state) {
+    Battle battle(50 - 3 - 1 - 3);
+    engine::Ui().Refresh();
+    for (auto _ : state) {
+        battle.MoveAnchors();
+        BattleOverlayService::Instance().Update(battle.world.Time());
+        engine::Ui().Update();
+    }
+    state.counters["overlays"] = BattleOverlayService::Instance().ShownCount();
+}
+BENCHMARK(BM_FiftyMovingOverlaysLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the whole UI laid out and flattened again (what Refresh does for tests and tools):
+// the ceiling a frame falls back to when its structure changes.
+void BM_FiftyMovingOverlaysFullRebuild(benchmark::State& state) {
     Battle battle(50 - 3 - 1 - 3);
     engine::Ui().Refresh();
     for (auto _ : state) {
@@ -170,6 +185,6 @@ void BM_FiftyMovingOverlaysLayoutAndDrawList(benchmark::State& state) {
     }
     state.counters["overlays"] = BattleOverlayService::Instance().ShownCount();
 }
-BENCHMARK(BM_FiftyMovingOverlaysLayoutAndDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiftyMovingOverlaysFullRebuild)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

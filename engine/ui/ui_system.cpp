@@ -5,7 +5,10 @@
 #include <cstring>
 #include <type_traits>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
@@ -59,6 +62,15 @@ void FitTree(GameObject& go) {
         if (child.ActiveSelf()) FitTree(child);
     }
     if (auto* fitter = Enabled<ContentSizeFitter>(go)) fitter->Fit();
+}
+
+// A transform's own translate * rotate * scale, built directly.
+glm::mat4 LocalMatrix(const Transform& t) {
+    const glm::mat3 r = glm::mat3_cast(t.LocalRotation());
+    const glm::vec3 s = t.LocalScale();
+    const glm::vec3 p = t.LocalPosition();
+    return {glm::vec4(r[0] * s.x, 0.0f), glm::vec4(r[1] * s.y, 0.0f), glm::vec4(r[2] * s.z, 0.0f),
+            glm::vec4(p, 1.0f)};
 }
 
 // Order-sensitive mixing of plain values into a 64-bit fingerprint.
@@ -141,6 +153,25 @@ void UiSystem::LayoutTree(GameObject& go, const UiRect& parentRect) {
     }
 }
 
+// FitTree and LayoutTree over a flattened subtree: the same order and the same components (the nodes hold
+// them, and any change to which are enabled forces a full pass), without looking them up again.
+void UiSystem::FitNodes(int index) {
+    const Node& node = nodes_[static_cast<std::size_t>(index)];
+    for (int c = index + 1; c < node.end; c = nodes_[static_cast<std::size_t>(c)].end) FitNodes(c);
+    if (node.fitter != nullptr) node.fitter->Fit();
+}
+
+void UiSystem::LayoutNodes(int index, const UiRect& parentRect) {
+    const Node& node = nodes_[static_cast<std::size_t>(index)];
+    UiRect rect{};
+    if (RectTransform* rt = node.rect) {
+        rt->ApplyLayout(parentRect);
+        if (node.layout != nullptr) node.layout->Arrange(*rt);
+        rect = rt->Rect();
+    }
+    for (int c = index + 1; c < node.end; c = nodes_[static_cast<std::size_t>(c)].end) LayoutNodes(c, rect);
+}
+
 void UiSystem::Refresh() {
     FullPass();
 }
@@ -169,7 +200,7 @@ void UiSystem::FullPass() {
             if (child.ActiveSelf()) LayoutTree(child, rootRect);
         }
         Walk walk;
-        walk.worldToScreen = root->WorldToScreenMatrix();
+        walk.toScreen = root->WorldToScreenMatrix();
         UiSortGroup& group = groups_.emplace_back();
         group.canvas = root;
         group.sortingOrder = root->SortingOrder();
@@ -362,7 +393,12 @@ void UiSystem::Emit(Node& node, const Walk& parentWalk, Walk& walk, bool inPlace
         walk.groups.interactable = walk.groups.interactable && g->interactable;
         walk.groups.blocksRaycasts = walk.groups.blocksRaycasts && g->blocksRaycasts;
     }
-    const glm::mat4 toScreen = walk.worldToScreen * go.GetTransform().LocalToWorldMatrix();
+    // Chained from the parent's matrix: one product per node, and no world matrices rebuilt for a moved
+    // subtree (the root brings its own world matrix, which may sit below non-UI objects).
+    const Transform& transform = go.GetTransform();
+    const glm::mat4 toScreen = node.parent < 0 ? walk.toScreen * transform.LocalToWorldMatrix()
+                                               : walk.toScreen * LocalMatrix(transform);
+    walk.toScreen = toScreen;
     Graphic* graphic = node.graphic;
     Mask* mask = node.mask;
     if (mask != nullptr && graphic == nullptr && !mask->warned_) {
@@ -495,8 +531,8 @@ bool UiSystem::IncrementalPass() {
         }
         Node& s = nodes_[static_cast<std::size_t>(start)];
         const Node& p = nodes_[static_cast<std::size_t>(s.parent)];
-        FitTree(*s.go);
-        LayoutTree(*s.go, p.rect != nullptr ? p.rect->Rect() : UiRect{});
+        FitNodes(start);
+        LayoutNodes(start, p.rect != nullptr ? p.rect->Rect() : UiRect{});
         Reflatten(start, s.in);
         i = static_cast<std::size_t>(s.end);
     }

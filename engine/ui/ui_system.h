@@ -93,7 +93,7 @@ private:
         const Graphic* graphic = nullptr;
     };
     struct Walk {
-        glm::mat4 worldToScreen{1.0f};
+        glm::mat4 toScreen{1.0f};  // the parent's space to screen pixels (at a root canvas: the world's)
         GroupState groups;
         std::optional<PixelRect> clip;
         int stencilLevel = 0;
@@ -136,6 +136,8 @@ private:
     // false when something changed that only a full pass handles.
     bool IncrementalPass();
     void LayoutTree(GameObject& go, const UiRect& parentRect);
+    void FitNodes(int index);
+    void LayoutNodes(int index, const UiRect& parentRect);
     void FlattenTree(GameObject& go, const Walk& parentWalk, int parent);
     // Re-flattens a subtree whose shape is unchanged, writing its items where they were.
     void Reflatten(int index, const Walk& in);

@@ -246,7 +246,6 @@ ColliderBody::SweepResult ColliderBody::Sweep(const btVector3& fromWorld, const 
                                               float length, float radius, float& distance, btVector3& point,
                                               btVector3& normal) const {
     const auto kind = static_cast<ColliderShape>(dims.kind);
-    if (kind == ColliderShape::Cylinder) return SweepResult::Unsupported;
     const btTransform& pose = body->getWorldTransform();
     const glm::vec3 o = ToGlm(pose.invXform(fromWorld));
     const glm::vec3 d = ToGlm(pose.getBasis().transpose() * unitWorld);
@@ -323,8 +322,63 @@ ColliderBody::SweepResult ColliderBody::Sweep(const btVector3& fromWorld, const 
             }
             break;
         }
-        case ColliderShape::Cylinder:
-            return SweepResult::Unsupported;
+        case ColliderShape::Cylinder: {
+            // The cylinder grown by the radius is a capped cylinder (radius R + r, half-height h + r) with
+            // its rims rounded. Where the sweep enters that capped cylinder on its side band or inside a
+            // cap's disc, it meets the grown shape exactly; a miss of it is a miss. Only an entry in a rim's
+            // corner region (or from inside it) needs the rounded rim, which Bullet's cast answers.
+            const float rr = dims.radius;
+            const float h = dims.halfHeight;
+            const float outer = rr + radius;
+            const float top = h + radius;
+            float enter = 0.0f;
+            float leave = std::numeric_limits<float>::infinity();
+            int from = -1;  // 0: the side, 1: a cap
+            const float qa = d.x * d.x + d.z * d.z;
+            const float qb = o.x * d.x + o.z * d.z;
+            const float qc = o.x * o.x + o.z * o.z - outer * outer;
+            if (qa < 1e-12f) {
+                if (qc > 0.0f) return SweepResult::Miss;
+            } else {
+                const float disc = qb * qb - qa * qc;
+                if (disc < 0.0f) return SweepResult::Miss;
+                const float root = std::sqrt(disc);
+                const float t0 = (-qb - root) / qa;
+                if (t0 > enter) {
+                    enter = t0;
+                    from = 0;
+                }
+                leave = (-qb + root) / qa;
+            }
+            if (std::abs(d.y) < 1e-12f) {
+                if (std::abs(o.y) > top) return SweepResult::Miss;
+            } else {
+                float t0 = (-top - o.y) / d.y;
+                float t1 = (top - o.y) / d.y;
+                if (t0 > t1) std::swap(t0, t1);
+                if (t0 > enter) {
+                    enter = t0;
+                    from = 1;
+                }
+                leave = std::min(leave, t1);
+            }
+            if (enter > leave || leave < 0.0f) return SweepResult::Miss;
+            if (enter > length) return SweepResult::Miss;
+            t = enter;
+            const glm::vec3 c = o + d * t;
+            constexpr float kEdge = 1e-5f;
+            if (from == 0 && std::abs(c.y) <= h + kEdge) {
+                n = glm::vec3(c.x, 0.0f, c.z);
+            } else if (from == 1 && c.x * c.x + c.z * c.z <= (rr + kEdge) * (rr + kEdge)) {
+                n = glm::vec3(0.0f, c.y > 0.0f ? 1.0f : -1.0f, 0.0f);
+            } else if (radius > 0.0f || from < 0) {
+                return SweepResult::Unsupported;
+            } else {
+                // A ray (no rim rounding) entering exactly on a rim: either face's normal will do.
+                n = from == 0 ? glm::vec3(c.x, 0.0f, c.z) : glm::vec3(0.0f, c.y > 0.0f ? 1.0f : -1.0f, 0.0f);
+            }
+            break;
+        }
     }
     if (t > length) return SweepResult::Miss;
     const float len = glm::length(n);

@@ -70,9 +70,9 @@ struct ColliderBody {
     // Whether a sphere of the radius at the world point overlaps the shape (radius 0: point inside).
     [[nodiscard]] bool Overlaps(const btVector3& point, float radius) const;
     enum class SweepResult { Miss, Hit, Unsupported };
-    // Exact sweep of a sphere of the radius (0: a ray) against a box, sphere or capsule, from outside:
-    // distance along the unit direction, the surface point and the outward normal. Cylinders answer
-    // Unsupported and go through Bullet's convex cast.
+    // Exact sweep of a sphere of the radius (0: a ray) against a box, sphere, capsule or cylinder, from
+    // outside: distance along the unit direction, the surface point and the outward normal. A sphere that
+    // first meets a cylinder's rounded rim answers Unsupported and goes through Bullet's convex cast.
     [[nodiscard]] SweepResult Sweep(const btVector3& from, const btVector3& unit, float length, float radius,
                                     float& distance, btVector3& point, btVector3& normal) const;
     // Writes a simulated body's pose back to the transform.

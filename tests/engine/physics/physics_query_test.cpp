@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
@@ -262,6 +264,77 @@ TEST(PhysicsQueries, SphereCastsMeetBoxFacesEdgesAndCornersWhereTheSphereFirstTo
         EXPECT_NEAR(glm::dot(hit->normal, c.normal), 1.0f, 0.01f);
         // The point is on the surface, a radius from the sphere's centre at the hit.
         EXPECT_NEAR(glm::length(hit->point - (c.origin + glm::vec3(0, -hit->distance, 0))), r, 0.01f);
+    }
+}
+
+// Sphere sweeps and rays against cylinders: exact on the side band and the caps, the rounded rim where the
+// sphere first touches the rim circle, upright and lying down.
+TEST(PhysicsQueries, CastsMeetCylinderSidesCapsAndRimsWhereTheyFirstTouch) {
+    engine::World world;
+    engine::GameObject& upright = engine::GameObject::Create("upright");
+    upright.AddComponent<engine::CylinderCollider>().SetRadius(1.0f);  // height 2: |y| <= 1
+    engine::GameObject& lying = engine::GameObject::Create("lying");
+    lying.GetTransform().SetPosition({0, 0, 20});
+    lying.GetTransform().SetEulerAngles({0, 0, 90});  // axis along x
+    lying.AddComponent<engine::CylinderCollider>().SetRadius(1.0f);
+    struct Case {
+        const char* what;
+        glm::vec3 origin;
+        glm::vec3 direction;
+        float radius;
+        float distance;  // -1: no hit
+        glm::vec3 normal;
+    };
+    const float r = 0.5f;
+    const glm::vec3 right{1, 0, 0};
+    const glm::vec3 down{0, -1, 0};
+    const Case cases[] = {
+        {"side", {-5, 0.5f, 0}, right, r, 3.5f, {-1, 0, 0}},
+        {"side at the band's edge", {-5, 1.0f, 0}, right, r, 3.5f, {-1, 0, 0}},
+        {"side, off centre",
+         {-5, 0, 0.6f},
+         right,
+         r,
+         5.0f - std::sqrt(1.5f * 1.5f - 0.36f),
+         glm::normalize(glm::vec3(-std::sqrt(1.5f * 1.5f - 0.36f), 0, 0.6f))},
+        {"rim from the side",
+         {-5, 1.3f, 0},
+         right,
+         r,
+         5.0f - 1.0f - 0.4f,
+         glm::normalize(glm::vec3(-0.4f, 0.3f, 0))},
+        {"past the rim", {-5, 1.6f, 0}, right, r, -1.0f, {}},
+        {"cap", {0.5f, 5, 0}, down, r, 3.5f, {0, 1, 0}},
+        {"rim from above",
+         {1.3f, 5, 0},
+         down,
+         r,
+         5.0f - 1.0f - 0.4f,
+         glm::normalize(glm::vec3(0.3f, 0.4f, 0))},
+        {"ray on the side", {-5, 0.9f, 0}, right, 0.0f, 4.0f, {-1, 0, 0}},
+        {"ray over the cap", {-5, 1.1f, 0}, right, 0.0f, -1.0f, {}},
+        {"ray on the cap", {0.9f, 5, 0}, down, 0.0f, 4.0f, {0, 1, 0}},
+        {"lying: side", {0, 5, 20}, down, r, 3.5f, {0, 1, 0}},
+        {"lying: cap", {-5, 0.2f, 20}, right, r, 3.5f, {-1, 0, 0}},
+    };
+    Physics& physics = Physics::Of(world);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto hit = physics.SphereCast(c.origin, c.radius, c.direction, 100.0f);
+        if (c.distance < 0.0f) {
+            EXPECT_FALSE(hit.has_value());
+            continue;
+        }
+        ASSERT_TRUE(hit.has_value());
+        // Bullet rounds a cylinder's rim by its collision margin (0.04), a little inside the sharp rim.
+        const bool rim = std::string_view(c.what).starts_with("rim");
+        EXPECT_NEAR(hit->distance, c.distance, rim ? 0.03f : 0.01f);
+        EXPECT_NEAR(glm::dot(hit->normal, c.normal), 1.0f, rim ? 0.03f : 0.01f);
+        EXPECT_NEAR(glm::length(hit->point - (c.origin + c.direction * hit->distance)), c.radius, 0.01f);
+        // The all-hits form agrees with the nearest hit.
+        const auto all = physics.SphereCastAll(c.origin, c.radius, c.direction, 100.0f);
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_NEAR(all[0].distance, hit->distance, 1e-4f);
     }
 }
 
