@@ -9,6 +9,8 @@ namespace game::PlayerNotification {
 inline constexpr std::string_view BattleHudPlayerHp = "BATTLE_VIEW_Kestrune__PLAYERHP";
 // Body array [ammo (int), true, reload seconds (float), other gun's ammo (int), reload starts (bool)].
 inline constexpr std::string_view BattleHudAmmo = "BATTLE_VIEW_Kestrune__BULLETCOUNT";
+// No body: the HUD stops its reload bar.
+inline constexpr std::string_view BattleHudStopReload = "BATTLE_VIEW_Kestrune__STOP_RELOADBULLET";
 // No body: the HUD's mask at the end of a run to cover.
 inline constexpr std::string_view BattleHudMask = "BATTLE_VIEW_Kestrune__MASK";
 // No body: opens the battle-skill panel after the first run to cover.
