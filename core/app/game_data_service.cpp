@@ -19,7 +19,7 @@ struct Step {
 };
 
 // TODO: add the rows of the services that are still missing, at these places:
-// load: PiggyBankService and OnlineGoldPoolService after LevelProgressService, then PlayerService.LoadData,
+// load: PiggyBankService and OnlineGoldPoolService after LevelProgressService, then
 // EnemyService.Init, AttributeUpgradeService.Init before DailyMissionService; DiamondShopService.Load
 // before DailyResetService; WeaponTrialService, AirDropService before the pacing rows; RateAppService,
 // BattleHintService, OnlineBoxService before SignInService; TutorialService and BattleSkillService before
@@ -37,6 +37,7 @@ constexpr Step kLoadSteps[] = {
      }},
     {"PlayStatsService", [] { PlayStatsService::Instance().Init(); }},
     {"LevelProgressService", [] { LevelProgressService::Instance().Load(); }},
+    {"PlayerService.LoadData", [] { GameDataService::Instance().RunLoadHook("PlayerService.LoadData"); }},
     {"DailyMissionService", [] { GameDataService::Instance().RunLoadHook("DailyMissionService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Load(); }},
     {"InterstitialPacingService.InitConfig",
@@ -50,7 +51,7 @@ constexpr Step kLoadSteps[] = {
      [] { GameDataService::Instance().RunLoadHook("CrossPromoteService.LoadRewards"); }},
 };
 
-// Save order; later rows: PiggyBankService, OnlineGoldPoolService, PlayerService.StoreData before
+// Save order; later rows: PiggyBankService, OnlineGoldPoolService before
 // StaminaService; AttributeUpgradeService before DailyResetService; WeaponTrialService, FreeDiamondService,
 // AirDropService, WeaponShopService, CameraService before DailyMissionService; RateAppService,
 // TutorialService, BattleHintService, BattleSkillService, OnlineBoxService before SignInService;
@@ -67,6 +68,7 @@ constexpr Step kSaveSteps[] = {
      }},
     {"PlayStatsService", [] { PlayStatsService::Instance().Save(); }},
     {"LevelProgressService", [] { LevelProgressService::Instance().Save(); }},
+    {"PlayerService.StoreData", [] { GameDataService::Instance().RunSaveHook("PlayerService.StoreData"); }},
     {"StaminaService", [] { GameDataService::Instance().RunSaveHook("StaminaService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Save(); }},
     {"DailyMissionService", [] { GameDataService::Instance().RunSaveHook("DailyMissionService"); }},

@@ -337,6 +337,8 @@ void PlayerService::AllLoadFinish() {
     }
     PlayerUnit* unit = Player.Get();
     if (unit != nullptr) unit->PrepareShadow();
+    engine::Log::Info("player: built with guns {} and {}, starting with slot {}", loadout_->GetMainId(),
+                      loadout_->GetSecondaryId(), static_cast<int>(CurrentSlot));
     Facade::Instance().SendNotification(AppNotification::LoadPlayerFinish);
     if (unit != nullptr) unit->ChangeState(PlayerStateKind::RunToCover);
 }

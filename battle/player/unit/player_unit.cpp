@@ -21,10 +21,21 @@ namespace game {
 
 namespace {
 
+// The first transform named name at or below root, depth first; parts may sit anywhere in the body's tree.
+engine::Transform* FindNamed(engine::Transform& root, std::string_view name) {
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        engine::Transform* child = root.GetChild(i);
+        if (child == nullptr) continue;
+        if (child->GetGameObject().Name() == name) return child;
+        if (engine::Transform* deeper = FindNamed(*child, name)) return deeper;
+    }
+    return nullptr;
+}
+
 template <class T>
-void FindChild(engine::Handle<T>& slot, engine::Transform& root, std::string_view path) {
+void FindChild(engine::Handle<T>& slot, engine::Transform& root, std::string_view name) {
     if (slot) return;
-    if (engine::Transform* t = root.Find(path)) {
+    if (engine::Transform* t = FindNamed(root, name)) {
         if constexpr (std::is_same_v<T, engine::Transform>) {
             slot = engine::Handle<engine::Transform>(t);
         } else if constexpr (std::is_same_v<T, engine::GameObject>) {
@@ -110,7 +121,7 @@ void PlayerUnit::Awake() {
         }
     }
     if (RingParticles.empty()) {
-        if (engine::Transform* rings = root.Find("Rings")) {
+        if (engine::Transform* rings = FindNamed(root, "Rings")) {
             for (auto* p : rings->GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
                 RingParticles.emplace_back(p);
             }
