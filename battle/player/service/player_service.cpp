@@ -151,7 +151,7 @@ void PlayerService::OnBodyLoaded(AssetBundleInfo* info) {
     unit->SetFsmKey(PlayerUnit::kDefaultFsmKey);
     ConnectUnit(*unit);
     Player = unit;
-    if (FsmManager* manager = GameBootstrap::PlayerFsmManager()) {
+    if (FsmManager* manager = hooks_.fsmManager ? hooks_.fsmManager() : GameBootstrap::PlayerFsmManager()) {
         unit->Setup(*manager, SceneService::Instance().GetCurrentArea());
     }
     unit->ApplyDuskColour();
@@ -434,7 +434,8 @@ void PlayerService::TearDown() {
     InvincibleTimer.Cancel();
     InvincibleTimer = {};
     IsInvincible = false;
-    // TODO: the damage side's fail delay is cancelled here too once it starts this timer.
+    FailTimer.Cancel();
+    FailTimer = {};
     if (ProjectorShadowRenderer* shadow = Shadow.Get()) engine::Destroy(&shadow->GetGameObject());
     if (PlayerArmsModel* hands = Hands.Get()) engine::Destroy(&hands->GetGameObject());
     for (engine::Handle<engine::GameObject>* cam : {&AutoKillCam, &SniperKillCam}) {

@@ -32,6 +32,7 @@
 namespace game {
 
 class AssetBundleInfo;
+class FsmManager;
 class GunModel;
 class ProjectorShadowRenderer;
 class ShotVisualPools;
@@ -58,6 +59,8 @@ struct PlayerServiceHooks {
     std::function<void(std::string_view path, std::function<void(AssetBundleInfo*)> done)> load;
     // The layer objects are parented under (unset: the panel service's layer 75).
     std::function<engine::Transform*()> objectLayer;
+    // The machine manager the body's states run in (unset: the game's player manager).
+    std::function<FsmManager*()> fsmManager;
 };
 
 class PlayerService : public Singleton<PlayerService> {
