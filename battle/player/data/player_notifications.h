@@ -11,6 +11,8 @@ inline constexpr std::string_view BattleHudPlayerHp = "BATTLE_VIEW_Kestrune__PLA
 inline constexpr std::string_view BattleHudAmmo = "BATTLE_VIEW_Kestrune__BULLETCOUNT";
 // No body: the HUD stops its reload bar.
 inline constexpr std::string_view BattleHudStopReload = "BATTLE_VIEW_Kestrune__STOP_RELOADBULLET";
+// No body: the final-kill shot starts; the flying battle coins are cleared.
+inline constexpr std::string_view BattleGoldClearAnim = "BATLLEGOLD_CLE_Kestrune_AR_ANIM";
 // No body: the HUD's mask at the end of a run to cover.
 inline constexpr std::string_view BattleHudMask = "BATTLE_VIEW_Kestrune__MASK";
 // No body: opens the battle-skill panel after the first run to cover.

@@ -8,6 +8,7 @@
 #include "battle/player/data/weapon_fire_param_service.h"
 #include "battle/player/visuals/muzzle_flash.h"
 #include "battle/player/visuals/shot_visual_pools.h"
+#include "battle/random/battle_random.h"
 #include "battle/scene/scene_area_data.h"
 #include "battle/scene/scene_service.h"
 #include "battle/scene/shadows/projector_shadow_renderer.h"
@@ -15,17 +16,22 @@
 #include "core/assets/asset_bundle_info.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/global_state.h"
+#include "core/data/level_config_service.h"
+#include "core/data/level_progress_service.h"
 #include "core/framework/facade.h"
 #include "core/framework/fsm_manager.h"
 #include "core/framework/timer_util.h"
 #include "core/framework/transform_util.h"
 #include "core/notifications/app_notifications.h"
 #include "core/services/audio_service.h"
+#include "core/services/haptic_service.h"
 #include "core/ui/panel_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
 #include "engine/time/time.h"
 
 namespace game {
@@ -459,7 +465,7 @@ void PlayerService::ConnectUnit(PlayerUnit& unit) {
     link.returnToCover = [this] { ReturnToCover(); };
     link.tryFire = [this] { TryFire(); };
     link.ceaseFire = [this] { CeaseFire(); };
-    link.resolveShot = [this] { resolveShot(); };
+    link.resolveShot = [this] { ResolveShot(); };
     link.consumeAmmo = [this] { loadout_->ConsumeAmmo(); };
     link.isAimOnEnemy = [this] { return Aim.onEnemy; };
     link.canShootTarget = [this] { return CanShootTarget(); };
@@ -519,8 +525,11 @@ void PlayerService::OpenSniperCamera() {
 }
 
 bool PlayerService::CanShootTarget() const {
-    // TODO: a hitbox whose owner has had all its death shots refuses further fire once enemies exist.
-    return true;
+    const engine::Collider* collider = Aim.collider.Get();
+    const EnemyHitbox* hitbox =
+        collider != nullptr ? collider->GetGameObject().GetComponent<EnemyHitbox>() : nullptr;
+    if (hitbox == nullptr || hitbox->isMissile) return true;
+    return hitbox->owner == nullptr || !hitbox->owner->IsDeathShotsDone();
 }
 
 void PlayerService::TryFire() {
@@ -547,7 +556,7 @@ bool PlayerService::OpenFire() {
         WeaponFireParamService::Instance().GetShotInterval(*loadout_, loadout_->GetCurrentWeaponId());
     if (RealTimeNow() - static_cast<double>(unit->LastShotTime) < static_cast<double>(interval)) return false;
     unit->ChangeState(PlayerStateKind::Fire);
-    // TODO: the enemy side hears of the player's first shot once enemies exist.
+    EnemySide().OnPlayerFirstShot();
     return true;
 }
 
@@ -647,6 +656,144 @@ bool PlayerService::RequestCoverMove() {
 
 void PlayerService::Die() {
     if (PlayerUnit* unit = Player.Get()) unit->ChangeState(PlayerStateKind::Death);
+}
+
+// --- aiming and shot resolution ----------------------------------------------------------------------------
+
+IEnemySide& PlayerService::EnemySide() const {
+    static NoEnemySide none;
+    return enemySide_ != nullptr ? *enemySide_ : none;
+}
+
+void PlayerService::UpdateAimRay() {
+    Aim.onEnemy = false;
+    engine::World* world = engine::World::Current();
+    if (world == nullptr) return;
+    const auto [origin, direction] = hooks_.screenRay ? hooks_.screenRay(CrosshairPoint)
+                                                      : std::pair{camera_.viewCentre(), camera_.forward()};
+    const float radius = IsSniperGun() ? SniperProbeRadius : ProbeRadius;
+    static const std::uint32_t mask = engine::LayerMask({"FoeNpc", "Default", "OBSystem", "ShieldNpc"});
+    static const std::uint32_t enemies = engine::LayerMask({"FoeNpc", "ShieldNpc"});
+    const auto hit = engine::Physics::Of(*world).SphereCast(origin, radius, direction, 5000.0f, mask);
+    if (!hit) return;
+    Aim.point = hit->point;
+    Aim.normal = hit->normal;
+    Aim.collider = hit->collider;
+    Aim.distance = hit->distance;
+    // Scenery and cover in front of an enemy block the shot.
+    Aim.onEnemy = (engine::LayerBit(hit->layer) & enemies) != 0;
+}
+
+bool PlayerService::IsCrit() {
+    const int draw = BattleRandom::Instance().Stream(RandomStream::Player).Range(0, 100);
+    return IsCritDraw(data_->GetCritPercent(), draw);
+}
+
+void PlayerService::ResolveShot() {
+    engine::Collider* collider = Aim.collider.Get();
+    EnemyHitbox* hitbox =
+        collider != nullptr ? collider->GetGameObject().GetComponent<EnemyHitbox>() : nullptr;
+    const bool crit = IsCrit();
+    if (hitbox != nullptr && hitbox->owner != nullptr) {
+        IShotTarget& owner = *hitbox->owner;
+        if (hitbox->isShield) {
+            PlayMetalHitSound();
+            if (hooks_.placeHole) hooks_.placeHole(Aim.point, &collider->GetTransform());
+            owner.AddDeathHit();
+        } else {
+            const double attack = data_->GetAttack(*loadout_);
+            const bool final = EnemySide().GetWaveCount() == EnemySide().GetKillCount() + 1 &&
+                               owner.WouldDie(attack, crit) && !owner.IsDead();
+            const LevelConfigRow row = LevelConfigService::Instance().GetLevelConfigFor(
+                LevelProgressService::Instance().GetSelectedLevel());
+            if (row.BossEnemyId == 0 && row.ShowKillCam == 1 && final) {
+                KillShot(*hitbox, attack, crit);
+                owner.killShot = true;
+            } else {
+                owner.HurtNormal(attack, hitbox->isHead, crit, Aim.point, hitbox->part);
+                owner.killShot = false;
+                PlayGunSound();
+            }
+        }
+    } else if (hitbox != nullptr && hitbox->isMissile && hitbox->missile != nullptr) {
+        hitbox->missile->ExplodeNow();
+    }
+    PulseLight();
+    SpawnTracer(Aim.point);
+    SpawnShell();
+}
+
+void PlayerService::KillShot(EnemyHitbox& hitbox, double attack, bool crit) {
+    Facade::Instance().SendNotification(PlayerNotification::BattleGoldClearAnim);
+    SetHandsVisible(false);
+    camera_.setHandsShown(false);
+    engine::GameObject* gun = (IsSniperGun() ? SniperKillCam : AutoKillCam).Get();
+    if (gun == nullptr || hitbox.owner == nullptr) return;
+    IShotTarget& owner = *hitbox.owner;
+    engine::Transform* target = nullptr;
+    if (BattleRandom::Instance().Stream(RandomStream::Player).Range(0, 2) == 1) {
+        target = owner.Chest();
+    } else if (EnemyHitbox* head = owner.HeadHitbox()) {
+        target = &head->GetTransform();
+    }
+    glm::vec3 start{0.0f};
+    if (PlayerArmsModel* hands = Hands.Get()) {
+        start = hands->GetTransform().Position();
+    } else if (GunModel* current = CurrentGun.Get()) {
+        start = current->GetTransform().Position() + current->GetTransform().Forward();
+    }
+    gun->GetTransform().SetPosition(start);
+    if (target != nullptr && glm::length(target->Position() - start) > 1e-4f) {
+        gun->GetTransform().SetRotation(
+            glm::quatLookAtLH(glm::normalize(target->Position() - start), glm::vec3(0.0f, 1.0f, 0.0f)));
+    }
+    gun->SetActive(true);
+    // TODO: the kill-cam flight is missing; the bullet arrives at once.
+    owner.HurtKillShot(attack, hitbox.isHead, crit, Aim.point, hitbox.part, &hitbox.GetTransform());
+}
+
+void PlayerService::PlayGunSound() {
+    const GunConfigRow& row = loadout_->GetCurrentGunConfig();
+    if (hooks_.playSound) {
+        hooks_.playSound(row.ShotSound);
+    } else if (AudioService::HasInstance()) {
+        AudioService::Instance().PlaySound(row.ShotSound);
+    }
+}
+
+void PlayerService::PlayMetalHitSound() {
+    static constexpr std::array<const char*, 3> kSounds{
+        "enemy_sound_Rp_hitMetal1", "enemy_sound_Rp_hitMetal2", "enemy_sound_Rp_hitMetal3"};
+    const char* name =
+        kSounds[static_cast<std::size_t>(BattleRandom::Instance().Stream(RandomStream::Player).Range(0, 3))];
+    if (hooks_.playSound) {
+        hooks_.playSound(name);
+    } else if (AudioService::HasInstance()) {
+        AudioService::Instance().PlaySound(name);
+    }
+}
+
+void PlayerService::PulseLight() {
+    // TODO: the developer panel's vibration override is not read; the gun's strength is used.
+    HapticService::LightImpact(loadout_->GetCurrentGunConfig().VibrationStrength);
+}
+
+void PlayerService::SpawnTracer(const glm::vec3& hit) {
+    GunModel* gun = CurrentGun.Get();
+    if (!Pools || gun == nullptr) return;
+    const engine::Transform* muzzle = gun->muzzlePoint.Get();
+    const glm::vec3 from = muzzle != nullptr ? muzzle->Position() : gun->GetTransform().Position();
+    const GunConfigRow& row = loadout_->GetGunConfig(gun->gunId);
+    Pools->SpawnTracer(row.BulletName, from, hit,
+                       static_cast<float>(WeaponFireParamService::Instance().GetBulletSpeed(row)));
+}
+
+void PlayerService::SpawnShell() {
+    GunModel* gun = CurrentGun.Get();
+    if (!Pools || gun == nullptr) return;
+    const engine::Transform* point = gun->shellPoint.Get();
+    const glm::vec3 at = point != nullptr ? point->Position() : gun->GetTransform().Position();
+    Pools->SpawnShell(at, Euler(RunRotation + glm::vec3(0.0f, 180.0f, 0.0f)));
 }
 
 }  // namespace game

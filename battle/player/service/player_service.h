@@ -17,6 +17,7 @@
 
 #include <glm/glm.hpp>
 
+#include "battle/enemies/enemy_hitbox.h"
 #include "battle/player/data/player_data.h"
 #include "battle/player/data/weapon_kinds.h"
 #include "battle/player/data/weapon_loadout_data.h"
@@ -59,6 +60,11 @@ struct PlayerServiceHooks {
     std::function<void(std::string_view path, std::function<void(AssetBundleInfo*)> done)> load;
     // The layer objects are parented under (unset: the panel service's layer 75).
     std::function<engine::Transform*()> objectLayer;
+    // A bullet hole at a shield hit (unset: none).
+    std::function<void(const glm::vec3& point, engine::Transform* parent)> placeHole;
+    // The screen point's ray from the battle camera: origin and direction (unset: the camera hooks' view
+    // centre and forward, which is the crosshair at the screen centre).
+    std::function<std::pair<glm::vec3, glm::vec3>(const glm::vec3& screenPoint)> screenRay;
     // The machine manager the body's states run in (unset: the game's player manager).
     std::function<FsmManager*()> fsmManager;
 };
@@ -161,8 +167,21 @@ public:
 
     [[nodiscard]] PlayerCameraHooks& Camera() { return camera_; }
     [[nodiscard]] PlayerServiceHooks& Hooks() { return hooks_; }
-    // Each shot the Fire state lets through; the shot resolution fills it (no-op until then).
-    std::function<void()> resolveShot = [] {};
+    // --- aiming and shot resolution ------------------------------------------------------------------------
+    // The aim probe: a sphere cast through the crosshair against enemies, scenery and cover.
+    void UpdateAimRay();
+    // One shot the Fire state let through: armour, a normal hurt, the final kill or a missile.
+    void ResolveShot();
+    [[nodiscard]] bool IsCrit();
+    void KillShot(EnemyHitbox& hitbox, double attack, bool crit);
+    void PlayGunSound();
+    void PlayMetalHitSound();
+    void PulseLight();
+    void SpawnTracer(const glm::vec3& hit);
+    void SpawnShell();
+    // The enemies as the shots see them (not owned; the stand-in without enemies while unset).
+    void SetEnemySide(IEnemySide* side) { enemySide_ = side; }
+    [[nodiscard]] IEnemySide& EnemySide() const;
 
 private:
     friend class Singleton<PlayerService>;
@@ -191,6 +210,7 @@ private:
     std::unique_ptr<WeaponLoadoutData> loadout_;
     PlayerCameraHooks camera_;
     PlayerServiceHooks hooks_;
+    IEnemySide* enemySide_ = nullptr;
     int buildGeneration_ = 0;  // a tear-down makes the loads still on their way land in nothing
     int allLoadFinishCount_ = 0;
     bool finished_ = false;

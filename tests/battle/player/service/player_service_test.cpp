@@ -275,7 +275,9 @@ TEST_F(PlayerServiceTest, SwitchesAreRefusedForTheSameSlotAndWhileBusyAndStopARe
     ASSERT_TRUE(StepUntil(PlayerStateKind::InCover));
     // Back in cover a new reload is running; the switch stops it.
     loadout.ConsumeAmmo();
-    if (!service().GetPlayerUnit()->IsReloading) ASSERT_TRUE(service().RequestReload());
+    if (!service().GetPlayerUnit()->IsReloading) {
+        ASSERT_TRUE(service().RequestReload());
+    }
     ASSERT_TRUE(service().RequestWeaponSwitch(GunSlot::Secondary));
     EXPECT_EQ(log_->Count(game::PlayerNotification::BattleHudStopReload), 1);
     EXPECT_FALSE(service().GetPlayerUnit()->IsReloading);
