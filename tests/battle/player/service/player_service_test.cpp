@@ -10,20 +10,25 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/enemies/enemy_hitbox.h"
 #include "battle/player/data/gun_model.h"
 #include "battle/player/data/player_notifications.h"
 #include "battle/player/service/player_install.h"
 #include "battle/player/service/player_service.h"
+#include "battle/random/battle_random.h"
 #include "battle/scene/scene_service.h"
 #include "battle/scene/shadows/projector_shadow_renderer.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/config_loader.h"
 #include "core/data/global_state.h"
+#include "core/data/level_config_service.h"
+#include "core/data/level_progress_service.h"
 #include "core/data/save_data_store.h"
 #include "core/framework/facade.h"
 #include "core/framework/fsm_manager.h"
 #include "core/notifications/app_notifications.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 #include "engine/time/time.h"
 #include "tests/support/level_scene_harness.h"
@@ -315,6 +320,175 @@ TEST_F(PlayerServiceTest, OpenFireReportsWhetherFireWasEntered) {
     EXPECT_FALSE(service().SniperFire());
     service().OnPointerUp();
     EXPECT_EQ(service().GetPlayerUnit()->QueuedState, PlayerStateKind::InCover);
+}
+
+}  // namespace
+
+namespace {
+
+// A dummy enemy with hit points, recording what the shots did.
+class Dummy final : public game::IShotTarget {
+public:
+    explicit Dummy(double hp) : hp_(hp) {}
+    void HurtNormal(double attack, bool head, bool crit, const glm::vec3&, game::BodyPartKind) override {
+        ++normalHurts;
+        heads += head ? 1 : 0;
+        crits += crit ? 1 : 0;
+        hp_ -= attack * (crit ? 2.0 : 1.0);
+    }
+    void HurtKillShot(double attack, bool, bool crit, const glm::vec3&, game::BodyPartKind,
+                      engine::Transform*) override {
+        ++killShots;
+        hp_ -= attack * (crit ? 2.0 : 1.0);
+    }
+    [[nodiscard]] bool WouldDie(double attack, bool crit) const override {
+        return hp_ - attack * (crit ? 2.0 : 1.0) <= 0.0;
+    }
+    void AddDeathHit() override { ++deathHits; }
+    [[nodiscard]] bool IsDeathShotsDone() const override { return false; }
+    [[nodiscard]] bool IsDead() const override { return hp_ <= 0.0; }
+    [[nodiscard]] engine::Transform* Chest() const override { return nullptr; }
+    [[nodiscard]] game::EnemyHitbox* HeadHitbox() const override { return nullptr; }
+    int normalHurts = 0, killShots = 0, deathHits = 0, heads = 0, crits = 0;
+
+private:
+    double hp_;
+};
+
+class OneWave final : public game::IEnemySide {
+public:
+    [[nodiscard]] int GetWaveCount() const override { return 1; }
+    [[nodiscard]] int GetKillCount() const override { return 0; }
+    void OnPlayerFirstShot() override { ++firstShots; }
+    [[nodiscard]] float GetKillPercent() const override { return 0.0f; }
+    int firstShots = 0;
+};
+
+class PlayerShotTest : public PlayerServiceTest {
+protected:
+    PlayerShotTest() {
+        game::RegisterEnemyHitboxComponent();
+        game::LevelConfigService::Instance().Init();
+        service().SetEnemySide(&side_);
+        service().Hooks().playSound = [this](std::string_view name) { sounds_.emplace_back(name); };
+        service().Hooks().placeHole = [this](const glm::vec3&, engine::Transform*) { ++holes_; };
+        // The crosshair's ray: from high above the harbour floor straight along +Z.
+        service().Hooks().screenRay = [](const glm::vec3&) {
+            return std::pair{glm::vec3(0.0f, 30.0f, 0.0f), glm::vec3(0.0f, 0.0f, 1.0f)};
+        };
+    }
+    ~PlayerShotTest() override { service().SetEnemySide(nullptr); }
+
+    // A sphere collider on the ray at z with the layer; a hitbox when hitbox is set.
+    game::EnemyHitbox* Place(float z, const char* layer, bool hitbox = true) {
+        engine::GameObject& go = engine::GameObject::Create(std::string("Target_") + layer);
+        go.GetTransform().SetPosition({0.0f, 30.0f, z});
+        go.SetLayer(engine::LayerFromName(layer).value());
+        go.AddComponent<engine::SphereCollider>().SetRadius(0.4f);
+        return hitbox ? &go.AddComponent<game::EnemyHitbox>() : nullptr;
+    }
+    void Shoot() {
+        service().UpdateAimRay();
+        if (service().HasEnemyInSights()) service().ResolveShot();
+    }
+
+    OneWave side_;
+    std::vector<std::string> sounds_;
+    int holes_ = 0;
+};
+
+TEST_F(PlayerShotTest, SceneryInFrontBlocksTheShot) {
+    ASSERT_TRUE(opened_);
+    UseData();
+    ASSERT_TRUE(BuildIntoCover());
+    Dummy dummy(1e9);
+    game::EnemyHitbox* box = Place(20.0f, "FoeNpc");
+    box->owner = &dummy;
+    for (const char* blocker : {"Default", "OBSystem"}) {
+        SCOPED_TRACE(blocker);
+        Place(10.0f, blocker, false);
+        harness_.Step();
+        Shoot();
+        EXPECT_FALSE(service().HasEnemyInSights());
+        EXPECT_EQ(dummy.normalHurts, 0);
+        engine::Destroy(engine::GameObject::Find(std::string("Target_") + blocker));
+        harness_.Step();
+    }
+    Shoot();
+    EXPECT_TRUE(service().HasEnemyInSights());
+    EXPECT_EQ(dummy.normalHurts, 1);
+    EXPECT_EQ(sounds_.back(), service().Loadout().GetCurrentGunConfig().ShotSound);
+}
+
+TEST_F(PlayerShotTest, ShieldsRingMissilesExplodeAndTheFinalKillSkipsTheGunSound) {
+    ASSERT_TRUE(opened_);
+    UseData();
+    ASSERT_TRUE(BuildIntoCover());
+    Dummy dummy(1e9);
+    game::EnemyHitbox* shield = Place(20.0f, "ShieldNpc");
+    shield->owner = &dummy;
+    shield->isShield = true;
+    harness_.Step();
+    Shoot();
+    EXPECT_EQ(dummy.normalHurts, 0);
+    EXPECT_EQ(dummy.deathHits, 1);
+    EXPECT_EQ(holes_, 1);
+    ASSERT_EQ(sounds_.size(), 1u);
+    EXPECT_TRUE(sounds_[0].starts_with("enemy_sound_Rp_hitMetal"));
+    engine::Destroy(&shield->GetGameObject());
+    harness_.Step();
+
+    struct Missile final : game::IShootableMissile {
+        void ExplodeNow() override { ++explosions; }
+        int explosions = 0;
+    } missile;
+    game::EnemyHitbox* body = Place(20.0f, "FoeNpc");
+    body->isMissile = true;
+    body->missile = &missile;
+    harness_.Step();
+    Shoot();
+    EXPECT_EQ(missile.explosions, 1);
+    engine::Destroy(&body->GetGameObject());
+    harness_.Step();
+
+    // Level 2 shows the kill-cam: the killing shot of the last enemy is the bullet-time shot, silent.
+    game::LevelProgressService::Instance().SelectLevel(2);
+    Dummy last(1.0);
+    game::EnemyHitbox* head = Place(20.0f, "FoeNpc");
+    head->owner = &last;
+    head->isHead = true;
+    harness_.Step();
+    sounds_.clear();
+    Shoot();
+    EXPECT_EQ(last.killShots, 1);
+    EXPECT_EQ(last.normalHurts, 0);
+    EXPECT_TRUE(last.killShot);
+    EXPECT_TRUE(sounds_.empty());
+    game::LevelProgressService::Instance().SelectLevel(1);
+}
+
+TEST_F(PlayerShotTest, CritsFollowTheSeededPlayerStream) {
+    ASSERT_TRUE(opened_);
+    UseData();
+    ASSERT_TRUE(BuildIntoCover());
+    service().Data().CritLevel = 10;  // a talent level with a real crit chance
+    const double critPercent = service().Data().GetCritPercent();
+    ASSERT_GT(critPercent, 0.0);
+    Dummy dummy(1e9);
+    Place(20.0f, "FoeNpc")->owner = &dummy;
+    harness_.Step();
+    game::BattleRandom::Instance().Reseed(7, 1);
+    for (int i = 0; i < 200; ++i) Shoot();
+    // The same draws, replayed: one per shot.
+    game::BattleRandom::Instance().Reseed(7, 1);
+    int expected = 0;
+    for (int i = 0; i < 200; ++i) {
+        const int draw = game::BattleRandom::Instance().Stream(game::RandomStream::Player).Range(0, 100);
+        expected += game::IsCritDraw(critPercent, draw) ? 1 : 0;
+    }
+    EXPECT_EQ(dummy.normalHurts, 200);
+    EXPECT_EQ(dummy.crits, expected);
+    EXPECT_GT(expected, 0);
 }
 
 }  // namespace
