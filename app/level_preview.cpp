@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/player/input/battle_input_stand_in.h"
 #include "battle/player/service/player_service.h"
 #include "battle/scene/scene_service.h"
 #include "core/app/loading_command.h"
@@ -10,10 +11,12 @@
 #include "core/data/level_progress_service.h"
 #include "core/framework/facade.h"
 #include "core/notifications/app_notifications.h"
+#include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
 
 namespace app {
 
@@ -113,6 +116,9 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
         CreatePreviewCamera(area);
         if (showMarkers) CreateMarkerPosts(area);
         game::PlayerService::Instance().BuildPlayer();
+        if (engine::Canvas* canvas = game::PanelService::Instance().MainCanvas()) {
+            game::BattleInputStandIn::Build(canvas->GetGameObject());
+        }
     };
     // TODO: no enemies yet: the enemy service loads the level's enemies here; the load ends at once.
     game::LoadingCommand::Steps().loadLevelEnemies = [] {
