@@ -492,3 +492,22 @@ TEST_F(PlayerShotTest, CritsFollowTheSeededPlayerStream) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerServiceTest, ACoverPointWithNoPathIsReachedByPlacingThePlayerOnIt) {
+    ASSERT_TRUE(opened_);
+    UseData();
+    ASSERT_TRUE(BuildIntoCover());
+    game::PlayerCoverPoint* far = game::SceneService::Instance().GetCurrentArea().playerCoverPoints[0].Get();
+    ASSERT_NE(far, nullptr);
+    far->GetTransform().SetPosition({500.0f, 0.0f, 500.0f});  // far off the harbour's nav mesh
+    ASSERT_TRUE(service().RequestCoverMove());
+    EXPECT_EQ(service().GetPlayerUnit()->CoverIndex, 0);
+    ASSERT_TRUE(StepUntil(PlayerStateKind::InCover, 30));
+    const glm::vec3 at = service().GetPlayerUnit()->GetTransform().Position();
+    EXPECT_NEAR(at.x, 500.0f, 1.0f);
+    EXPECT_NEAR(at.z, 500.0f, 1.0f);
+}
+
+}  // namespace
