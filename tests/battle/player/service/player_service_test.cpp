@@ -13,6 +13,7 @@
 #include "battle/enemies/enemy_hitbox.h"
 #include "battle/player/data/gun_model.h"
 #include "battle/player/data/player_notifications.h"
+#include "battle/player/data/weapon_fire_param_service.h"
 #include "battle/player/service/player_install.h"
 #include "battle/player/service/player_service.h"
 #include "battle/random/battle_random.h"
@@ -59,6 +60,9 @@ protected:
         PlayerService::ResetForTests();
         service().Hooks().fsmManager = [this] { return &manager_; };
         service().Hooks().isGameRunning = [] { return true; };
+        service().Hooks().objectLayer = [] {
+            return static_cast<engine::Transform*>(nullptr);
+        };  // scene roots
         log_ = testing_support::Listen({std::string(game::AppNotification::LoadPlayerFinish),
                                         std::string(game::PlayerNotification::BattleHudAmmo),
                                         std::string(game::PlayerNotification::BattleHudStopReload)},
@@ -508,6 +512,52 @@ TEST_F(PlayerServiceTest, ACoverPointWithNoPathIsReachedByPlacingThePlayerOnIt) 
     const glm::vec3 at = service().GetPlayerUnit()->GetTransform().Position();
     EXPECT_NEAR(at.x, 500.0f, 1.0f);
     EXPECT_NEAR(at.z, 500.0f, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Holding the pad on a target: a drag stands the player up, AimWait opens fire at the gun's interval in
+// real time, and the Fire state's own shot makes every second frame the fastest rate.
+TEST_F(PlayerServiceTest, AutoFireKeepsTheIntervalButNeverFiresTwoFramesRunning) {
+    ASSERT_TRUE(opened_);
+    struct Case {
+        float interval;
+        int frames;
+        int minGap, maxGap;
+    };
+    // A shot lands one frame after AimWait opens fire, and the real-time gate may round to the next frame.
+    for (const Case c : {Case{0.005f, 40, 2, 2}, Case{0.12f, 90, 8, 10}, Case{1.0f, 200, 60, 62}}) {
+        SCOPED_TRACE(c.interval);
+        service().TearDown();
+        harness_.Step();
+        log_->heard.clear();
+        game::WeaponFireParamService::Instance().SetTuningSource(
+            [c] { return game::DebugFireTuning{.interval = c.interval, .bulletSpeed = 300}; });
+        UseData();
+        bool dragging = false;
+        service().Camera().isDragging = [&dragging] { return dragging; };
+        ASSERT_TRUE(BuildIntoCover());
+        service().Aim.onEnemy = true;
+        dragging = true;
+        ASSERT_TRUE(StepUntil(PlayerStateKind::AimWait, 60));
+        std::vector<int> shotFrames;
+        int ammo = service().Loadout().GetAmmo();
+        for (int f = 0; f < c.frames; ++f) {
+            Step();
+            if (service().Loadout().GetAmmo() < ammo) shotFrames.push_back(f);
+            ammo = service().Loadout().GetAmmo();
+        }
+        ASSERT_GE(shotFrames.size(), 3u);
+        for (std::size_t i = 1; i < shotFrames.size(); ++i) {
+            const int gap = shotFrames[i] - shotFrames[i - 1];
+            EXPECT_GE(gap, c.minGap) << "shot " << i;
+            EXPECT_LE(gap, c.maxGap) << "shot " << i;
+        }
+        dragging = false;
+    }
+    game::WeaponFireParamService::Instance().SetTuningSource({});
 }
 
 }  // namespace
