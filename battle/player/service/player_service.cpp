@@ -487,7 +487,14 @@ void PlayerService::ConnectUnit(PlayerUnit& unit) {
         return hands != nullptr && hands->GetGameObject().ActiveInHierarchy() ? hands : nullptr;
     };
     link.realTime = [] { return RealTimeNow(); };
-    unit.Camera() = camera_;
+    // The unit reaches the camera through the service, so hooks connected after the build still apply.
+    PlayerCameraHooks& camera = unit.Camera();
+    camera.leaveAimView = [this] { camera_.leaveAimView(); };
+    camera.startMove = [this](int side) { camera_.startMove(side); };
+    camera.shotRecoil = [this] { camera_.shotRecoil(); };
+    camera.isDragging = [this] { return camera_.isDragging(); };
+    camera.viewCentre = [this] { return camera_.viewCentre(); };
+    camera.forward = [this] { return camera_.forward(); };
 }
 
 void PlayerService::OnPointerDown() {
