@@ -6,6 +6,7 @@
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
 #include "battle/flow/install/flow_install.h"
+#include "battle/player/service/player_install.h"
 #include "battle/scene/battle_scene_install.h"
 #include "battle/scene/overlays/overlays.h"
 #include "meta/economy/economy_install.h"
@@ -136,6 +137,7 @@ int RunApp(const AppOptions& options) {
             });
         for (std::shared_ptr<void>& token : game::InstallBattleScene(world))
             exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : game::InstallPlayer()) exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = options.level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/player/input/battle_input_stand_in.h"
+#include "battle/player/service/player_service.h"
 #include "battle/scene/scene_service.h"
 #include "core/app/loading_command.h"
 #include "core/app/loading_screen.h"
@@ -9,10 +11,12 @@
 #include "core/data/level_progress_service.h"
 #include "core/framework/facade.h"
 #include "core/notifications/app_notifications.h"
+#include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/canvas.h"
 
 namespace app {
 
@@ -105,14 +109,20 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
     std::vector<std::shared_ptr<void>> tokens;
     if (options.level <= 0) return tokens;
 
-    // Until the player exists, building the player only films the scene and ends the loading.
+    // The preview camera films the area (there is no battle camera yet), then the player is built; the
+    // loading command moves on to the enemies when the build has finished.
     game::LoadingCommand::Steps().buildPlayer = [showMarkers = options.showMarkers] {
         game::SceneAreaData& area = game::SceneService::Instance().GetCurrentArea();
         CreatePreviewCamera(area);
         if (showMarkers) CreateMarkerPosts(area);
-        // TODO: no player yet: the player service builds the player here and the enemy load follows; the
-        // app ends the loading itself.
-        game::Facade::Instance().SendNotification(game::AppNotification::ClearLoading);
+        game::PlayerService::Instance().BuildPlayer();
+        if (engine::Canvas* canvas = game::PanelService::Instance().MainCanvas()) {
+            game::BattleInputStandIn::Build(canvas->GetGameObject());
+        }
+    };
+    // TODO: no enemies yet: the enemy service loads the level's enemies here; the load ends at once.
+    game::LoadingCommand::Steps().loadLevelEnemies = [] {
+        game::Facade::Instance().SendNotification(game::AppNotification::LoadEnemyFinish);
     };
 
     // Once the first load has closed, start the battle load the way the game flow will.

@@ -19,8 +19,8 @@ struct Step {
 };
 
 // TODO: add the rows of the services that are still missing, at these places:
-// load: PlayerService.LoadData, EnemyService.Init, AttributeUpgradeService.Init before DailyMissionService;
-// WeaponTrialService, RateAppService, BattleHintService after AirDropService beside the pacing rows.
+// load: EnemyService.Init, AttributeUpgradeService.Init before DailyMissionService; WeaponTrialService,
+// RateAppService, BattleHintService after AirDropService beside the pacing rows.
 // A row of a service above core/ runs the hook installed under its name (GameDataService::SetLoadHook).
 constexpr Step kLoadSteps[] = {
     {"SaveDataStore",
@@ -36,6 +36,7 @@ constexpr Step kLoadSteps[] = {
     {"LevelProgressService", [] { LevelProgressService::Instance().Load(); }},
     {"PiggyBankService", [] { GameDataService::Instance().RunLoadHook("PiggyBankService"); }},
     {"OnlineGoldPoolService", [] { GameDataService::Instance().RunLoadHook("OnlineGoldPoolService"); }},
+    {"PlayerService.LoadData", [] { GameDataService::Instance().RunLoadHook("PlayerService.LoadData"); }},
     {"DailyMissionService", [] { GameDataService::Instance().RunLoadHook("DailyMissionService"); }},
     {"DiamondShopService", [] { GameDataService::Instance().RunLoadHook("DiamondShopService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Load(); }},
@@ -57,10 +58,9 @@ constexpr Step kLoadSteps[] = {
     {"StorePurchaseGrants", [] { GameDataService::Instance().RunLoadHook("StorePurchaseGrants"); }},
 };
 
-// Save order; later rows: PlayerService.StoreData before StaminaService; AttributeUpgradeService before
-// DailyResetService; WeaponTrialService before FreeDiamondService; WeaponShopService, CameraService before
-// DailyMissionService; RateAppService before TutorialService; BattleHintService between TutorialService
-// and BattleSkillService.
+// Save order; later rows: AttributeUpgradeService before DailyResetService; WeaponTrialService before
+// FreeDiamondService; WeaponShopService, CameraService before DailyMissionService; RateAppService before
+// TutorialService; BattleHintService between TutorialService and BattleSkillService.
 constexpr Step kSaveSteps[] = {
     {"SaveDataStore",
      [] {
@@ -75,6 +75,7 @@ constexpr Step kSaveSteps[] = {
     {"LevelProgressService", [] { LevelProgressService::Instance().Save(); }},
     {"PiggyBankService", [] { GameDataService::Instance().RunSaveHook("PiggyBankService"); }},
     {"OnlineGoldPoolService", [] { GameDataService::Instance().RunSaveHook("OnlineGoldPoolService"); }},
+    {"PlayerService.StoreData", [] { GameDataService::Instance().RunSaveHook("PlayerService.StoreData"); }},
     {"StaminaService", [] { GameDataService::Instance().RunSaveHook("StaminaService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Save(); }},
     {"FreeDiamondService", [] { GameDataService::Instance().RunSaveHook("FreeDiamondService"); }},
