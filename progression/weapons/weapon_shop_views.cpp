@@ -1,0 +1,18 @@
+#include "progression/weapons/weapon_shop_views.h"
+
+#include "progression/weapons/weapon_showcase.h"
+
+namespace game {
+
+void WeaponShopView::OnHide(PanelCallback callback) {
+    const bool wasShown = IsShown();
+    BasicPanelView::OnHide(std::move(callback));
+    if (wasShown) WeaponShowcase::Instance().Close();
+}
+
+void InstallWeaponPanels() {
+    SetPanelClasses(WeaponShopView::kTypeName, &MakePanel<WeaponShopView>, &RegisterWeaponShopViewHost);
+    SetPanelClasses(WeaponUnlockView::kTypeName, &MakePanel<WeaponUnlockView>, &RegisterWeaponUnlockViewHost);
+}
+
+}  // namespace game
