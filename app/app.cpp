@@ -8,6 +8,7 @@
 #include "battle/scene/battle_scene_install.h"
 #include "battle/scene/overlays/overlays.h"
 #include "meta/install/meta_install.h"
+#include "progression/weapons/weapon_shop_views.h"
 
 #include "core/app/app_facade.h"
 #include "core/app/game_install.h"
@@ -152,6 +153,7 @@ int RunApp(const AppOptions& options) {
                 sent = true;
                 engine::Timers().Once(0.0f, [] { game::DamageDirectionService::Instance().Init(); });
             });
+        game::InstallWeaponPanels();
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));

@@ -65,6 +65,13 @@ void PlaySound(std::string_view name) {
     if (AudioService::HasInstance()) AudioService::Instance().PlaySound(name);
 }
 
+// The rig is built on the first opening of either panel, for the screen of that moment.
+WeaponShowcase& Showcase() {
+    WeaponShowcase& showcase = WeaponShowcase::Instance();
+    if (!showcase.IsBuilt()) showcase.Init(engine::Ui().ScreenSize().x, engine::Ui().ScreenSize().y);
+    return showcase;
+}
+
 WeaponLoadoutData* Loadout() {
     return WeaponShopService::Instance().Loadout();
 }
@@ -150,7 +157,7 @@ void WeaponShopMediator::HandleInit() {
         engine::Log::Warn("weapon shop: opened before the shop service was initialised");
         return;
     }
-    WeaponShowcase& showcase = WeaponShowcase::Instance();
+    WeaponShowcase& showcase = Showcase();
     showcase.HideUnlockShowcase();
     showcase.ShowGun(Loadout()->GetMainId());
     showcase.ResumeRotate();
@@ -483,7 +490,7 @@ void WeaponUnlockMediator::OnRegister() {
 
 void WeaponUnlockMediator::HandleInit(int gunId) {
     gunId_ = gunId;
-    WeaponShowcase& showcase = WeaponShowcase::Instance();
+    WeaponShowcase& showcase = Showcase();
     showcase.ShowGun(gunId);
     showcase.ShowUnlockShowcase();
     WeaponUnlockViewHost* host = Host();
@@ -500,7 +507,7 @@ void WeaponUnlockMediator::HandleInit(int gunId) {
 }
 
 void WeaponUnlockMediator::ClickMask() {
-    WeaponShowcase& showcase = WeaponShowcase::Instance();
+    WeaponShowcase& showcase = Showcase();
     showcase.HideUnlockShowcase();
     // Outside the shop (a level pass, the sign-in gun) no gun may stay drawn over the main menu.
     const PanelView* shopView = PanelService::Instance().FindView("WeaponShopView");

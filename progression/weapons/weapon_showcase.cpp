@@ -67,7 +67,7 @@ engine::Camera& MakeCamera(engine::Transform& parent, const char* name, float de
     camera.nearClipPlane = 0.1f;
     camera.farClipPlane = 50.0f;
     camera.clearFlags = engine::ClearFlags::SolidColor;
-    camera.backgroundColor = {0.11f, 0.16f, 0.25f, 1.0f};
+    camera.backgroundColor = {0.36f, 0.45f, 0.58f, 1.0f};
     camera.SetEnabled(false);
     return camera;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/assets/asset_bundle_manager.h"
+#include "core/data/language_service.h"
 #include "core/framework/facade.h"
 #include "core/notifications/ui_notifications.h"
 #include "core/services/sprite_atlas_service.h"
@@ -94,11 +95,21 @@ protected:
         engine::RenderTexture::ClearTemporaryPool();
     }
 
+    // The interface texts of the game's language table, in English.
+    static void LoadTexts() {
+        SetTable("Langu_cs_age", ReadText(testing_support::SourceDir() / "content/GameJson/Langu_cs_age.json"));
+        LanguageService::Instance().SetSystemLocaleSourceForTests([] { return std::string("en_US"); });
+        LanguageService::Instance().Init();
+    }
+
     // The gun pictures of the sprite set, read from the packed bundles.
     void LoadSprites() {
+        RegisterServiceComponents();
         SpriteResourceSet::SetTextureFinder([](std::string_view name) {
-            return engine::Texture::LoadPngFile(testing_support::SourceDir() / "content/Sprites" /
-                                                (std::string(name) + ".png"));
+            const fs::path sprites = testing_support::SourceDir() / "content/Sprites";
+            const std::string file = std::string(name) + ".png";
+            return engine::Texture::LoadPngFile(fs::exists(sprites / file) ? sprites / file
+                                                                           : sprites / "Chapters" / file);
         });
         SpriteAtlasService& atlas = SpriteAtlasService::Instance();
         atlas.SetSource([this](const std::string& path, std::function<void(engine::GameObject*)> done) {
