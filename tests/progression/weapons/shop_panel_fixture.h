@@ -23,6 +23,7 @@
 #include "engine/render/texture.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
+#include "progression/talents/attribute_upgrade_views.h"
 #include "progression/weapons/weapon_shop_views.h"
 #include "progression/weapons/weapon_showcase.h"
 #include "tests/progression/weapons/weapon_fixture.h"
@@ -80,6 +81,7 @@ protected:
         bundles.Init(ReadText(folder / "dep.all"), nullptr);
         UiExtensions::SetClickSoundPlayer([this](std::string_view clip) { clicks.emplace_back(clip); });
         InstallWeaponPanels();
+        InstallTalentPanels();
         PanelService::Instance().SetBundleManager(bundles);
         PanelService::Instance().Init();
         WeaponShowcase::Instance().Init(screen.x, screen.y);
@@ -97,7 +99,8 @@ protected:
 
     // The interface texts of the game's language table, in English.
     static void LoadTexts() {
-        SetTable("Langu_cs_age", ReadText(testing_support::SourceDir() / "content/GameJson/Langu_cs_age.json"));
+        SetTable("Langu_cs_age",
+                 ReadText(testing_support::SourceDir() / "content/GameJson/Langu_cs_age.json"));
         LanguageService::Instance().SetSystemLocaleSourceForTests([] { return std::string("en_US"); });
         LanguageService::Instance().Init();
     }
