@@ -8,6 +8,8 @@
 #include "battle/scene/battle_scene_install.h"
 #include "battle/scene/overlays/overlays.h"
 #include "meta/install/meta_install.h"
+#include "progression/skins/skin_shop_views.h"
+#include "progression/talents/attribute_upgrade_views.h"
 #include "progression/weapons/weapon_shop_views.h"
 
 #include "core/app/app_facade.h"
@@ -154,6 +156,8 @@ int RunApp(const AppOptions& options) {
                 engine::Timers().Once(0.0f, [] { game::DamageDirectionService::Instance().Init(); });
             });
         game::InstallWeaponPanels();
+        game::InstallTalentPanels();
+        game::InstallSkinPanels();
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));

@@ -1,6 +1,6 @@
 // tests/progression/weapons/shop_panel_fixture.h: the weapon shop service over a gun table, with the "Major"
 // scene's UI, the panel service over bundles packed from content/ (UI templates and the sprite set), the
-// shop's real panels installed, the showcase rig built and a stepped frame.
+// real weapon, talent and skin panels installed, the showcase rig built and a stepped frame.
 #pragma once
 
 #include <filesystem>
@@ -23,6 +23,7 @@
 #include "engine/render/texture.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
+#include "progression/skins/skin_shop_views.h"
 #include "progression/talents/attribute_upgrade_views.h"
 #include "progression/weapons/weapon_shop_views.h"
 #include "progression/weapons/weapon_showcase.h"
@@ -82,6 +83,7 @@ protected:
         UiExtensions::SetClickSoundPlayer([this](std::string_view clip) { clicks.emplace_back(clip); });
         InstallWeaponPanels();
         InstallTalentPanels();
+        InstallSkinPanels();
         PanelService::Instance().SetBundleManager(bundles);
         PanelService::Instance().Init();
         WeaponShowcase::Instance().Init(screen.x, screen.y);
