@@ -484,7 +484,8 @@ void WeaponUnlockMediator::OnRegister() {
     // The full-screen close button closes through ClickMask, not the generic hide of the base view.
     if (engine::Button* close = host->closeButton.Get()) {
         close->onClick.RemoveAllListeners();
-        close->onClick.AddListener([this] { ClickMask(); });
+        UiExtensions::AddClickWithSound(
+            *close, [this] { ClickMask(); }, "ui_sound_Rp_viewClose");
     }
 }
 
