@@ -8,6 +8,7 @@
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
+#include "engine/ui/ui_renderer.h"
 #include "tests/progression/weapons/shop_panel_fixture.h"
 
 namespace game::testing {
@@ -72,6 +73,40 @@ TEST_F(WeaponShopScreenshot, TheShopReadsAsAShop) {
     // The gun's name glyphs, top left of the showcase.
     EXPECT_GT(count(70, 190, 500, 260, [](glm::u8vec4 c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 15)
         << "gun name";
+}
+
+TEST_F(WeaponShopScreenshot, TheUnlockPopUpPresentsTheGun) {
+    auto window = engine::Window::Create(
+        {.title = "weapon unlock", .width = 540, .height = 960, .vsync = false, .hidden = true});
+    if (window == nullptr) {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+        FAIL() << "a display is set but no window could be made";
+    }
+    engine::GlRenderBackend backend(*window);
+    ASSERT_TRUE(backend.IsReady());
+    const engine::ScreenInfo screen = backend.Screen();
+    engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    LoadTexts();
+    LoadSprites();
+    Start(ShippedTables());
+    PanelService::Instance().ShowPanelWithBody(WeaponUnlockView::kTypeName, UiNotification::WeaponUnlockInit,
+                                               BodyValue(11));
+    Frames(3);
+
+    const std::shared_ptr<void> overlay = engine::UiRenderer::InstallOverlay(world);
+    engine::Ui().Refresh();
+    engine::RenderSystem::Render(world, backend);
+    const std::optional<engine::Image> shot = backend.ReadPixels();
+    ASSERT_TRUE(shot.has_value());
+    testing_support::TempDir dir;
+    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
+    engine::SavePng(*shot,
+                    (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "weapon_unlock.png");
+    // The unlock camera drew the showcase texture the pop-up shows.
+    const float s = static_cast<float>(screen.width) / 1080.0f;
+    const glm::u8vec4 c = shot->At(static_cast<int>(150 * s), static_cast<int>(600 * s));
+    EXPECT_LT(std::abs(c.r - 92), 30);
+    EXPECT_LT(std::abs(c.b - 148), 30);
 }
 
 }  // namespace
