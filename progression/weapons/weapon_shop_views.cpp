@@ -1,5 +1,7 @@
 #include "progression/weapons/weapon_shop_views.h"
 
+#include "core/notifications/ui_notifications.h"
+#include "core/ui/panel_service.h"
 #include "progression/weapons/weapon_showcase.h"
 
 namespace game {
@@ -8,6 +10,11 @@ void WeaponShopView::OnHide(PanelCallback callback) {
     const bool wasShown = IsShown();
     BasicPanelView::OnHide(std::move(callback));
     if (wasShown) WeaponShowcase::Instance().Close();
+}
+
+void ShowWeaponUnlock(int gunId) {
+    PanelService::Instance().ShowPanelWithBody(WeaponUnlockView::kTypeName, UiNotification::WeaponUnlockInit,
+                                               BodyValue(gunId));
 }
 
 void InstallWeaponPanels() {

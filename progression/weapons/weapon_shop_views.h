@@ -24,6 +24,9 @@ public:
     explicit WeaponUnlockView(PanelConfig config) : BasicPanelView(std::move(config)) {}
 };
 
+// Presents a newly obtained gun in the unlock pop-up: what WeaponShopHooks::showUnlock should do in the game.
+void ShowWeaponUnlock(int gunId);
+
 // Points the two panels' rows of the panel table at these classes (before the panels register).
 void InstallWeaponPanels();
 
