@@ -1,6 +1,6 @@
 // tests/progression/weapons/shop_panel_fixture.h: the weapon shop service over a gun table, with the "Major"
 // scene's UI, the panel service over bundles packed from content/ (UI templates and the sprite set), the
-// real weapon, talent and skin panels installed, the showcase rig built and a stepped frame.
+// real weapon, talent, skin and trial panels installed, the showcase rig built and a stepped frame.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +25,7 @@
 #include "engine/ui/ui.h"
 #include "progression/skins/skin_shop_views.h"
 #include "progression/talents/attribute_upgrade_views.h"
+#include "progression/trial/try_weapon_views.h"
 #include "progression/weapons/weapon_shop_views.h"
 #include "progression/weapons/weapon_showcase.h"
 #include "tests/progression/weapons/weapon_fixture.h"
@@ -84,6 +85,7 @@ protected:
         InstallWeaponPanels();
         InstallTalentPanels();
         InstallSkinPanels();
+        InstallTrialPanels();
         PanelService::Instance().SetBundleManager(bundles);
         PanelService::Instance().Init();
         WeaponShowcase::Instance().Init(screen.x, screen.y);
