@@ -10,6 +10,7 @@
 #include "meta/install/meta_install.h"
 #include "progression/skins/skin_shop_views.h"
 #include "progression/talents/attribute_upgrade_views.h"
+#include "progression/trial/try_weapon_views.h"
 #include "progression/weapons/weapon_shop_views.h"
 
 #include "core/app/app_facade.h"
@@ -158,6 +159,7 @@ int RunApp(const AppOptions& options) {
         game::InstallWeaponPanels();
         game::InstallTalentPanels();
         game::InstallSkinPanels();
+        game::InstallTrialPanels();
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));

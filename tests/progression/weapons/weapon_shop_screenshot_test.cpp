@@ -9,6 +9,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_renderer.h"
+#include "progression/trial/weapon_trial_service.h"
 #include "tests/progression/weapons/shop_panel_fixture.h"
 
 namespace game::testing {
@@ -107,6 +108,45 @@ TEST_F(WeaponShopScreenshot, TheUnlockPopUpPresentsTheGun) {
     const glm::u8vec4 c = shot->At(static_cast<int>(150 * s), static_cast<int>(600 * s));
     EXPECT_LT(std::abs(c.r - 92), 30);
     EXPECT_LT(std::abs(c.b - 148), 30);
+}
+
+TEST_F(WeaponShopScreenshot, TheTrialOfferComparesTheTwoGuns) {
+    auto window = engine::Window::Create(
+        {.title = "weapon trial", .width = 540, .height = 960, .vsync = false, .hidden = true});
+    if (window == nullptr) {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+        FAIL() << "a display is set but no window could be made";
+    }
+    engine::GlRenderBackend backend(*window);
+    ASSERT_TRUE(backend.IsReady());
+    const engine::ScreenInfo screen = backend.Screen();
+    engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    LoadTexts();
+    LoadSprites();
+    Start(ShippedTables());
+    WeaponTrialService::ResetForTests();
+    WeaponTrialService::Instance().Load(ShippedTables(), saveData);
+    PanelService::Instance().ShowPanelWithBody(TryWeaponView::kTypeName, UiNotification::TryWeaponInit,
+                                               BodyValue(4));
+    Frames(3);
+
+    const std::shared_ptr<void> overlay = engine::UiRenderer::InstallOverlay(world);
+    engine::Ui().Refresh();
+    engine::RenderSystem::Render(world, backend);
+    const std::optional<engine::Image> shot = backend.ReadPixels();
+    ASSERT_TRUE(shot.has_value());
+    testing_support::TempDir dir;
+    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
+    engine::SavePng(*shot, (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "weapon_trial.png");
+    // The trial camera's texture behind the offered gun, and the equipped gun's panel beside it.
+    const float s = static_cast<float>(screen.width) / 1080.0f;
+    const glm::u8vec4 c = shot->At(static_cast<int>(600 * s), static_cast<int>(560 * s));
+    EXPECT_LT(std::abs(c.r - 92), 30) << "trial texture";
+    EXPECT_LT(std::abs(c.b - 148), 30) << "trial texture";
+    const glm::u8vec4 e = shot->At(static_cast<int>(100 * s), static_cast<int>(560 * s));
+    EXPECT_LT(std::abs(e.r - 0x2A), 30) << "equipped gun panel";
+    WeaponShopService::Instance().ReleaseTrialRenderTexture();
+    WeaponTrialService::ResetForTests();
 }
 
 }  // namespace
