@@ -12,6 +12,10 @@
 #include "meta/economy/economy_install.h"
 #include "meta/install/meta_install.h"
 #include "meta/popups/popup_queue_service.h"
+#include "progression/skins/skin_shop_views.h"
+#include "progression/talents/attribute_upgrade_views.h"
+#include "progression/trial/try_weapon_views.h"
+#include "progression/weapons/weapon_shop_views.h"
 
 #include "core/app/app_facade.h"
 #include "core/app/game_install.h"
@@ -159,6 +163,10 @@ int RunApp(const AppOptions& options) {
             });
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
+        game::InstallWeaponPanels();
+        game::InstallTalentPanels();
+        game::InstallSkinPanels();
+        game::InstallTrialPanels();
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));

@@ -1,0 +1,219 @@
+#include "progression/weapons/weapon_showcase.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/time/time.h"
+#include "progression/weapons/weapon_shop_service.h"
+
+namespace game {
+
+float ShowcaseRotator::MouseXAxis(float dxPixels, float screenWidth) {
+    if (!(screenWidth > 0.0f)) return 0.0f;
+    return dxPixels / screenWidth * kMouseXPerScreenWidth;
+}
+
+void ShowcaseRotator::Update(const engine::FrameTime& time) {
+    timeScale_ = time.timeScale;
+    // A light low-pass of the frame step, so one slow frame does not jerk a drag.
+    smoothedDelta_ += (time.deltaSeconds - smoothedDelta_) * 0.2f;
+    if (dragging_ || paused_) return;
+    GetTransform().Rotate({0.0f, spinSpeed, 0.0f});
+}
+
+void ShowcaseRotator::OnDrag(float mouseX) {
+    dragging_ = true;
+    resume_.Cancel();
+    // The turn divides by the time scale; a frozen clock turns nothing rather than by infinity.
+    if (!(timeScale_ > 0.0f)) return;
+    lastDelta_ = mouseX * smoothedDelta_ / timeScale_;
+    engine::Transform& t = GetTransform();
+    const glm::vec3 e = t.LocalEulerAngles();
+    t.SetLocalEulerAngles({e.x, e.y - lastDelta_ * dragSpeed, e.z});
+}
+
+void ShowcaseRotator::EndDrag() {
+    resume_.Cancel();
+    resume_ = engine::Timers().Once(resumeDelay, [this] { dragging_ = false; },
+                                    {.owner = engine::Handle<engine::Object>(this)});
+}
+
+void ShowcaseRotator::PauseSpin() {
+    paused_ = true;
+    GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void ShowcaseRotator::OnDisable() {
+    resume_.Cancel();
+    dragging_ = false;
+}
+
+namespace {
+
+engine::Camera& MakeCamera(engine::Transform& parent, const char* name, float depth, glm::vec3 position) {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent);
+    go.SetLayer(WeaponShowcase::kRenderLayer);
+    go.GetTransform().SetLocalPosition(position);
+    engine::Camera& camera = go.AddComponent<engine::Camera>();
+    camera.cullingMask = WeaponShowcase::kRenderMask;
+    camera.depth = depth;
+    camera.fieldOfView = 23.0f;
+    camera.nearClipPlane = 0.1f;
+    camera.farClipPlane = 50.0f;
+    camera.clearFlags = engine::ClearFlags::SolidColor;
+    camera.backgroundColor = {0.36f, 0.45f, 0.58f, 1.0f};
+    camera.SetEnabled(false);
+    return camera;
+}
+
+ShowcaseRotator& MakePivot(engine::Transform& gun, const char* name) {
+    engine::GameObject& go = engine::GameObject::Create(name, &gun);
+    go.SetLayer(WeaponShowcase::kRenderLayer);
+    return go.AddComponent<ShowcaseRotator>();
+}
+
+}  // namespace
+
+void WeaponShowcase::Init(float screenWidth, float screenHeight) {
+    if (IsBuilt()) return;
+    engine::ComponentRegistry::Instance().Register<ShowcaseRotator>("ShowcaseRotator");
+    // Far below the battle scenes, so no scene camera looks at it; its own cameras see only its layer.
+    engine::GameObject& root = engine::GameObject::Create("WeaponShowcase");
+    engine::DontDestroyOnLoad(root);
+    root.SetLayer(kRenderLayer);
+    root.GetTransform().SetLocalPosition({0.0f, -500.0f, 0.0f});
+    root_ = &root;
+    engine::Transform& rootT = root.GetTransform();
+    engine::Camera& shop = MakeCamera(rootT, "ShopCamera", 10.0f, {0.0f, 0.2f, -4.0f});
+    shop.fieldOfView = static_cast<float>(WeaponShopService::ShopCameraFov(screenWidth, screenHeight));
+    shopCamera_ = &shop;
+    unlockCamera_ = &MakeCamera(rootT, "UnlockCamera", 11.0f, {0.0f, 0.1f, -3.2f});
+    trialCamera_ = &MakeCamera(rootT, "TrialCamera", 12.0f, {0.0f, 0.2f, -4.0f});
+    engine::GameObject& gun = engine::GameObject::Create("gun", &rootT);
+    gun.SetLayer(kRenderLayer);
+    autoRotator_ = &MakePivot(gun.GetTransform(), "parent");
+    sniperRotator_ = &MakePivot(gun.GetTransform(), "sniperParent");
+    root.SetActive(false);
+}
+
+std::shared_ptr<engine::RenderTexture> WeaponShowcase::ShopTexture() {
+    if (!shopTexture_)
+        shopTexture_ = engine::RenderTexture::GetTemporary(kTextureSize, kTextureSize, kDepthBits);
+    return shopTexture_;
+}
+
+void WeaponShowcase::SetCamera(const engine::Handle<engine::Camera>& camera, bool on) {
+    engine::Camera* c = camera.Get();
+    if (c == nullptr) return;
+    if (on && c != trialCamera_.Get()) c->targetTexture = ShopTexture();
+    c->SetEnabled(on);
+}
+
+engine::Camera* WeaponShowcase::ShopCamera() const {
+    return shopCamera_.Get();
+}
+engine::Camera* WeaponShowcase::UnlockCamera() const {
+    return unlockCamera_.Get();
+}
+engine::Camera* WeaponShowcase::TrialCamera() const {
+    return trialCamera_.Get();
+}
+
+bool WeaponShowcase::IsShown() const {
+    const engine::GameObject* root = root_.Get();
+    return root != nullptr && root->ActiveSelf();
+}
+
+ShowcaseRotator* WeaponShowcase::RotatorFor(int gunId) const {
+    const bool automatic = !WeaponShopService::Instance().IsInitialised() ||
+                           WeaponShopService::Instance().GetGunConfig(gunId).Kind == kGunKindAutomatic;
+    return automatic ? autoRotator_.Get() : sniperRotator_.Get();
+}
+
+float WeaponShowcase::SelectedYaw() const {
+    const ShowcaseRotator* rotator = ActiveRotator();
+    return rotator != nullptr ? rotator->GetTransform().LocalEulerAngles().y : 0.0f;
+}
+
+void WeaponShowcase::ShowGun(int gunId) {
+    if (!IsBuilt()) {
+        engine::Log::Warn("weapon showcase: gun {} asked before the rig was built", gunId);
+        return;
+    }
+    const bool unlockView = unlockCamera_.Get() != nullptr && unlockCamera_.Get()->IsEnabled();
+    if (!unlockView) SetCamera(shopCamera_, true);
+    root_.Get()->SetActive(true);
+    selectedGunId_ = gunId;
+    WeaponShopService::Instance().SelectGun(gunId);
+    // Only the selected gun's pivot is shown, so a late arrival never draws beside it.
+    const bool automatic = RotatorFor(gunId) == autoRotator_.Get();
+    if (ShowcaseRotator* a = autoRotator_.Get()) a->GetGameObject().SetActive(automatic);
+    if (ShowcaseRotator* s = sniperRotator_.Get()) s->GetGameObject().SetActive(!automatic);
+    // TODO: load and mount the gun's model ("Gun_<n>", "_MAX" when fully upgraded) under the pivot once the
+    // gun model templates are in the content; until then the panels show the gun's picture in its place.
+}
+
+void WeaponShowcase::ShowIfFullyUpgraded(int gunId) {
+    ShowGun(gunId);
+}
+
+void WeaponShowcase::BeginDrag(float mouseX) {
+    if (ShowcaseRotator* a = autoRotator_.Get()) a->OnDrag(mouseX);
+    if (ShowcaseRotator* s = sniperRotator_.Get()) s->OnDrag(mouseX);
+}
+
+void WeaponShowcase::EndDrag() {
+    if (ShowcaseRotator* a = autoRotator_.Get()) a->EndDrag();
+    if (ShowcaseRotator* s = sniperRotator_.Get()) s->EndDrag();
+}
+
+void WeaponShowcase::PauseRotate() {
+    if (ShowcaseRotator* a = autoRotator_.Get()) a->PauseSpin();
+    if (ShowcaseRotator* s = sniperRotator_.Get()) s->PauseSpin();
+}
+
+void WeaponShowcase::ResumeRotate() {
+    if (ShowcaseRotator* a = autoRotator_.Get()) a->ResumeSpin();
+    if (ShowcaseRotator* s = sniperRotator_.Get()) s->ResumeSpin();
+}
+
+void WeaponShowcase::ShowUnlockShowcase() {
+    PauseRotate();
+    SetCamera(shopCamera_, false);
+    SetCamera(trialCamera_, false);
+    SetCamera(unlockCamera_, true);
+}
+
+void WeaponShowcase::HideUnlockShowcase() {
+    SetCamera(unlockCamera_, false);
+    SetCamera(trialCamera_, false);
+    SetCamera(shopCamera_, true);
+    ResumeRotate();
+}
+
+void WeaponShowcase::ShowTrialCamera(bool show) {
+    SetCamera(trialCamera_, show);
+    SetCamera(shopCamera_, false);
+}
+
+void WeaponShowcase::HideShowcase() {
+    if (engine::GameObject* root = root_.Get()) root->SetActive(false);
+}
+
+void WeaponShowcase::Close() {
+    HideShowcase();
+    SetCamera(shopCamera_, false);
+    SetCamera(unlockCamera_, false);
+    if (engine::Camera* c = shopCamera_.Get()) c->targetTexture = nullptr;
+    if (engine::Camera* c = unlockCamera_.Get()) c->targetTexture = nullptr;
+    if (shopTexture_) engine::RenderTexture::ReleaseTemporary(shopTexture_);
+    shopTexture_ = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,110 @@
+// The talent panel over its real template and the game's own talent tables: a paid upgrade rolls, the roll
+// can be skipped, the result shows and the panel is idle again; closing mid-roll stops every timer.
+#include <gtest/gtest.h>
+
+#include "battle/player/data/player_data.h"
+#include "core/data/global_state.h"
+#include "progression/talents/attribute_upgrade_views.h"
+#include "tests/progression/weapons/shop_panel_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class TalentPanelTest : public ShopPanelTest {
+protected:
+    TalentPanelTest() {
+        AttributeUpgradeService::ResetForTests();
+        LoadTexts();
+        player.Init(ShippedTables(), prefs.Store());
+        AttributeUpgradeService::Instance().Init(saveData);
+        AttributeUpgradeHooks hooks;
+        hooks.commitSave = [this] { return Commit(); };
+        AttributeUpgradeService::Instance().SetHooks(hooks);
+        AttributeUpgradePanelHooks panelHooks;
+        panelHooks.player = [this] { return &player; };
+        AttributeUpgradeMediator::SetHooks(panelHooks);
+    }
+    ~TalentPanelTest() override {
+        AttributeUpgradeMediator::SetHooks({});
+        AttributeUpgradeService::ResetForTests();
+    }
+    void Open() {
+        PanelService::Instance().ShowPanelWithBody(AttributeUpgradeView::kTypeName,
+                                                   UiNotification::AttributeUpgradeInit);
+        Frames(3);
+    }
+    [[nodiscard]] AttributeUpgradeView& View() const {
+        return *PanelService::Instance().Find<AttributeUpgradeView>();
+    }
+    [[nodiscard]] int LevelSum() const { return AttributeUpgradeService::GetUncappedUpgradeCount(player); }
+
+    PlayerData player;
+};
+
+TEST_F(TalentPanelTest, AUpgradePaidWithExactGoldRollsShowsTheResultAndReturnsToIdle) {
+    const int cost = AttributeUpgradeService::GetUpgradeCost(player);
+    ASSERT_GT(cost, 0);
+    SetWallet(cost, 0);
+    Open();
+    AttributeUpgradeViewHost& host = *View().GetHost();
+    EXPECT_EQ(host.feeText.Get()->GetText(), std::to_string(cost));
+    EXPECT_TRUE(host.upgradeButton.Get()->IsInteractable());
+    Tap(host.upgradeButton);
+    EXPECT_EQ(GlobalState::Gold, 0);
+    EXPECT_EQ(LevelSum(), 1);
+    AttributeUpgradeMediator& mediator = *View().GetMediator();
+    EXPECT_TRUE(mediator.IsRolling());
+    EXPECT_TRUE(Active(host.roulette));
+    // A second press while rolling charges nothing.
+    SetWallet(cost * 10, 0);
+    mediator.ClickUpgrade();
+    EXPECT_EQ(LevelSum(), 1);
+    Tap(host.roulette);  // skip
+    EXPECT_FALSE(mediator.IsRolling());
+    EXPECT_TRUE(Active(host.resultPopup));
+    EXPECT_FALSE(host.resultLine.Get()->GetText().empty());
+    Frames(250);  // the result's 4 s
+    EXPECT_FALSE(Active(host.resultPopup));
+    EXPECT_TRUE(mediator.CanUpgrade());
+}
+
+TEST_F(TalentPanelTest, TheRollEndsByItselfAndClosingMidRollStopsEveryTimer) {
+    SetWallet(1e6, 0);
+    Open();
+    AttributeUpgradeMediator& mediator = *View().GetMediator();
+    Tap(View().GetHost()->upgradeButton);
+    Frames(160);  // 2.45 s
+    EXPECT_FALSE(mediator.IsRolling());
+    EXPECT_TRUE(Active(View().GetHost()->resultPopup));
+    mediator.CloseResultPopup();
+    Tap(View().GetHost()->upgradeButton);
+    ASSERT_TRUE(mediator.IsRolling());
+    Facade::Instance().SendNotification(AttributeUpgradeNotification::Close);
+    EXPECT_FALSE(mediator.HasRunningTimers());
+    EXPECT_FALSE(View().IsShown());
+}
+
+TEST_F(TalentPanelTest, WithoutGoldOrFreeVideoTheGoldExchangeOpens) {
+    SetWallet(0, 0);
+    Open();
+    AttributeUpgradeMediator& mediator = *View().GetMediator();
+    // The free video is offered first; with no video loaded nothing is raised.
+    EXPECT_TRUE(Active(View().GetHost()->videoIcon));
+    mediator.ClickUpgrade();
+    EXPECT_EQ(LevelSum(), 0);
+    // A finished video raises one talent once; a duplicate completion nothing.
+    mediator.OnVideoDone(true);
+    EXPECT_EQ(LevelSum(), 1);
+    mediator.EndRoulette();
+    mediator.CloseResultPopup();
+    mediator.OnVideoDone(true);
+    EXPECT_EQ(LevelSum(), 1);
+    mediator.ClickUpgrade();
+    const PanelView* exchange = PanelService::Instance().FindView("GoldExchangeView");
+    ASSERT_NE(exchange, nullptr);
+    Frames(2);
+    EXPECT_TRUE(exchange->IsShown());
+}
+
+}  // namespace
+}  // namespace game::testing

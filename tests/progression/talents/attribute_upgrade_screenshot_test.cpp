@@ -1,0 +1,81 @@
+// Windowed: the talent panel at 540x960 in the middle of a roll, checked by its regions: the five coloured
+// talent icons, the upgrade area's skip overlay and the glyphs of the talent names.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "battle/player/data/player_data.h"
+#include "engine/render/gl_render_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
+#include "engine/ui/ui_renderer.h"
+#include "progression/talents/attribute_upgrade_views.h"
+#include "tests/progression/weapons/shop_panel_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using TalentScreenshot = ShopPanelTest;
+
+TEST_F(TalentScreenshot, TheTalentPanelMidRollIsLegible) {
+    auto window = engine::Window::Create(
+        {.title = "talents", .width = 540, .height = 960, .vsync = false, .hidden = true});
+    if (window == nullptr) {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+        FAIL() << "a display is set but no window could be made";
+    }
+    engine::GlRenderBackend backend(*window);
+    ASSERT_TRUE(backend.IsReady());
+    const engine::ScreenInfo screen = backend.Screen();
+    engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    LoadTexts();
+    LoadSprites();
+    PlayerData player;
+    player.Init(ShippedTables(), prefs.Store());
+    AttributeUpgradeService::ResetForTests();
+    AttributeUpgradeService::Instance().Init(saveData);
+    AttributeUpgradePanelHooks hooks;
+    hooks.player = [&player] { return &player; };
+    AttributeUpgradeMediator::SetHooks(hooks);
+    SetWallet(1e6, 0);
+    PanelService::Instance().ShowPanelWithBody(AttributeUpgradeView::kTypeName,
+                                               UiNotification::AttributeUpgradeInit);
+    Frames(3);
+    auto* view = PanelService::Instance().Find<AttributeUpgradeView>();
+    ASSERT_NE(view, nullptr);
+    view->GetMediator()->ClickUpgrade();
+    Frames(30);  // half a second into the roll
+    ASSERT_TRUE(view->GetMediator()->IsRolling());
+
+    const std::shared_ptr<void> overlay = engine::UiRenderer::InstallOverlay(world);
+    engine::Ui().Refresh();
+    engine::RenderSystem::Render(world, backend);
+    const std::optional<engine::Image> shot = backend.ReadPixels();
+    ASSERT_TRUE(shot.has_value());
+    testing_support::TempDir dir;
+    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
+    engine::SavePng(*shot,
+                    (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "talents_rolling.png");
+    AttributeUpgradeMediator::SetHooks({});
+    AttributeUpgradeService::ResetForTests();
+
+    const float s = static_cast<float>(screen.width) / 1080.0f;
+    auto at = [&](float x, float y) { return shot->At(static_cast<int>(x * s), static_cast<int>(y * s)); };
+    auto near = [](glm::u8vec4 c, int r, int g, int b) {
+        return std::abs(c.r - r) < 30 && std::abs(c.g - g) < 30 && std::abs(c.b - b) < 30;
+    };
+    EXPECT_TRUE(near(at(150, 350), 0xE0, 0x53, 0x3D)) << "attack icon";
+    EXPECT_TRUE(near(at(150, 550), 0x3F, 0xA3, 0x4D)) << "health icon";
+    EXPECT_TRUE(near(at(150, 1150), 0x3B, 0x82, 0xC4)) << "shield icon";
+    EXPECT_TRUE(near(at(540, 1670), 0x10, 0x17, 0x22)) << "skip overlay";
+    int bright = 0;
+    for (float x = 250; x < 600; x += 3)
+        for (float y = 280; y < 340; y += 3) {
+            const glm::u8vec4 c = at(x, y);
+            bright += (c.r > 200 && c.g > 200 && c.b > 200) ? 1 : 0;
+        }
+    EXPECT_GT(bright, 15) << "talent name";
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,153 @@
+// Windowed: the weapon shop over the game's own gun table at 540x960, drawn through the "Major" scene's UI
+// camera, checked by the colours of its regions: the frame, the header, the gun picture in the showcase, the
+// stat bars, the buttons and the glyphs of the gun's name.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/gl_render_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
+#include "engine/ui/ui_renderer.h"
+#include "progression/trial/weapon_trial_service.h"
+#include "tests/progression/weapons/shop_panel_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using WeaponShopScreenshot = ShopPanelTest;
+
+TEST_F(WeaponShopScreenshot, TheShopReadsAsAShop) {
+    auto window = engine::Window::Create(
+        {.title = "weapon shop", .width = 540, .height = 960, .vsync = false, .hidden = true});
+    if (window == nullptr) {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+        FAIL() << "a display is set but no window could be made";
+    }
+    engine::GlRenderBackend backend(*window);
+    ASSERT_TRUE(backend.IsReady());
+    const engine::ScreenInfo screen = backend.Screen();
+    engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+
+    LoadTexts();
+    LoadSprites();
+    Start(ShippedTables());
+    SetWallet(5000, 50);
+    OpenShop();
+    Frames(40);  // bars filled
+
+    const std::shared_ptr<void> overlay = engine::UiRenderer::InstallOverlay(world);
+    engine::Ui().Refresh();
+    engine::RenderSystem::Render(world, backend);
+    const std::optional<engine::Image> shot = backend.ReadPixels();
+    ASSERT_TRUE(shot.has_value());
+    testing_support::TempDir dir;
+    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
+    engine::SavePng(*shot, (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "weapon_shop.png");
+
+    const float s = static_cast<float>(screen.width) / 1080.0f;  // pixels per reference pixel
+    auto at = [&](float x, float yFromTop) {
+        return shot->At(static_cast<int>(x * s), static_cast<int>(yFromTop * s));
+    };
+    auto near = [](glm::u8vec4 c, int r, int g, int b) {
+        return std::abs(c.r - r) < 30 && std::abs(c.g - g) < 30 && std::abs(c.b - b) < 30;
+    };
+    auto count = [&](float x0, float y0, float x1, float y1, auto pred) {
+        int n = 0;
+        for (float x = x0; x < x1; x += 4)
+            for (float y = y0; y < y1; y += 4) n += pred(at(x, y)) ? 1 : 0;
+        return n;
+    };
+    EXPECT_TRUE(near(at(200, 60), 0x3B, 0x82, 0xC4)) << "header";
+    EXPECT_TRUE(near(at(20, 1240), 0x1B, 0x24, 0x33)) << "frame";
+    // The showcase's texture: its camera's backdrop around the gun picture, which stands out from it.
+    EXPECT_TRUE(near(at(200, 700), 92, 115, 148)) << "showcase texture";
+    const int gun = count(300, 350, 780, 750, [&](glm::u8vec4 c) { return !near(c, 92, 115, 148); });
+    EXPECT_GT(gun, 200) << "gun picture";
+    // The damage bar is partly filled with the bar colour.
+    EXPECT_GT(count(300, 1050, 900, 1080, [&](glm::u8vec4 c) { return near(c, 0xF2, 0xB3, 0x3D); }), 5)
+        << "bar";
+    // Equipped (grey) and upgrade (orange) buttons.
+    EXPECT_TRUE(near(at(120, 1310), 0x56, 0x60, 0x6E)) << "equipped button";
+    EXPECT_GT(count(600, 1300, 1000, 1420, [&](glm::u8vec4 c) { return near(c, 0xF0, 0x90, 0x2E); }), 20)
+        << "upgrade button";
+    // The gun's name glyphs, top left of the showcase.
+    EXPECT_GT(count(70, 190, 500, 260, [](glm::u8vec4 c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 15)
+        << "gun name";
+}
+
+TEST_F(WeaponShopScreenshot, TheUnlockPopUpPresentsTheGun) {
+    auto window = engine::Window::Create(
+        {.title = "weapon unlock", .width = 540, .height = 960, .vsync = false, .hidden = true});
+    if (window == nullptr) {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+        FAIL() << "a display is set but no window could be made";
+    }
+    engine::GlRenderBackend backend(*window);
+    ASSERT_TRUE(backend.IsReady());
+    const engine::ScreenInfo screen = backend.Screen();
+    engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    LoadTexts();
+    LoadSprites();
+    Start(ShippedTables());
+    PanelService::Instance().ShowPanelWithBody(WeaponUnlockView::kTypeName, UiNotification::WeaponUnlockInit,
+                                               BodyValue(11));
+    Frames(3);
+
+    const std::shared_ptr<void> overlay = engine::UiRenderer::InstallOverlay(world);
+    engine::Ui().Refresh();
+    engine::RenderSystem::Render(world, backend);
+    const std::optional<engine::Image> shot = backend.ReadPixels();
+    ASSERT_TRUE(shot.has_value());
+    testing_support::TempDir dir;
+    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
+    engine::SavePng(*shot,
+                    (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "weapon_unlock.png");
+    // The unlock camera drew the showcase texture the pop-up shows.
+    const float s = static_cast<float>(screen.width) / 1080.0f;
+    const glm::u8vec4 c = shot->At(static_cast<int>(150 * s), static_cast<int>(600 * s));
+    EXPECT_LT(std::abs(c.r - 92), 30);
+    EXPECT_LT(std::abs(c.b - 148), 30);
+}
+
+TEST_F(WeaponShopScreenshot, TheTrialOfferComparesTheTwoGuns) {
+    auto window = engine::Window::Create(
+        {.title = "weapon trial", .width = 540, .height = 960, .vsync = false, .hidden = true});
+    if (window == nullptr) {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+        FAIL() << "a display is set but no window could be made";
+    }
+    engine::GlRenderBackend backend(*window);
+    ASSERT_TRUE(backend.IsReady());
+    const engine::ScreenInfo screen = backend.Screen();
+    engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    LoadTexts();
+    LoadSprites();
+    Start(ShippedTables());
+    WeaponTrialService::ResetForTests();
+    WeaponTrialService::Instance().Load(ShippedTables(), saveData);
+    PanelService::Instance().ShowPanelWithBody(TryWeaponView::kTypeName, UiNotification::TryWeaponInit,
+                                               BodyValue(4));
+    Frames(3);
+
+    const std::shared_ptr<void> overlay = engine::UiRenderer::InstallOverlay(world);
+    engine::Ui().Refresh();
+    engine::RenderSystem::Render(world, backend);
+    const std::optional<engine::Image> shot = backend.ReadPixels();
+    ASSERT_TRUE(shot.has_value());
+    testing_support::TempDir dir;
+    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
+    engine::SavePng(*shot, (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "weapon_trial.png");
+    // The trial camera's texture behind the offered gun, and the equipped gun's panel beside it.
+    const float s = static_cast<float>(screen.width) / 1080.0f;
+    const glm::u8vec4 c = shot->At(static_cast<int>(600 * s), static_cast<int>(560 * s));
+    EXPECT_LT(std::abs(c.r - 92), 30) << "trial texture";
+    EXPECT_LT(std::abs(c.b - 148), 30) << "trial texture";
+    const glm::u8vec4 e = shot->At(static_cast<int>(100 * s), static_cast<int>(560 * s));
+    EXPECT_LT(std::abs(e.r - 0x2A), 30) << "equipped gun panel";
+    WeaponShopService::Instance().ReleaseTrialRenderTexture();
+    WeaponTrialService::ResetForTests();
+}
+
+}  // namespace
+}  // namespace game::testing
