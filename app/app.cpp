@@ -5,9 +5,11 @@
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
+#include "battle/flow/currency/currency_install.h"
 #include "battle/scene/battle_scene_install.h"
 #include "battle/scene/overlays/overlays.h"
 #include "meta/install/meta_install.h"
+#include "meta/stamina/stamina_service.h"
 
 #include "core/app/app_facade.h"
 #include "core/app/game_install.h"
@@ -131,6 +133,11 @@ int RunApp(const AppOptions& options) {
                     game::Facade::Instance().SendNotification(game::AppNotification::LoadCamera);
                 });
             });
+        for (std::shared_ptr<void>& token :
+             game::InstallCurrencyAnimation({.creditStamina = [](double amount) {
+                 game::StaminaService::Instance().AddStamina(amount);
+             }}))
+            exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallBattleScene(world))
             exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token :

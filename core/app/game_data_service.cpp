@@ -56,6 +56,8 @@ constexpr Step kLoadSteps[] = {
 // TutorialService, BattleHintService, BattleSkillService, OnlineBoxService before SignInService;
 // DiamondShopService after it.
 constexpr Step kSaveSteps[] = {
+    // First: rewards still flying to their counters are credited before the balances are written.
+    {"CurrencyAnimCommand", [] { GameDataService::Instance().RunSaveHook("CurrencyAnimCommand"); }},
     {"SaveDataStore",
      [] {
          SaveDataStore& store = SaveDataStore::Instance();
