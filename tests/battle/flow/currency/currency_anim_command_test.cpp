@@ -48,9 +48,13 @@ TEST_P(GainTest, FliesItsIconsAndCreditsOneShareEach) {
         }
     }
     const double total = c.share * c.icons;
-    if (c.menuCode == 1) EXPECT_NEAR(GlobalState::Gold, total, 1e-9);
-    if (c.menuCode == 2) EXPECT_EQ(GlobalState::Diamonds, static_cast<int>(std::lround(total)));
-    if (c.menuCode == 3) EXPECT_NEAR(stamina, total, 1e-9);
+    if (c.menuCode == 1) {
+        EXPECT_NEAR(GlobalState::Gold, total, 1e-9);
+    } else if (c.menuCode == 2) {
+        EXPECT_EQ(GlobalState::Diamonds, static_cast<int>(std::lround(total)));
+    } else {
+        EXPECT_NEAR(stamina, total, 1e-9);
+    }
     EXPECT_EQ(CurrencyAnimCommand::PendingShareCount(), 0);
     EXPECT_TRUE(Flying<FlyingCoin>().empty());
 }

@@ -19,17 +19,21 @@
 #include "core/services/sprite_atlas_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics.h"
 #include "engine/render/render.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
 #include "tests/support/content_templates.h"
 #include "tests/support/recording_mediator.h"
 
+// Declared here: the physics header and the UI header both define a RaycastHit.
+namespace engine {
+void RegisterPhysicsComponents();
+}
+
 namespace game::testing {
 
 // Hears the arrival notifications and notes the balances each one sees.
-class ArrivalProbe : public testing_support::RecordingMediator {
+class ArrivalProbe : public ::testing_support::RecordingMediator {
 public:
     ArrivalProbe()
         : RecordingMediator("ArrivalProbe", {std::string(CurrencyNotification::MainMenuCurrencyAnim),

@@ -15,7 +15,7 @@ std::size_t SpawnAndReturnAllocations() {
         icon->GetGameObject().SetActive(true);
         icon->Clean();
     }
-    testing_support::AllocationCounter counter;
+    ::testing_support::AllocationCounter counter;
     for (int i = 0; i < 100; ++i) {
         T* icon = service.Spawn<T>();
         icon->GetGameObject().SetActive(true);

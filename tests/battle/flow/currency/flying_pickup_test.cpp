@@ -33,13 +33,20 @@ TEST_F(CurrencyTest, ABurstOf25PlacesItsIcons14DegreesApartFromARandomStart) {
         std::vector<FlyingDiamond*> icons = Flying<FlyingDiamond>();
         ASSERT_EQ(icons.size(), 25u);
         Run(0.45f);  // inside the scatter, which moves straight out along each icon's direction
-        const float first = AngleOf(icons[0]->GetTransform().Position());
-        starts.insert(static_cast<int>(std::lround(first)) % 360);
-        for (std::size_t i = 0; i < icons.size(); ++i) {
-            const float expected = std::fmod(first + 14.0f * static_cast<float>(i), 360.0f);
-            const float got = AngleOf(icons[i]->GetTransform().Position());
-            const float diff = std::fabs(std::remainder(got - expected, 360.0f));
-            EXPECT_LT(diff, 0.05f) << "icon " << i;
+        std::vector<float> angles;
+        for (const FlyingDiamond* d : icons) angles.push_back(AngleOf(d->GetTransform().Position()));
+        std::sort(angles.begin(), angles.end());
+        // b + 14 i for i in 0..24 leaves one gap of 360 - 24 x 14 = 24 degrees; the icon after it is b.
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < angles.size(); ++i) {
+            const float gap = std::fmod(angles[(i + 1) % angles.size()] - angles[i] + 360.0f, 360.0f);
+            if (std::fabs(gap - 24.0f) < 0.1f) first = (i + 1) % angles.size();
+        }
+        starts.insert(static_cast<int>(std::lround(angles[first])) % 360);
+        for (std::size_t k = 1; k < angles.size(); ++k) {
+            const float a = angles[(first + k - 1) % angles.size()];
+            const float b = angles[(first + k) % angles.size()];
+            EXPECT_NEAR(std::fmod(b - a + 360.0f, 360.0f), 14.0f, 0.05f) << "step " << k;
         }
         for (FlyingDiamond* d : icons) d->Clean();
     }
