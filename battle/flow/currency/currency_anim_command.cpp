@@ -34,7 +34,7 @@ struct PendingReward {
 
 // The command's process-wide state: commands are made per notification, so what outlives one lives here.
 struct CurrencyState {
-    std::vector<std::unique_ptr<CurrencyFlyData>> flights;
+    std::vector<std::shared_ptr<CurrencyFlyData>> flights;
     std::vector<PendingReward> ledger;
     std::uint64_t nextId = 1;
     std::array<CurrencyHooks::AnchorLookup, static_cast<std::size_t>(CurrencyAnchor::Count)> anchors;
@@ -206,8 +206,10 @@ void CurrencyAnimCommand::FlyBattleGold(double total, int coins, glm::vec3 start
         WalletService::Instance().AddBattleGold(total);  // no counter to fly to: credit it at once
         return;
     }
-    State().flights.push_back(std::make_unique<CurrencyFlyData>(total, glm::vec2(start.x, start.y)));
-    CurrencyFlyData* flight = State().flights.back().get();
+    // Shared with the coins' arrival steps: a flight that finished early (its remainder rounds to 0) leaves
+    // the list while its last coins still fly and credit their shares.
+    const auto flight = std::make_shared<CurrencyFlyData>(total, glm::vec2(start.x, start.y));
+    State().flights.push_back(flight);
     const double share = total / coins;
     FlyingPickupArgs args;
     args.Start = start + 0.5f * kUp;
@@ -215,19 +217,15 @@ void CurrencyAnimCommand::FlyBattleGold(double total, int coins, glm::vec3 start
     args.End = FlyingPickupService::DepthPointUnder(*anchor);
     args.CircleRadius = 3.0f;
     args.MoveDuration = 0.4f;
-    args.OnComplete = [flight, share] {
-        std::vector<std::unique_ptr<CurrencyFlyData>>& flights = State().flights;
-        const auto it = std::find_if(flights.begin(), flights.end(),
-                                     [flight](const auto& f) { return f.get() == flight; });
-        if (it == flights.end()) return;  // cleared meanwhile: its coins credit nothing
-        flight->ReduceRemaining(share);
+    args.OnComplete = [weak = std::weak_ptr<CurrencyFlyData>(flight), share] {
+        const std::shared_ptr<CurrencyFlyData> data = weak.lock();
+        if (data != nullptr) data->ReduceRemaining(share);
         WalletService::Instance().AddBattleGold(share);
         Facade::Instance().SendNotification(CurrencyNotification::BattleHudCoin);
-        if (flight->IsFinished()) {
-            const auto again = std::find_if(flights.begin(), flights.end(),
-                                            [flight](const auto& f) { return f.get() == flight; });
-            if (again != flights.end()) flights.erase(again);
-        }
+        if (data == nullptr || !data->IsFinished()) return;
+        std::vector<std::shared_ptr<CurrencyFlyData>>& flights = State().flights;
+        const auto it = std::find(flights.begin(), flights.end(), data);
+        if (it != flights.end()) flights.erase(it);
     };
     flight->Items = FlyingPickupService::Instance().BurstBattleCoins(coins, args, true);
     PlayLater(2.0f, kCoinSound);
@@ -235,16 +233,16 @@ void CurrencyAnimCommand::FlyBattleGold(double total, int coins, glm::vec3 start
 
 void CurrencyAnimCommand::ClearBattleGold() {
     // Moved out first: cleaning a coin must not see a half-emptied list.
-    std::vector<std::unique_ptr<CurrencyFlyData>> flights = std::move(State().flights);
+    std::vector<std::shared_ptr<CurrencyFlyData>> flights = std::move(State().flights);
     State().flights.clear();
-    for (const std::unique_ptr<CurrencyFlyData>& flight : flights) {
+    for (const std::shared_ptr<CurrencyFlyData>& flight : flights) {
         for (const engine::Handle<FlyingBattleCoin>& coin : flight->Items) {
             if (FlyingBattleCoin* c = coin.Get(); c != nullptr && c->IsFlying()) c->Clean();
         }
     }
 }
 
-const std::vector<std::unique_ptr<CurrencyFlyData>>& CurrencyAnimCommand::Flights() {
+const std::vector<std::shared_ptr<CurrencyFlyData>>& CurrencyAnimCommand::Flights() {
     return State().flights;
 }
 

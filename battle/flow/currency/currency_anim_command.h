@@ -65,7 +65,7 @@ public:
     [[nodiscard]] static int IconCountFor(double total);
 
     // The battle-gold flights in progress.
-    [[nodiscard]] static const std::vector<std::unique_ptr<CurrencyFlyData>>& Flights();
+    [[nodiscard]] static const std::vector<std::shared_ptr<CurrencyFlyData>>& Flights();
     // Credits every share still in flight (gold, diamonds, stamina) at once; those icons then credit nothing.
     static void CreditPendingRewards();
     // Shares still in flight, over every reward kind.

@@ -111,6 +111,21 @@ TEST_F(CurrencyTest, BattleGoldFliesFourCoinsAndTheFlightLeavesTheList) {
     EXPECT_EQ(GlobalState::Gold, 0.0) << "battle gold is not the wallet's gold";
 }
 
+TEST_F(CurrencyTest, AFlightThatRoundsToFinishedEarlyStillCreditsItsLastCoins) {
+    Send(AppNotification::BattleGoldGainAnim, {glm::vec3(0.0f, 0.0f, 10.0f), 1.0});
+    std::vector<std::size_t> flightsSeen;
+    probe->onHeard = [&flightsSeen](INotification&) {
+        flightsSeen.push_back(CurrencyAnimCommand::Flights().size());
+    };
+    Run(6.0f);
+    ASSERT_EQ(probe->seen.size(), 4u);
+    // 1 - 2 x 0.25 = 0.5 rounds half to even to 0: the flight leaves the list after its second coin
+    // (each notification goes out before that step).
+    EXPECT_EQ(flightsSeen, (std::vector<std::size_t>{1, 1, 0, 0}));
+    EXPECT_TRUE(CurrencyAnimCommand::Flights().empty());
+    EXPECT_DOUBLE_EQ(WalletService::Instance().GetBattleGold(), 1.0);
+}
+
 TEST_F(CurrencyTest, ClearingBattleGoldMidFlightCreditsNothingAndEmptiesTheList) {
     Send(AppNotification::BattleGoldGainAnim, {glm::vec3(1.0f, 0.0f, 10.0f), 7.0});
     Send(AppNotification::BattleGoldGainAnim, {glm::vec3(-1.0f, 0.0f, 12.0f), 3.0});
