@@ -12,6 +12,7 @@
 #include "battle/flow/currency/flying_pickup_service.h"
 #include "battle/random/battle_random.h"
 #include "core/framework/facade.h"
+#include "core/framework/template_pool_service.h"
 #include "core/services/sprite_atlas_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -37,6 +38,9 @@ struct RewardRange {
         engine::RegisterPhysicsComponents();
         game::RegisterServiceComponents();
         game::RegisterFlyingPickupComponents();
+        // Each benchmark builds its own world: pools and flights of an earlier one point into a dead world.
+        game::TemplatePoolService::ResetForTests();
+        game::CurrencyAnimCommand::ResetForTests();
         game::BattleRandom::Instance().Reseed(1, 1);
         templates.immediate = true;
         layer = &engine::GameObject::Create("Layer_120").GetTransform();
