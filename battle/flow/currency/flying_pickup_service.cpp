@@ -8,6 +8,7 @@
 #include "battle/scene/overlays/overlay_space.h"
 #include "core/services/audio_service.h"
 #include "core/ui/panel_service.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
@@ -50,6 +51,11 @@ void FlyingPickupService::RegisterPools(engine::Transform* parent, TemplateLoadF
     RegisterOne<FlyingFirstRewardEffect>(kFirstRewardTemplate, parent, load);
     RegisterOne<FlyingBattleCoin>(kBattleCoinTemplate, parent, load);
     KeepBattleCoinsOnTheFloor();
+    // Icons are placed at world points through the layer's inverse, so a moved layer costs a conversion only.
+    const bool identity = parent == nullptr || parent->LocalToWorldMatrix() == glm::mat4(1.0f);
+    engine::Log::Info("currency: the 5 pickup pools are registered under '{}'{}",
+                      parent != nullptr ? parent->GetGameObject().Name() : std::string("the scene root"),
+                      identity ? "" : " (not the identity: icon positions are converted)");
 }
 
 std::vector<engine::Handle<FlyingBattleCoin>> FlyingPickupService::BurstBattleCoins(
