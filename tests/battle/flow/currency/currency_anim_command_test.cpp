@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/flow/currency/currency_install.h"
 #include "core/app/game_data_service.h"
 #include "core/notifications/app_notifications.h"
 #include "tests/battle/flow/currency/currency_fixture.h"
@@ -164,24 +165,33 @@ TEST_F(CurrencyTest, WithoutItsCounterARewardIsCreditedAtOnce) {
 }
 
 TEST_F(CurrencyTest, ASaveMidFlightCreditsTheRestAndLaterArrivalsAddNothing) {
-    // The save's first row, as the install puts it there.
+    // Wired as the app does it: installed before the facade is built, so each name has one command.
+    AppFacade::ResetForTests();
+    double stamina = 0.0;
+    const std::vector<std::shared_ptr<void>> tokens =
+        InstallCurrencyAnimation({.creditStamina = [&stamina](double amount) { stamina += amount; }});
+    AppFacade::Create();
+    Facade::Instance().RegisterMediator(probe);
     ASSERT_FALSE(GameDataService::SaveOrder().empty());
-    EXPECT_EQ(GameDataService::SaveOrder().front(), "CurrencyAnimCommand");
-    GameDataService::Instance().SetSaveHook("CurrencyAnimCommand",
-                                            [] { CurrencyAnimCommand::CreditPendingRewards(); });
+    EXPECT_EQ(GameDataService::SaveOrder().front(), "CurrencyAnimCommand")
+        << "credited before balances are written";
+
     Send(AppNotification::GoldGainAnim, {10.0, kStart, "gold_Form_shop"});
     Send(AppNotification::DiamondGainAnim, {30, kStart, "Diamond_Form_Sign"});
+    Send(AppNotification::StaminaGainAnim, {5, kStart, "convertstrength"});
     while (probe->seen.size() < 3 && now < 10.0) Frame();
     ASSERT_GE(probe->seen.size(), 3u);
     ASSERT_GT(CurrencyAnimCommand::PendingShareCount(), 0);
     GameDataService::Instance().RunSaveHook("CurrencyAnimCommand");
     EXPECT_DOUBLE_EQ(GlobalState::Gold, 10.0);
     EXPECT_EQ(GlobalState::Diamonds, 30);
+    EXPECT_DOUBLE_EQ(stamina, 5.0);
     EXPECT_EQ(CurrencyAnimCommand::PendingShareCount(), 0);
     Run(5.0f);
-    EXPECT_EQ(probe->seen.size(), 35u) << "the counters still animate every arrival";
+    EXPECT_EQ(probe->seen.size(), 40u) << "the counters still animate every arrival";
     EXPECT_DOUBLE_EQ(GlobalState::Gold, 10.0);
     EXPECT_EQ(GlobalState::Diamonds, 30);
+    EXPECT_DOUBLE_EQ(stamina, 5.0);
     GameDataService::Instance().SetSaveHook("CurrencyAnimCommand", {});
 }
 
