@@ -1,6 +1,7 @@
 // bench/currency/currency_bench.cpp: reward flights headless on the fixed step. A 25-icon gold burst and
 // 19 four-coin battle-gold bursts (101 icons at once), relaunched as they land: the frame cost of the
-// flights (timers, tweens and the coins' follow). Also the spawn and return of a warm pooled icon.
+// flights (timers, tweens and the coins' follow). Also the spawn and return of a warm pooled icon, with and
+// without its activation.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -116,5 +117,18 @@ void BM_SpawnAndReturn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SpawnAndReturn)->Unit(benchmark::kNanosecond);
+
+// The pool's own share: taking a free icon and cleaning it back, without the engine's activation.
+void BM_TakeAndClean(benchmark::State& state) {
+    RewardRange range;
+    game::FlyingPickupService& service = game::FlyingPickupService::Instance();
+    game::FlyingCoin* warm = service.Spawn<game::FlyingCoin>();
+    warm->Clean();
+    for (auto _ : state) {
+        game::FlyingCoin* coin = service.Spawn<game::FlyingCoin>();
+        coin->Clean();
+    }
+}
+BENCHMARK(BM_TakeAndClean)->Unit(benchmark::kNanosecond);
 
 }  // namespace
