@@ -5,6 +5,7 @@
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
+#include "battle/flow/currency/currency_install.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/player/service/player_install.h"
 #include "battle/scene/battle_scene_install.h"
@@ -12,6 +13,7 @@
 #include "meta/economy/economy_install.h"
 #include "meta/install/meta_install.h"
 #include "meta/popups/popup_queue_service.h"
+#include "meta/stamina/stamina_service.h"
 #include "progression/skins/skin_shop_views.h"
 #include "progression/talents/attribute_upgrade_views.h"
 #include "progression/trial/try_weapon_views.h"
@@ -139,6 +141,11 @@ int RunApp(const AppOptions& options) {
                     game::Facade::Instance().SendNotification(game::AppNotification::LoadCamera);
                 });
             });
+        for (std::shared_ptr<void>& token :
+             game::InstallCurrencyAnimation({.creditStamina = [](double amount) {
+                 game::StaminaService::Instance().AddStamina(amount);
+             }}))
+            exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallBattleScene(world))
             exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallPlayer()) exampleTokens.push_back(std::move(token));

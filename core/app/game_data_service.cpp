@@ -62,6 +62,8 @@ constexpr Step kLoadSteps[] = {
 // FreeDiamondService; WeaponShopService, CameraService before DailyMissionService; RateAppService before
 // TutorialService; BattleHintService between TutorialService and BattleSkillService.
 constexpr Step kSaveSteps[] = {
+    // First: rewards still flying to their counters are credited before the balances are written.
+    {"CurrencyAnimCommand", [] { GameDataService::Instance().RunSaveHook("CurrencyAnimCommand"); }},
     {"SaveDataStore",
      [] {
          SaveDataStore& store = SaveDataStore::Instance();
