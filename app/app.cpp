@@ -5,6 +5,7 @@
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
+#include "battle/player/camera/camera_install.h"
 #include "battle/scene/battle_scene_install.h"
 #include "battle/scene/overlays/overlays.h"
 #include "meta/install/meta_install.h"
@@ -133,6 +134,7 @@ int RunApp(const AppOptions& options) {
             });
         for (std::shared_ptr<void>& token : game::InstallBattleScene(world))
             exampleTokens.push_back(std::move(token));
+        game::InstallBattleCamera();
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = options.level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));

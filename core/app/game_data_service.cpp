@@ -52,7 +52,7 @@ constexpr Step kLoadSteps[] = {
 
 // Save order; later rows: PiggyBankService, OnlineGoldPoolService, PlayerService.StoreData before
 // StaminaService; AttributeUpgradeService before DailyResetService; WeaponTrialService, FreeDiamondService,
-// AirDropService, WeaponShopService, CameraService before DailyMissionService; RateAppService,
+// AirDropService, WeaponShopService before CameraService; RateAppService,
 // TutorialService, BattleHintService, BattleSkillService, OnlineBoxService before SignInService;
 // DiamondShopService after it.
 constexpr Step kSaveSteps[] = {
@@ -69,6 +69,7 @@ constexpr Step kSaveSteps[] = {
     {"LevelProgressService", [] { LevelProgressService::Instance().Save(); }},
     {"StaminaService", [] { GameDataService::Instance().RunSaveHook("StaminaService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Save(); }},
+    {"CameraService", [] { GameDataService::Instance().RunSaveHook("CameraService"); }},
     {"DailyMissionService", [] { GameDataService::Instance().RunSaveHook("DailyMissionService"); }},
     {"SignInService", [] { GameDataService::Instance().RunSaveHook("SignInService"); }},
 };
