@@ -8,11 +8,10 @@
 #include "battle/player/data/weapon_fire_param_service.h"
 #include "battle/player/data/weapon_kinds.h"
 #include "battle/player/data/weapon_loadout_data.h"
-#include "core/assets/asset_bundle_info.h"
-#include "core/assets/asset_bundle_manager.h"
 #include "core/data/config_loader.h"
 #include "core/data/save_data_store.h"
 #include "core/framework/facade.h"
+#include "core/framework/template_source.h"
 #include "core/framework/transform_util.h"
 #include "core/notifications/app_notifications.h"
 #include "core/ui/panel_service.h"
@@ -49,27 +48,29 @@ void CameraService::Init() {
     maskTimer_.Cancel();
     if (playerHooks_.setHandsVisible) playerHooks_.setHandsVisible(false);
     const int token = ++loadToken_;
-    AssetBundleManager::Instance().LoadWithPriority(kTemplatePath, 0, [this, token](AssetBundleInfo* info) {
+    TemplateSource::Current().Load(kTemplatePath, {}, [this, token](engine::GameObject* templateRoot) {
         if (token != loadToken_) return;  // a later Init owns the rig
-        engine::GameObject* made = info != nullptr ? info->Instantiate() : nullptr;
-        if (made == nullptr) {
+        if (templateRoot == nullptr) {
             engine::Log::Error("camera: the camera template '{}' could not be loaded; no battle camera",
                                kTemplatePath);
             return;
         }
-        OnTemplateLoaded(made);
+        OnTemplateLoaded(*templateRoot);
     });
 }
 
-void CameraService::OnTemplateLoaded(engine::GameObject* made) {
-    BattleCameraRig* rig = made->GetComponentInChildren<BattleCameraRig>();
+void CameraService::OnTemplateLoaded(const engine::GameObject& templateRoot) {
+    engine::Transform* layer =
+        layerSource_ ? layerSource_(kSceneLayer) : PanelService::Instance().GetLayer(kSceneLayer);
+    engine::GameObject& made = engine::Instantiate(templateRoot, layer);
+    TransformUtil::ResetLocal(made.GetTransform());
+    made.SetActive(true);
+    BattleCameraRig* rig = made.GetComponentInChildren<BattleCameraRig>();
     if (rig == nullptr) {
         engine::Log::Error("camera: the camera template has no BattleCameraRig; no battle camera");
+        engine::Destroy(&made);
         return;
     }
-    if (engine::Transform* layer = PanelService::Instance().GetLayer(kSceneLayer))
-        made->GetTransform().SetParent(layer, false);
-    TransformUtil::ResetLocal(made->GetTransform());
     AttachRig(*rig);
 }
 
@@ -96,7 +97,11 @@ void CameraService::OnCameraLoaded() {
                            "FoeNpc", "FloorLand", "GrenadeBomb", "Ground", "FightGold"});
     BattleCameraRig* rig = rig_.Get();
     mainCamera_ = rig != nullptr ? rig->GetMainCamera() : nullptr;
-    if (engine::Camera* camera = mainCamera_.Get()) camera->cullingMask = normalMask_;
+    if (engine::Camera* camera = mainCamera_.Get()) {
+        camera->cullingMask = normalMask_;
+        // The overlays and indicators place themselves through the engine's main camera.
+        camera->GetGameObject().SetTag(kMainCameraTag);
+    }
 }
 
 BattleCameraRig* CameraService::GetRig() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "battle/player/camera/camera_hooks.h"
@@ -28,6 +29,7 @@ struct SceneCameraParams;
 class CameraService final : public Singleton<CameraService> {
 public:
     static constexpr const char* kTemplatePath = "Assets.Pro_ca_ject.Prefabs.Camera.SheXiangTouMono.prefab";
+    static constexpr const char* kMainCameraTag = "MainCamera";
     static constexpr int kSceneLayer = 70;  // the scene layer the rig hangs under
     static constexpr float kMaskDelaySeconds =
         0.23f;  // the aiming mask waits for the camera to reach the shoulder
@@ -94,12 +96,16 @@ public:
     void SetTutorialHooks(CameraTutorialHooks hooks) { tutorialHooks_ = std::move(hooks); }
     // The saved-data store read and written (the process's by default; tests pass their own).
     void UseSaveStore(SaveDataStore* store) { store_ = store; }
+    // Where scene layers come from (the panel service's layers by default; tests pass their own).
+    void SetLayerSource(std::function<engine::Transform*(int layerId)> source) {
+        layerSource_ = std::move(source);
+    }
 
 private:
     friend class Singleton<CameraService>;
     CameraService() = default;
     SaveDataStore& Store() const;
-    void OnTemplateLoaded(engine::GameObject* templateObject);
+    void OnTemplateLoaded(const engine::GameObject& templateRoot);
 
     engine::Handle<BattleCameraRig> rig_;
     bool aiming_ = false;
@@ -112,6 +118,7 @@ private:
     CameraPlayerHooks playerHooks_;
     CameraTutorialHooks tutorialHooks_;
     SaveDataStore* store_ = nullptr;
+    std::function<engine::Transform*(int)> layerSource_;
     int loadToken_ = 0;  // a newer Init drops an older template load
 };
 

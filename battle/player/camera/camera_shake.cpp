@@ -57,7 +57,8 @@ void CameraShake::Update(const engine::FrameTime& time) {
 }
 
 void CameraShake::Advance(float frameSeconds) {
-    if (!shaking_ || remaining_ <= 0.0f) return;
+    // A paused frame (time scale 0) neither counts down nor jitters: the shake waits for time to run.
+    if (!shaking_ || remaining_ <= 0.0f || frameSeconds <= 0.0f) return;
     remaining_ -= frameSeconds;
     if (remaining_ <= 0.0f) {
         viewport_ = {0.0f, 0.0f, 1.0f, 1.0f};
