@@ -71,7 +71,7 @@ void CameraService::OnTemplateLoaded(const engine::GameObject& templateRoot) {
         engine::Destroy(&made);
         return;
     }
-    AttachRig(*rig);
+    OnTemplateArrived(*rig);
 }
 
 void CameraService::AttachRig(BattleCameraRig& rig) {
@@ -102,6 +102,12 @@ void CameraService::OnCameraLoaded() {
         // The overlays and indicators place themselves through the engine's main camera.
         camera->GetGameObject().SetTag(kMainCameraTag);
     }
+}
+
+void CameraService::OnTemplateArrived(BattleCameraRig& rig) {
+    AttachRig(rig);
+    // Hidden on the main screen; the game flow shows it when a battle starts.
+    ShowCamera(false);
 }
 
 BattleCameraRig* CameraService::GetRig() const {

@@ -34,7 +34,8 @@ public:
     static constexpr float kMaskDelaySeconds =
         0.23f;  // the aiming mask waits for the camera to reach the shoulder
 
-    // Loading: reads the general sensitivity, starts loading the rig template, leaves the aiming view.
+    // Loading: reads the general sensitivity, starts loading the rig template, leaves the aiming view. The
+    // rig's copy arrives with its camera hidden: the game flow shows it when a battle starts.
     void Init();
     // Once the rig is in place: sniper records, sensitivity, culling masks; sends LoadCameraFinish.
     void OnCameraLoaded();
@@ -106,6 +107,7 @@ private:
     CameraService() = default;
     SaveDataStore& Store() const;
     void OnTemplateLoaded(const engine::GameObject& templateRoot);
+    void OnTemplateArrived(BattleCameraRig& rig);
 
     engine::Handle<BattleCameraRig> rig_;
     bool aiming_ = false;

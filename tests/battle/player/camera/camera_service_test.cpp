@@ -23,6 +23,8 @@ TEST_F(CameraTest, TheTemplateGivesATaggedMainCameraWithBothMasksAndOneRecordPer
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera, rig.GetMainCamera());
     EXPECT_EQ(camera->GetGameObject().Tag(), "MainCamera");
+    EXPECT_FALSE(camera->GetGameObject().ActiveSelf());  // hidden until a battle starts
+    Service().ShowCamera(true);
     EXPECT_EQ(engine::Camera::Main(), camera);
     EXPECT_EQ(rig.GetTransform().Parent(), layer);
     EXPECT_NE(rig.GetShake(), nullptr);
