@@ -106,6 +106,8 @@ void CameraService::OnCameraLoaded() {
 
 void CameraService::OnTemplateArrived(BattleCameraRig& rig) {
     AttachRig(rig);
+    engine::Log::Info("camera: the battle camera is in place ({} sniper records)",
+                      sniperSensitivities_.size());
     // Hidden on the main screen; the game flow shows it when a battle starts.
     ShowCamera(false);
 }
