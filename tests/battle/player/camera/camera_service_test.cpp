@@ -7,6 +7,8 @@
 
 #include "battle/player/camera/camera_input.h"
 #include "battle/player/camera/camera_shake.h"
+#include "battle/scene/scene_service.h"
+#include "core/app/loading_command.h"
 #include "core/framework/template_source.h"
 #include "core/notifications/app_notifications.h"
 #include "engine/physics/layers.h"
@@ -306,6 +308,27 @@ TEST_F(CameraTest, TheRigFollowsThePlayerAndTheAimProbeRunsEveryFifthOfASecondUn
     EXPECT_LT(at.y, 1.0f + 0.3f + 0.01f);
     EXPECT_GT(at.y, 1.0f);
     EXPECT_LT(at.z, 5.0f);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(CameraTest, TheInstallerWiresTheLoadingStepAndTheSceneValues) {
+    InstallBattleCamera();
+    ASSERT_TRUE(LoadingCommand::Steps().cameraInit);
+    LoadingCommand::Steps().cameraInit();  // what LoadCamera runs
+    BattleCameraRig* rig = Service().GetRig();
+    ASSERT_NE(rig, nullptr);
+    SceneCameraParams params;
+    params.yawLimits = {-20.0f, 30.0f};
+    params.bossPositionTarget = {0.0f, 0.4f, 0.0f};
+    SceneService::Instance().Hooks().applySceneCameraParams(params);
+    EXPECT_EQ(rig->GetSceneParams(), params);
+    LoadingCommand::ResetSteps();
+    SceneService::Instance().Hooks().applySceneCameraParams = nullptr;
 }
 
 }  // namespace
