@@ -290,8 +290,9 @@ void BattleCameraRig::Drag(glm::vec2 axis) {
     dragging_ = true;
     if (AskBool(Player().isDead)) return;
     dragSpeed_ = IsSniper() && state_ == RigState::Aim ? GetScopeDragSpeed() : GetNormalDragSpeed();
-    const float timeScale =
-        engine::World::Current() != nullptr ? engine::World::Current()->Time().timeScale : 1.0f;
+    // The clock's scale as it stands: a kill-cam that froze time this frame already stops the turn.
+    engine::World* world = engine::World::Current();
+    const float timeScale = world != nullptr ? world->Clock().TimeScale() : 1.0f;
     if (timeScale == 0.0f) return;
     // The smoothed step is kept unscaled; the scaled step divided by the time scale is that same value, so
     // aiming keeps its speed in slow motion.

@@ -1,5 +1,6 @@
 // The battle camera over the real template: loading, culling, sensitivities and their saved values, drags,
 // the sniper zoom, the aiming view's delayed mask and the boss offset, on a stepped 60 fps clock.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "battle/player/camera/camera_input.h"
 #include "battle/player/camera/camera_shake.h"
 #include "battle/scene/scene_service.h"
+#include "core/app/game_data_service.h"
 #include "core/app/loading_command.h"
 #include "core/framework/template_source.h"
 #include "core/notifications/app_notifications.h"
@@ -327,8 +329,17 @@ TEST_F(CameraTest, TheInstallerWiresTheLoadingStepAndTheSceneValues) {
     params.bossPositionTarget = {0.0f, 0.4f, 0.0f};
     SceneService::Instance().Hooks().applySceneCameraParams(params);
     EXPECT_EQ(rig->GetSceneParams(), params);
+    // The save step sits before the daily missions and writes the sensitivities.
+    const std::vector<std::string> order = GameDataService::SaveOrder();
+    const auto camera = std::find(order.begin(), order.end(), "CameraService");
+    ASSERT_NE(camera, order.end());
+    EXPECT_LT(camera, std::find(order.begin(), order.end(), "DailyMissionService"));
+    Service().SetSensitivity(0.9f);
+    GameDataService::Instance().RunSaveHook("CameraService");
+    EXPECT_FLOAT_EQ(saveData.GetSensitivity(), 0.9f);
     LoadingCommand::ResetSteps();
     SceneService::Instance().Hooks().applySceneCameraParams = nullptr;
+    GameDataService::Instance().SetSaveHook("CameraService", nullptr);
 }
 
 }  // namespace
