@@ -344,3 +344,36 @@ TEST_F(CameraTest, TheInstallerWiresTheLoadingStepAndTheSceneValues) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(CameraTest, ThePivotTurnFactorIsClampedSoSlowFramesLandOnTheAimWithoutOvershoot) {
+    struct Case {
+        float step;
+        float timeScale;
+        bool reaches;  // 0.35 x step x 60 (the scale cancels out) is 1 or more
+    };
+    const Case cases[] = {
+        {1.0f / 60.0f, 1.0f, false}, {0.1f, 1.0f, true}, {0.1f, 0.25f, true}, {0.05f, 1.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        BattleCameraRig& rig = LoadRig();
+        rig.SetFollowTarget(nullptr, 1);
+        world.Clock().SetTimeScale(c.timeScale);
+        rig.SetYawPitch(30.0f, 10.0f);
+        Frame(c.step);
+        const glm::vec3 angles = rig.GetRotateTransform()->LocalEulerAngles();
+        if (c.reaches) {
+            EXPECT_NEAR(angles.y, 30.0f, 1e-3f);
+            EXPECT_NEAR(angles.x, 10.0f, 1e-3f);
+        } else {
+            EXPECT_GT(angles.y, 1.0f);
+            EXPECT_LT(angles.y, 30.0f);
+        }
+        world.Clock().SetTimeScale(1.0f);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
