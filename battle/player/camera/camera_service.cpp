@@ -109,6 +109,8 @@ void CameraService::OnTemplateArrived(BattleCameraRig& rig) {
     engine::Log::Info("camera: the battle camera is in place ({} sniper records)",
                       sniperSensitivities_.size());
     // Hidden on the main screen; the game flow shows it when a battle starts.
+    // TODO: the game flow's GameStart handler does not call ShowCamera(true) yet (nor GameSignIn and GameMain
+    // ShowCamera(false)), so a battle keeps the camera hidden until those handlers exist.
     ShowCamera(false);
 }
 
