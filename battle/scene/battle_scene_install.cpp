@@ -1,7 +1,7 @@
 #include "battle/scene/battle_scene_install.h"
 
 #include "battle/enemies/enemy_markers.h"
-#include "battle/player/battle_camera_rig.h"
+#include "battle/player/camera/battle_camera_rig.h"
 #include "battle/player/player_markers.h"
 #include "battle/scene/cover_obstacle.h"
 #include "battle/scene/scene_service.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "battle/enemies/enemy_markers.h"
-#include "battle/player/battle_camera_rig.h"
+#include "battle/player/camera/battle_camera_rig.h"
 #include "battle/player/player_markers.h"
 #include "battle/scene/cover_obstacle.h"
 #include "core/data/config_rows.h"

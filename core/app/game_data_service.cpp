@@ -59,8 +59,8 @@ constexpr Step kLoadSteps[] = {
 };
 
 // Save order; later rows: AttributeUpgradeService before DailyResetService; WeaponTrialService before
-// FreeDiamondService; WeaponShopService, CameraService before DailyMissionService; RateAppService before
-// TutorialService; BattleHintService between TutorialService and BattleSkillService.
+// FreeDiamondService; WeaponShopService before CameraService; RateAppService before TutorialService;
+// BattleHintService between TutorialService and BattleSkillService.
 constexpr Step kSaveSteps[] = {
     // First: rewards still flying to their counters are credited before the balances are written.
     {"CurrencyAnimCommand", [] { GameDataService::Instance().RunSaveHook("CurrencyAnimCommand"); }},
@@ -82,6 +82,7 @@ constexpr Step kSaveSteps[] = {
     {"DailyResetService", [] { DailyResetService::Instance().Save(); }},
     {"FreeDiamondService", [] { GameDataService::Instance().RunSaveHook("FreeDiamondService"); }},
     {"AirDropService", [] { GameDataService::Instance().RunSaveHook("AirDropService"); }},
+    {"CameraService", [] { GameDataService::Instance().RunSaveHook("CameraService"); }},
     {"DailyMissionService", [] { GameDataService::Instance().RunSaveHook("DailyMissionService"); }},
     {"TutorialService", [] { GameDataService::Instance().RunSaveHook("TutorialService"); }},
     {"BattleSkillService", [] { GameDataService::Instance().RunSaveHook("BattleSkillService"); }},
