@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/detail/json_read.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/detail/json_read.h"
 #include "engine/physics/detail/physics_scene.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -62,10 +62,10 @@ void Collider::MarkShapeDirty() {
 }
 
 void Collider::ReadCommon(const nlohmann::json& props, const ReadContext& ctx) {
-    detail::ReadVector(props, "center", center_, ctx);
-    detail::ReadFlag(props, "isTrigger", isTrigger_, ctx);
+    detail::ReadVec3(props, "center", center_, ctx);
+    detail::ReadBool(props, "isTrigger", isTrigger_, ctx);
     bool enabled = IsEnabled();
-    detail::ReadFlag(props, "enabled", enabled, ctx);
+    detail::ReadBool(props, "enabled", enabled, ctx);
     if (enabled != IsEnabled()) SetEnabled(enabled);
     MarkShapeDirty();
 }
@@ -77,7 +77,7 @@ void BoxCollider::SetSize(const glm::vec3& size) {
 
 void BoxCollider::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
     ReadCommon(props, ctx);
-    detail::ReadVector(props, "size", size_, ctx);
+    detail::ReadVec3(props, "size", size_, ctx);
     if (size_.x < 0.0f || size_.y < 0.0f || size_.z < 0.0f) {
         ctx.Warn("box collider 'size' is negative; using its absolute value");
         size_ = glm::abs(size_);
@@ -91,7 +91,7 @@ void SphereCollider::SetRadius(float radius) {
 
 void SphereCollider::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
     ReadCommon(props, ctx);
-    detail::ReadNumber(props, "radius", radius_, ctx);
+    detail::ReadFloat(props, "radius", radius_, ctx);
 }
 
 void CapsuleCollider::SetRadius(float radius) {
@@ -111,10 +111,10 @@ void CapsuleCollider::SetDirection(int axis) {
 
 void CapsuleCollider::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
     ReadCommon(props, ctx);
-    detail::ReadNumber(props, "radius", radius_, ctx);
-    detail::ReadNumber(props, "height", height_, ctx);
+    detail::ReadFloat(props, "radius", radius_, ctx);
+    detail::ReadFloat(props, "height", height_, ctx);
     float axis = static_cast<float>(direction_);
-    detail::ReadNumber(props, "direction", axis, ctx);
+    detail::ReadFloat(props, "direction", axis, ctx);
     direction_ = static_cast<int>(axis);
     if (direction_ < 0 || direction_ > 2) {
         ctx.Warn("capsule 'direction' must be 0, 1 or 2; using 1 (Y)");
@@ -134,8 +134,8 @@ void CylinderCollider::SetHeight(float height) {
 
 void CylinderCollider::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
     ReadCommon(props, ctx);
-    detail::ReadNumber(props, "radius", radius_, ctx);
-    detail::ReadNumber(props, "height", height_, ctx);
+    detail::ReadFloat(props, "radius", radius_, ctx);
+    detail::ReadFloat(props, "height", height_, ctx);
 }
 
 }  // namespace engine

@@ -50,10 +50,35 @@ RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, cons
     return hit;
 }
 
-struct RayCallback final : btCollisionWorld::RayResultCallback {
+// Where a cast's hits go: every one into `all` when a list is wanted, otherwise only the nearest.
+struct CastHits {
+    CastHits(float length, std::vector<RaycastHit>* all) : length(length), all(all) {}
+    // A hit at `fraction` of the cast that Bullet found nearer than `closest`: true when it is now the
+    // nearest (and `closest` moved to it); a list leaves `closest` alone to keep the whole cast.
+    bool Take(const RaycastHit& hit, btScalar fraction, btScalar& closest) {
+        if (all != nullptr) {
+            all->push_back(hit);
+            return false;
+        }
+        closest = fraction;
+        nearest = hit;
+        return true;
+    }
+    // A hit from the exact sweep of a box, sphere or capsule: kept like one Bullet reports, when nearer.
+    bool Report(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
+                float distance, btScalar& closest) {
+        if (all == nullptr && distance / length >= closest) return false;
+        return Take(MakeHit(object, point, normal, distance), distance / length, closest);
+    }
+    float length;
+    std::vector<RaycastHit>* all;
+    RaycastHit nearest;
+};
+
+struct RayCallback final : btCollisionWorld::RayResultCallback, CastHits {
     RayCallback(const QueryFilter& f, const btVector3& from, const btVector3& to, float length,
                 std::vector<RaycastHit>* all)
-        : filter(f), from(from), to(to), length(length), all(all) {}
+        : CastHits(length, all), filter(f), from(from), to(to) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -63,36 +88,24 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const btVector3 point = from.lerp(to, r.m_hitFraction);
         const RaycastHit hit = MakeHit(r.m_collisionObject, point, normal, r.m_hitFraction * length);
-        if (all != nullptr) {
-            all->push_back(hit);
-            return m_closestHitFraction;  // keep the whole ray: every collider along it is wanted
-        }
-        m_closestHitFraction = r.m_hitFraction;
+        // A list keeps the whole ray: every collider along it is wanted.
+        if (!Take(hit, r.m_hitFraction, m_closestHitFraction)) return m_closestHitFraction;
         m_collisionObject = r.m_collisionObject;
-        nearest = hit;
         return r.m_hitFraction;
     }
     void Report(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
                 float distance) {
-        if (all != nullptr) {
-            all->push_back(MakeHit(object, point, normal, distance));
-        } else if (distance / length < m_closestHitFraction) {
-            m_closestHitFraction = distance / length;
+        if (CastHits::Report(object, point, normal, distance, m_closestHitFraction))
             m_collisionObject = object;
-            nearest = MakeHit(object, point, normal, distance);
-        }
     }
     QueryFilter filter;
     btVector3 from;
     btVector3 to;
-    float length;
-    std::vector<RaycastHit>* all;
-    RaycastHit nearest;
 };
 
-struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
+struct SweepCallback final : btCollisionWorld::ConvexResultCallback, CastHits {
     SweepCallback(const QueryFilter& f, float length, std::vector<RaycastHit>* all)
-        : filter(f), length(length), all(all) {}
+        : CastHits(length, all), filter(f) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -102,30 +115,16 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const RaycastHit hit =
             MakeHit(r.m_hitCollisionObject, r.m_hitPointLocal, normal, r.m_hitFraction * length);
-        if (all != nullptr) {
-            all->push_back(hit);
-            return m_closestHitFraction;
-        }
-        m_closestHitFraction = r.m_hitFraction;
+        if (!Take(hit, r.m_hitFraction, m_closestHitFraction)) return m_closestHitFraction;
         found = true;
-        nearest = hit;
         return r.m_hitFraction;
     }
     void Report(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
                 float distance) {
-        if (all != nullptr) {
-            all->push_back(MakeHit(object, point, normal, distance));
-        } else if (distance / length < m_closestHitFraction) {
-            m_closestHitFraction = distance / length;
-            found = true;
-            nearest = MakeHit(object, point, normal, distance);
-        }
+        if (CastHits::Report(object, point, normal, distance, m_closestHitFraction)) found = true;
     }
     QueryFilter filter;
-    float length;
-    std::vector<RaycastHit>* all;
     bool found = false;
-    RaycastHit nearest;
 };
 
 // Normalises the direction and bounds the length; false for a query that can hit nothing.

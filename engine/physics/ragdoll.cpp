@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/detail/json_read.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/detail/json_read.h"
 #include "engine/physics/detail/physics_scene.h"
 #include "engine/physics/physics.h"
 
@@ -335,8 +335,8 @@ Transform* Ragdoll::PartBone(int index) const {
 }
 
 void Ragdoll::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
-    detail::ReadNumber(props, "blendSeconds", blendSeconds, ctx);
-    detail::ReadNumber(props, "hitIntervalSeconds", hitIntervalSeconds, ctx);
+    detail::ReadFloat(props, "blendSeconds", blendSeconds, ctx);
+    detail::ReadFloat(props, "hitIntervalSeconds", hitIntervalSeconds, ctx);
     auto it = props.find("parts");
     if (it == props.end()) return;
     if (!it->is_array()) {
@@ -371,17 +371,17 @@ void Ragdoll::ReadProperties(const nlohmann::json& props, const ReadContext& ctx
         }
         float axis = static_cast<float>(p.axis);
         float parent = static_cast<float>(p.parent);
-        detail::ReadVector(j, "center", p.center, ctx);
-        detail::ReadVector(j, "size", p.size, ctx);
-        detail::ReadNumber(j, "axis", axis, ctx);
-        detail::ReadNumber(j, "mass", p.mass, ctx);
-        detail::ReadNumber(j, "parent", parent, ctx);
-        detail::ReadVector(j, "jointAxis", p.jointAxis, ctx);
-        detail::ReadNumber(j, "swing1", p.swing1Degrees, ctx);
-        detail::ReadNumber(j, "swing2", p.swing2Degrees, ctx);
-        detail::ReadNumber(j, "twist", p.twistDegrees, ctx);
-        detail::ReadNumber(j, "low", p.lowDegrees, ctx);
-        detail::ReadNumber(j, "high", p.highDegrees, ctx);
+        detail::ReadVec3(j, "center", p.center, ctx);
+        detail::ReadVec3(j, "size", p.size, ctx);
+        detail::ReadFloat(j, "axis", axis, ctx);
+        detail::ReadFloat(j, "mass", p.mass, ctx);
+        detail::ReadFloat(j, "parent", parent, ctx);
+        detail::ReadVec3(j, "jointAxis", p.jointAxis, ctx);
+        detail::ReadFloat(j, "swing1", p.swing1Degrees, ctx);
+        detail::ReadFloat(j, "swing2", p.swing2Degrees, ctx);
+        detail::ReadFloat(j, "twist", p.twistDegrees, ctx);
+        detail::ReadFloat(j, "low", p.lowDegrees, ctx);
+        detail::ReadFloat(j, "high", p.highDegrees, ctx);
         p.axis = std::clamp(static_cast<int>(axis), 0, 2);
         p.parent = static_cast<int>(parent);
         parts.push_back(std::move(p));

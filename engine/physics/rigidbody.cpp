@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/detail/json_read.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/detail/json_read.h"
 #include "engine/physics/detail/physics_scene.h"
 
 namespace engine {
@@ -135,14 +135,14 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
-    detail::ReadNumber(props, "mass", mass_, ctx);
+    detail::ReadFloat(props, "mass", mass_, ctx);
     if (!(mass_ > 0.0f)) {
         ctx.Warn("rigid body 'mass' must be above 0; using 1");
         mass_ = 1.0f;
     }
-    detail::ReadFlag(props, "useGravity", useGravity_, ctx);
-    detail::ReadFlag(props, "isKinematic", isKinematic_, ctx);
-    detail::ReadFlag(props, "freezeRotation", freezeRotation_, ctx);
+    detail::ReadBool(props, "useGravity", useGravity_, ctx);
+    detail::ReadBool(props, "isKinematic", isKinematic_, ctx);
+    detail::ReadBool(props, "freezeRotation", freezeRotation_, ctx);
     Apply();
 }
 

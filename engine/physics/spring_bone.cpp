@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/detail/json_read.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/detail/json_read.h"
 
 namespace engine {
 
@@ -49,11 +49,11 @@ void SpringBone::LateUpdate(const FrameTime& time) {
 }
 
 void SpringBone::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {
-    detail::ReadNumber(props, "stiffness", stiffness, ctx);
-    detail::ReadNumber(props, "damping", damping, ctx);
-    detail::ReadVector(props, "gravity", gravity, ctx);
+    detail::ReadFloat(props, "stiffness", stiffness, ctx);
+    detail::ReadFloat(props, "damping", damping, ctx);
+    detail::ReadVec3(props, "gravity", gravity, ctx);
     bool enabled = IsEnabled();
-    detail::ReadFlag(props, "enabled", enabled, ctx);
+    detail::ReadBool(props, "enabled", enabled, ctx);
     if (enabled != IsEnabled()) SetEnabled(enabled);
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/detail/json_read.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/render/detail/json_read.h"
 #include "engine/render/detail/strip.h"
 
 namespace engine {

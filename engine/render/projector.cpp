@@ -1,10 +1,10 @@
 #include "engine/render/projector.h"
 
+#include "engine/core/detail/json_read.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera_math.h"
-#include "engine/render/detail/json_read.h"
 
 namespace engine {
 

@@ -1,13 +1,8 @@
 // Screenshot check of a level opened with --level: runs the app, then checks regions of its PNG against the
 // level's own scene file: the floor in front, the first cover obstacle, the scenery beyond, the sky above.
 //   level_screenshot_check OUT.png SCENE_FILE PROGRAM ARGS...   (PROGRAM must write OUT.png)
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
-#include <iterator>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,43 +11,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/render.h"
-
-extern char** environ;
+#include "tests/support/screenshot_check.h"
 
 namespace {
 
 using nlohmann::json;
 
-int failures = 0;
-
-void Check(bool ok, const std::string& what) {
-    std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
-    if (!ok) ++failures;
-}
-
-int Run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-glm::vec3 Mean(const engine::Image& image, glm::ivec2 c, int half = 3) {
-    glm::vec3 sum(0.0f);
-    int n = 0;
-    for (int y = c.y - half; y <= c.y + half; ++y) {
-        for (int x = c.x - half; x <= c.x + half; ++x) {
-            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-            sum += glm::vec3(image.At(x, y));
-            ++n;
-        }
-    }
-    return n > 0 ? sum / static_cast<float>(n) : glm::vec3(0.0f);
-}
+testing_support::CheckList Check;
 
 // Colour without its brightness: lighting scales a lit surface's colour but keeps this.
 glm::vec3 Chroma(glm::vec3 c) {
@@ -128,22 +93,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::remove(png.c_str());
-    const int code = Run(std::vector<std::string>(argv + 3, argv + argc));
+    const int code = testing_support::RunProgram(std::vector<std::string>(argv + 3, argv + argc));
     Check(code == 0, "the program exits 0 (got " + std::to_string(code) + ")");
 
-    std::ifstream file(png, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                          std::istreambuf_iterator<char>());
-    const std::optional<engine::Image> decoded = engine::DecodePng(bytes);
+    const std::optional<engine::Image> decoded = testing_support::ReadPng(png);
     Check(decoded.has_value(), "a PNG was written to " + png);
     if (!decoded) return 1;
     const engine::Image& image = *decoded;
 
-    std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)
-        colours.insert(image.rgba[i] | (image.rgba[i + 1] << 8) | (image.rgba[i + 2] << 16));
-    Check(colours.size() > 40,
-          "the image is not blank (" + std::to_string(colours.size()) + " sampled colours)");
+    const std::size_t colours = testing_support::SampledColours(image);
+    Check(colours > 40, "the image is not blank (" + std::to_string(colours) + " sampled colours)");
 
     // The preview camera as the app places it: 1.3 m above the spawn, 2 m behind, facing +Z of the spawn.
     glm::vec3 spawn, obstacle, ground, roof, unused;
@@ -155,7 +114,7 @@ int main(int argc, char** argv) {
     const json* hazeNode = Find(scene, "Sky/Haze", unused);
     Check(spawnNode && obstacleNode && groundNode && roofNode && skyNode && hazeNode,
           "the scene has its markers");
-    if (failures > 0) return 1;
+    if (Check.Failures() > 0) return 1;
 
     engine::World world;
     engine::RenderSystem::Of(world).SetScreen({image.width, image.height});
@@ -171,13 +130,13 @@ int main(int argc, char** argv) {
 
     const glm::vec3 floorColor = ColorOf(*groundNode);
     const glm::ivec2 floorAt = at(spawn + glm::vec3(0.0f, 0.0f, 1.2f));
-    const glm::vec3 floorSeen = Mean(image, floorAt);
+    const glm::vec3 floorSeen = testing_support::MeanColour(image, floorAt, 3);
     Check(SameHue(floorSeen, floorColor) && floorSeen.r + floorSeen.g + floorSeen.b > 120.0f,
           "the floor in front is lit floor colour: " + Text(floorSeen) + " for " + Text(floorColor));
 
     const glm::vec3 obstacleColor = ColorOf(*obstacleNode);
     const glm::ivec2 obstacleAt = at(obstacle + glm::vec3(0.0f, 0.0f, -0.1f));
-    const glm::vec3 obstacleSeen = Mean(image, obstacleAt);
+    const glm::vec3 obstacleSeen = testing_support::MeanColour(image, obstacleAt, 3);
     Check(SameHue(obstacleSeen, obstacleColor),
           "the first cover obstacle is in front: " + Text(obstacleSeen) + " for " + Text(obstacleColor));
 
@@ -198,11 +157,11 @@ int main(int argc, char** argv) {
     // Beyond the covers: the left half of the upper level (a container, a house, a catwalk on columns).
     const float height = roof.y + 0.1f;
     const glm::ivec2 sceneryAt = at({-8.5f, height * 0.5f, roof.z - 2.1f});
-    const glm::vec3 scenerySeen = Mean(image, sceneryAt, 2);
+    const glm::vec3 scenerySeen = testing_support::MeanColour(image, sceneryAt, 2);
     const bool isSky = glm::all(glm::lessThan(glm::abs(scenerySeen - sky), glm::vec3(12.0f))) ||
                        glm::all(glm::lessThan(glm::abs(scenerySeen - haze), glm::vec3(12.0f)));
     Check(
         !isSky && !(SameHue(scenerySeen, floorColor, 0.01f) && glm::length(scenerySeen - floorSeen) < 12.0f),
         "scenery stands beyond the covers: " + Text(scenerySeen));
-    return failures == 0 ? 0 : 1;
+    return Check.Failures() == 0 ? 0 : 1;
 }

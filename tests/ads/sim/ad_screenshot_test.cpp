@@ -10,7 +10,7 @@
 #include "engine/render/render.h"
 #include "engine/render/window.h"
 #include "tests/engine/ui/ui_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/ui_screenshot.h"
 
 namespace engine::testing_ui {
 namespace {
@@ -18,12 +18,8 @@ namespace {
 using AdScreenshot = UiFixture;
 
 TEST_F(AdScreenshot, TheVideoCardCountdownAndCloseButtonCoverTheGameAndTakeItsInput) {
-    auto window = Window::Create(
-        {.title = "ad screenshot", .width = 540, .height = 960, .vsync = false, .hidden = true});
-    if (window == nullptr) {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        FAIL() << "a display is set but no window could be made";
-    }
+    auto window = testing_support::OpenScreenshotWindow("ad screenshot");
+    if (window == nullptr) return;
     GlRenderBackend backend(*window);
     ASSERT_TRUE(backend.IsReady());
     const ScreenInfo screen = backend.Screen();
@@ -65,27 +61,14 @@ TEST_F(AdScreenshot, TheVideoCardCountdownAndCloseButtonCoverTheGameAndTakeItsIn
     frames(10);  // 1 s into the 5 s video
     EXPECT_EQ(view.CountdownText(), "Reward in 4 s");
 
-    Ui().Refresh();
-    FrameSubmission frame;
-    frame.screen = screen;
-    UiRenderer renderer;
-    renderer.Build(Ui(), frame.overlays);
-    backend.Render(frame);
-    const std::optional<Image> shot = backend.ReadPixels();
+    const std::optional<Image> shot = testing_support::DrawUi(backend, screen);
     ASSERT_TRUE(shot.has_value());
-    testing_support::TempDir dir;
-    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
-    SavePng(*shot, (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "ad_video.png");
+    testing_support::KeepScreenshot(*shot, "ad_video.png");
 
-    const float s = screen.width / 1080.0f;
-    auto at = [&](float x, float y) {
-        return shot->At(static_cast<int>(x * s), static_cast<int>(shot->height - 1 - y * s));
-    };
-    auto near = [](glm::u8vec4 c, glm::vec3 want, int tolerance = 40) {
-        return std::abs(c.r - want.r * 255) < tolerance && std::abs(c.g - want.g * 255) < tolerance &&
-               std::abs(c.b - want.b * 255) < tolerance;
-    };
-    const float h = screen.height / s;
+    const testing_support::ReferencePixels at(*shot, screen);
+    const auto near = [](glm::u8vec4 c, glm::vec3 want) { return testing_support::NearColour(c, want, 40); };
+    const float s = at.scale;
+    const float h = at.height;
     const float cy = h / 2;
     EXPECT_TRUE(near(at(540 - 400, cy), {0.2f, 0.45f, 0.9f})) << "the card, beside the picture";
     EXPECT_TRUE(near(at(540 - 250, cy + 120), {1, 1, 1})) << "the AD picture";

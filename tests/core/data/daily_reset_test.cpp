@@ -11,33 +11,13 @@
 #include "core/data/play_stats_service.h"
 #include "core/data/wall_clock.h"
 #include "engine/core/log.h"
+#include "tests/support/scoped_zone.h"
 #include "tests/support/temp_prefs.h"
 
 namespace game {
 namespace {
 
-// Sets TZ for one test and puts the old value back.
-class ScopedZone {
-public:
-    explicit ScopedZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) old_ = old;
-        had_ = std::getenv("TZ") != nullptr;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedZone() {
-        if (had_) {
-            setenv("TZ", old_.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::string old_;
-    bool had_ = false;
-};
+using testing::ScopedZone;
 
 // New York: standard time UTC-5; daylight time (UTC-4) from 8 March 2026 02:00 to 1 November 2026 02:00.
 constexpr const char* kZone = "America/New_York";

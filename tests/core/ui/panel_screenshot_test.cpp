@@ -9,6 +9,7 @@
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/window.h"
 #include "tests/core/ui/panel_fixture.h"
+#include "tests/support/ui_screenshot.h"
 
 namespace game::testing_ui {
 namespace {
@@ -16,12 +17,8 @@ namespace {
 using PanelScreenshot = PanelFixture;
 
 TEST_F(PanelScreenshot, SettingsPanelAndToastAreDrawnLegibly) {
-    auto window = engine::Window::Create(
-        {.title = "panel screenshot", .width = 540, .height = 960, .vsync = false, .hidden = true});
-    if (window == nullptr) {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        FAIL() << "a display is set but no window could be made";
-    }
+    auto window = testing_support::OpenScreenshotWindow("panel screenshot");
+    if (window == nullptr) return;
     engine::GlRenderBackend backend(*window);
     ASSERT_TRUE(backend.IsReady());
     const engine::ScreenInfo screen = backend.Screen();
@@ -33,29 +30,13 @@ TEST_F(PanelScreenshot, SettingsPanelAndToastAreDrawnLegibly) {
     Facade::Instance().SendNotification(UiNotification::ToastShow, BodyValue("Settings saved 设置已保存"));
     Run(1.0);  // the toast is fully in
 
-    engine::Ui().Refresh();
-    engine::FrameSubmission frame;
-    frame.screen = screen;
-    engine::UiRenderer renderer;
-    renderer.Build(engine::Ui(), frame.overlays);
-    backend.Render(frame);
-    const std::optional<engine::Image> shot = backend.ReadPixels();
+    const std::optional<engine::Image> shot = testing_support::DrawUi(backend, screen);
     ASSERT_TRUE(shot.has_value());
-    testing_support::TempDir dir;
-    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
-    engine::SavePng(*shot,
-                    (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "settings_panel.png");
+    testing_support::KeepScreenshot(*shot, "settings_panel.png");
 
-    const float s = static_cast<float>(screen.width) / 1080.0f;  // pixels per reference pixel
-    const float h = static_cast<float>(screen.height) / s;
-    auto at = [&](float x, float y) {  // reference pixels from the bottom-left
-        return shot->At(static_cast<int>(x * s),
-                        static_cast<int>(static_cast<float>(shot->height) - 1 - y * s));
-    };
-    auto near = [](glm::u8vec4 c, glm::vec3 want) {
-        return std::abs(c.r - want.r * 255) < 30 && std::abs(c.g - want.g * 255) < 30 &&
-               std::abs(c.b - want.b * 255) < 30;
-    };
+    const testing_support::ReferencePixels at(*shot, screen);
+    const auto near = [](glm::u8vec4 c, glm::vec3 want) { return testing_support::NearColour(c, want); };
+    const float h = at.height;
     const float top = h / 2 + 380;  // the 760-high frame is centred
     EXPECT_TRUE(near(at(200, top - 75), {0x3B / 255.0f, 0x82 / 255.0f, 0xC4 / 255.0f})) << "header";
     EXPECT_TRUE(near(at(875, top - 35), {0xD9 / 255.0f, 0x53 / 255.0f, 0x4F / 255.0f})) << "close button";

@@ -6,7 +6,7 @@
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/render.h"
 #include "tests/engine/ui/ui_fixture.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/ui_screenshot.h"
 
 namespace engine::testing_ui {
 namespace {
@@ -14,12 +14,8 @@ namespace {
 using UiScreenshot = UiFixture;
 
 TEST_F(UiScreenshot, TestPanelShowsImageBarLatinAndChineseTextAndAButton) {
-    auto window = Window::Create(
-        {.title = "ui screenshot", .width = 540, .height = 960, .vsync = false, .hidden = true});
-    if (window == nullptr) {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        FAIL() << "a display is set but no window could be made";
-    }
+    auto window = testing_support::OpenScreenshotWindow("ui screenshot");
+    if (window == nullptr) return;
     GlRenderBackend backend(*window);
     ASSERT_TRUE(backend.IsReady());
     const ScreenInfo screen = backend.Screen();
@@ -49,29 +45,13 @@ TEST_F(UiScreenshot, TestPanelShowsImageBarLatinAndChineseTextAndAButton) {
         "button", canvas, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {500, 160}}, {0.2f, 0.4f, 0.95f, 1});
     buttonImage.GetGameObject().AddComponent<Button>();
 
-    Ui().Refresh();
-    FrameSubmission frame;
-    frame.screen = screen;
-    UiRenderer renderer;
-    renderer.Build(Ui(), frame.overlays);
-    backend.Render(frame);
-    const std::optional<Image> shot = backend.ReadPixels();
+    const std::optional<Image> shot = testing_support::DrawUi(backend, screen);
     ASSERT_TRUE(shot.has_value());
-    // Kept for a look when a folder is given (CI uploads it); otherwise written to a temp folder and dropped.
-    testing_support::TempDir dir;
-    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
-    SavePng(*shot, (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "ui_panel.png");
+    testing_support::KeepScreenshot(*shot, "ui_panel.png");
 
-    const float s = screen.width / 1080.0f;  // pixels per reference pixel
-    // Samples in reference pixels from the screen's bottom-left; Image::At counts rows from the top.
-    auto at = [&](float x, float y) {
-        return shot->At(static_cast<int>(x * s), static_cast<int>(shot->height - 1 - y * s));
-    };
-    auto near = [](glm::u8vec4 c, glm::vec3 want) {
-        return std::abs(c.r - want.r * 255) < 30 && std::abs(c.g - want.g * 255) < 30 &&
-               std::abs(c.b - want.b * 255) < 30;
-    };
-    const float h = screen.height / s;
+    const testing_support::ReferencePixels at(*shot, screen);
+    const auto near = [](glm::u8vec4 c, glm::vec3 want) { return testing_support::NearColour(c, want); };
+    const float h = at.height;
     EXPECT_TRUE(near(at(540, h - 250), {0.9f, 0.1f, 0.1f})) << "block";
     EXPECT_TRUE(near(at(540 - 300, h / 2 + 300), {0.1f, 0.8f, 0.2f})) << "filled half of the bar";
     EXPECT_TRUE(near(at(540 + 300, h / 2 + 300), {0.12f, 0.14f, 0.2f})) << "empty half of the bar";

@@ -5,25 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "battle/random/battle_random.h"
 #include "battle/scene/overlays/overlays.h"
-#include "core/assets/asset_bundle_info.h"
-#include "core/assets/asset_bundle_manager.h"
-#include "core/framework/facade.h"
 #include "core/ui/panel_service.h"
-#include "engine/assets/asset.h"
-#include "engine/assets/template_reader.h"
-#include "engine/core/world.h"
 #include "engine/render/render.h"
-#include "engine/time/time.h"
 #include "engine/ui/ui.h"
+#include "tests/support/major_scene_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "tools/bundle_builder/builder.h"
 
 namespace game::testing_overlays {
 
@@ -31,29 +24,11 @@ namespace fs = std::filesystem;
 
 inline const fs::path& PackedBundles() {
     static testing_support::TempDir dir;
-    static const bool built = [] {
-        const fs::path src = testing_support::SourceDir() / "content";
-        const fs::path content = dir.Path() / "content";
-        std::error_code ec;
-        fs::create_directories(content / "Prefabs", ec);
-        for (const char* folder : {"UI", "HurtTip", "FollowPoint", "ShowHp"})
-            fs::copy(src / "Prefabs" / folder, content / "Prefabs" / folder, fs::copy_options::recursive, ec);
-        fs::copy(src / "Scenes", content / "Scenes", fs::copy_options::recursive, ec);
-        return tools::BuildBundles({.contentDir = content, .outDir = dir.Path() / "out"}).ok;
-    }();
+    static const bool built =
+        testing_support::PackContentBundles(dir, {"UI", "HurtTip", "FollowPoint", "ShowHp"});
     EXPECT_TRUE(built);
     static const fs::path out = dir.Path() / "out";
     return out;
-}
-
-inline std::string ReadText(const fs::path& path) {
-    std::FILE* f = std::fopen(path.string().c_str(), "rb");
-    std::string text;
-    if (f == nullptr) return text;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-    std::fclose(f);
-    return text;
 }
 
 // Half the view's width at depth 10 for the fixture camera (60 degrees vertical, 540 x 960).
@@ -61,23 +36,14 @@ inline float HalfWidthAt10() {
     return 10.0f * std::tan(glm::radians(30.0f)) * (540.0f / 960.0f);
 }
 
-class OverlayFixture : public ::testing::Test {
+class OverlayFixture : public testing_support::MajorSceneFixture {
 protected:
     OverlayFixture() {
         engine::Ui().SetScreen({540.0f, 960.0f});
         engine::RegisterRenderComponents();
         RegisterOverlayComponents();
-        const std::string text = ReadText(testing_support::SourceDir() / "content/Scenes/Major.scene");
-        std::shared_ptr<engine::SceneAsset> scene = engine::SceneAsset::Parse("Major", text);
-        EXPECT_NE(scene, nullptr);
-        if (scene) engine::BuildSceneRoots(*scene, world.Scenes().ActiveScene());
-        const fs::path& folder = PackedBundles();
-        bundles.SetClock([this] { return world.Time().timeSeconds; });
-        bundles.SetBundleDirectory(folder);
-        bundles.PathResolver().SetPersistentDataPath(folder / "data");
-        bundles.Init(ReadText(folder / "dep.all"), nullptr);
-        PanelService::Instance().SetBundleManager(bundles);
-        PanelService::Instance().Init();
+        BuildMajorScene();
+        OpenPanels(PackedBundles());
         BattleRandom::Instance().Reseed(7, 1);
         OverlayHooks::SetUnitTransformLookup([this](std::string_view id) -> engine::Transform* {
             const auto it = enemies.find(std::string(id));
@@ -95,26 +61,6 @@ protected:
         BattleOverlayService::ResetForTests();
         DamageDirectionService::ResetForTests();
         OffscreenIndicatorService::ResetForTests();
-        PanelService::ResetForTests();
-        Facade::ResetForTests();
-        bundles.RemoveAll();
-    }
-
-    void Frame(float seconds = 1.0f / 60.0f) {
-        world.BeginFrame(seconds);
-        world.RunUpdate();
-        engine::Timers().Tick(world.Time());
-        engine::Tweens().Tick(world.Time());
-        world.RunLateUpdate();
-        engine::Ui().Refresh();
-        bundles.Tick();
-        bundles.WaitForPendingReads();
-        world.EndFrame();
-    }
-    // Frames of 1/60 s until the clock has moved by seconds.
-    void Run(double seconds) {
-        const double end = world.Time().unscaledTimeSeconds + seconds - 1e-6;
-        while (world.Time().unscaledTimeSeconds < end) Frame();
     }
 
     // A fresh inactive instance of a template under content/Prefabs (e.g. "ShowHp.DisPlayTxt_Hp").
@@ -144,8 +90,6 @@ protected:
         return PanelService::Instance().ScreenToCanvasPoint({s.x, s.y});
     }
 
-    engine::World world;
-    AssetBundleManager bundles;
     engine::Camera* camera = nullptr;
     std::map<std::string, engine::Handle<engine::Transform>> enemies;
 };

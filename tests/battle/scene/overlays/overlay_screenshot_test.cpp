@@ -9,6 +9,7 @@
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/window.h"
 #include "tests/battle/scene/overlays/overlay_fixture.h"
+#include "tests/support/ui_screenshot.h"
 
 namespace game::testing_overlays {
 namespace {
@@ -16,12 +17,8 @@ namespace {
 using OverlayScreenshot = OverlayFixture;
 
 TEST_F(OverlayScreenshot, OverlaysAreDrawnWhereTheirAnchorsAre) {
-    auto window = engine::Window::Create(
-        {.title = "overlay screenshot", .width = 540, .height = 960, .vsync = false, .hidden = true});
-    if (window == nullptr) {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        FAIL() << "a display is set but no window could be made";
-    }
+    auto window = testing_support::OpenScreenshotWindow("overlay screenshot");
+    if (window == nullptr) return;
     engine::GlRenderBackend backend(*window);
     ASSERT_TRUE(backend.IsReady());
     const engine::ScreenInfo screen = backend.Screen();
@@ -60,17 +57,9 @@ TEST_F(OverlayScreenshot, OverlaysAreDrawnWhereTheirAnchorsAre) {
     overlays.Update({});
     OffscreenIndicatorService::Instance().Tick(0.0f);
 
-    engine::Ui().Refresh();
-    engine::FrameSubmission frame;
-    frame.screen = screen;
-    engine::UiRenderer renderer;
-    renderer.Build(engine::Ui(), frame.overlays);
-    backend.Render(frame);
-    const std::optional<engine::Image> shot = backend.ReadPixels();
+    const std::optional<engine::Image> shot = testing_support::DrawUi(backend, screen);
     ASSERT_TRUE(shot.has_value());
-    testing_support::TempDir dir;
-    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
-    engine::SavePng(*shot, (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "overlays.png");
+    testing_support::KeepScreenshot(*shot, "overlays.png");
 
     // Canvas units (origin at the centre, 1080 across) to the picture's pixels.
     const auto at = [&](glm::vec2 canvas) {

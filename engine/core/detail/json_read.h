@@ -1,13 +1,13 @@
-// engine/render/detail/json_read.h: typed reads of component properties; a bad value keeps the default and
+// engine/core/detail/json_read.h: typed reads of component properties; a bad value keeps the default and
 // warns.
 #pragma once
 
 #include <string>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/component_registry.h"
-#include "engine/render/material.h"
 
 namespace engine::detail {
 
@@ -39,6 +39,17 @@ inline void ReadInt(const nlohmann::json& j, const char* key, long long& out, co
     } else {
         ctx.Warn(std::string("'") + key + "' is not an integer; keeping the default");
     }
+}
+
+inline void ReadVec3(const nlohmann::json& j, const char* key, glm::vec3& out, const ReadContext& ctx) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (!it->is_array() || it->size() != 3 || !(*it)[0].is_number() || !(*it)[1].is_number() ||
+        !(*it)[2].is_number()) {
+        ctx.Warn(std::string("'") + key + "' is not an array of 3 numbers; keeping the default");
+        return;
+    }
+    out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
 
 // [r, g, b] or [r, g, b, a], each 0..1.

@@ -1,0 +1,79 @@
+// tests/support/screenshot_check.h: what the screenshot check programs share: a printed list of checks, a
+// program run to write the picture, the PNG read back, and colour samples of its regions.
+#pragma once
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/image.h"
+
+extern char** environ;
+
+namespace testing_support {
+
+// Prints each check as "ok" or "FAIL" and counts the failures.
+class CheckList {
+public:
+    void operator()(bool ok, const std::string& what) {
+        std::printf("%s %s\n", ok ? "ok  " : "FAIL", what.c_str());
+        if (!ok) ++failures_;
+    }
+    [[nodiscard]] int Failures() const { return failures_; }
+
+private:
+    int failures_ = 0;
+};
+
+// Runs a program (args[0] is its path) and waits for it: its exit code, or -1 when it cannot start or dies.
+inline int RunProgram(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline std::optional<engine::Image> ReadPng(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+    return engine::DecodePng(bytes);
+}
+
+// Distinct colours among every 7th pixel: a blank or single-colour picture has only a few.
+inline std::size_t SampledColours(const engine::Image& image) {
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)
+        colours.insert(image.rgba[i] | (image.rgba[i + 1] << 8) | (image.rgba[i + 2] << 16));
+    return colours.size();
+}
+
+// Mean colour of the square patch of `half` pixels around a point in image pixels (top-left origin).
+inline glm::vec3 MeanColour(const engine::Image& image, glm::ivec2 c, int half) {
+    glm::vec3 sum(0.0f);
+    int n = 0;
+    for (int y = c.y - half; y <= c.y + half; ++y) {
+        for (int x = c.x - half; x <= c.x + half; ++x) {
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+            sum += glm::vec3(image.At(x, y));
+            ++n;
+        }
+    }
+    return n > 0 ? sum / static_cast<float>(n) : glm::vec3(0.0f);
+}
+
+}  // namespace testing_support
