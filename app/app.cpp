@@ -8,8 +8,11 @@
 #include "battle/scene/battle_scene_install.h"
 #include "battle/scene/overlays/overlays.h"
 #include "meta/install/meta_install.h"
+#include "meta/map/level_map_mediator.h"
+#include "meta/menu/main_menu_view.h"
 
 #include "core/app/app_facade.h"
+#include "core/app/game_bootstrap.h"
 #include "core/app/game_install.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/language_service.h"
@@ -105,7 +108,6 @@ int RunApp(const AppOptions& options) {
 
     std::unique_ptr<game::GameInstallation> game;
     std::vector<std::shared_ptr<void>> exampleTokens;
-    std::shared_ptr<void> majorLoaded;
     std::shared_ptr<void> overlaysLoaded;
     if (options.example == "check") {
         exampleTokens = engine::InstallUi(runtime);
@@ -120,17 +122,9 @@ int RunApp(const AppOptions& options) {
         if (!options.remoteConfigUrl.empty()) settings.remoteConfigUrl = options.remoteConfigUrl;
         if (!options.country.empty()) settings.countryCode = options.country;
         if (!options.bundlesDir.empty()) settings.bundlesDir = options.bundlesDir;
-        // The level map's first opening is to send LoadCamera; as there is no level map, the app sends it
-        // once the main scene has started, so the first load runs to its end and the loading screen clears.
-        // TODO: remove once the level map sends LoadCamera on its first opening.
-        majorLoaded =
-            world.Scenes().SubscribeLoaded([sent = false](const engine::SceneLoadedEvent& e) mutable {
-                if (e.name != "Major" || sent) return;
-                sent = true;
-                engine::Timers().Once(0.0f, [] {
-                    game::Facade::Instance().SendNotification(game::AppNotification::LoadCamera);
-                });
-            });
+        game::GameBootstrap::SetTestModeOverride(options.testMode || settings.testMode);
+        // The main menu and the level map are real panels; the level map's first fill sends LoadCamera.
+        game::InstallMenuPanels();
         for (std::shared_ptr<void>& token : game::InstallBattleScene(world))
             exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token :
@@ -155,6 +149,10 @@ int RunApp(const AppOptions& options) {
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));
+        // TODO: the game flow's GameSignIn command opens the main menu and its GameStart command loads the
+        // chosen level; until that game flow exists the composition root does both.
+        game->hooks.push_back(game::OpenMainMenuOnSignIn());
+        game::LevelMapMediator::SetStartHandler(StartSelectedLevel);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
             return 1;

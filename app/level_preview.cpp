@@ -100,6 +100,13 @@ void CreateMarkerPosts(const game::SceneAreaData& area) {
     }
 }
 
+void StartSelectedLevel() {
+    // TODO: the game flow's GameStart command takes this over (game state, scene load, battle set-up).
+    engine::Log::Info("app: starting level {}", game::LevelProgressService::Instance().GetSelectedLevel());
+    game::GlobalState::GameState = std::string(game::AppNotification::GameStart);
+    game::SceneService::Instance().LoadLevelScene();
+}
+
 std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
                                                        const LevelPreviewOptions& options) {
     std::vector<std::shared_ptr<void>> tokens;

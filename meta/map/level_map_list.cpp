@@ -13,8 +13,9 @@
 #include "core/framework/transform_util.h"
 #include "core/notifications/app_notifications.h"
 #include "engine/core/log.h"
-#include "engine/time/timer_queue.h"
+#include "engine/render/texture.h"
 #include "engine/time/time.h"
+#include "engine/time/timer_queue.h"
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -24,6 +25,7 @@ namespace game {
 
 namespace {
 
+constexpr float kBottomRoom = 360.0f;
 constexpr int kTrialLevel = 2;  // level 2 always offers gun 10
 constexpr int kTrialGun = 10;
 const glm::vec4 kRingCurrent{1.0f, 0.84f, 0.2f, 1.0f};
@@ -122,9 +124,12 @@ void LevelMapList::Init(LevelMapViewHost* host) {
         const engine::RectTransform& view = engine::RectTransform::Require(scroll->GetGameObject());
         float y = pageHeight * static_cast<float>(startIndex_);
         if (engine::GameObject* node = currentNode_.Get()) {
-            const float nodeY = engine::RectTransform::Require(*node).AnchoredPosition().y;  // from page centre
+            const float nodeY =
+                engine::RectTransform::Require(*node).AnchoredPosition().y;  // from page centre
             y += pageHeight * 0.5f - nodeY - view.Size().y * 0.5f;
         }
+        // Room below the first page, so the start button never covers the first node.
+        content->SetSizeDelta({content->SizeDelta().x, content->Size().y + kBottomRoom});
         centerY_ = std::clamp(y, 0.0f, std::max(0.0f, content->Size().y - view.Size().y));
         content->SetAnchoredPosition({content->AnchoredPosition().x, centerY_});
     }
@@ -137,7 +142,18 @@ void LevelMapList::FillPage(engine::GameObject& cell, int listIndex) {
     const int a = records_[static_cast<std::size_t>(key)].LayoutIndex;  // 1..4
     const int reached = LevelProgressService::Instance().GetLevel();
 
-    for (int b = 1; b <= LayoutCount; ++b) Show(ChildObject(cell, "Backgrounds/Bg" + std::to_string(b)), b == a);
+    for (int b = 1; b <= LayoutCount; ++b) {
+        engine::GameObject* bg = ChildObject(cell, "Backgrounds/Bg" + std::to_string(b));
+        Show(bg, b == a);
+        engine::RawImage* raw = bg != nullptr ? bg->GetComponent<engine::RawImage>() : nullptr;
+        // The page may have been made before the chapter textures arrived.
+        if (b == a && raw != nullptr &&
+            (raw->GetTexture() == nullptr || raw->GetTexture() == engine::Texture::Placeholder())) {
+            if (std::shared_ptr<engine::Texture> texture =
+                    engine::FindUiTexture("Chapter_" + std::to_string(b)))
+                raw->SetTexture(std::move(texture));
+        }
+    }
     if (engine::Text* chapter = Child<engine::Text>(cell, "Chapter"))
         chapter->SetText(std::to_string(page + 1));
 
@@ -198,16 +214,27 @@ void LevelMapList::FillPage(engine::GameObject& cell, int listIndex) {
             const bool animate =
                 LevelProgressService::Instance().IsChallengingNewestLevel() && GlobalState::IsPass;
             if (animate) {
-                const std::vector<float> times = LineFillTimes(std::vector<float>{engine::RectTransform::Require(across->GetGameObject()).Size().x,
-                     engine::RectTransform::Require(up->GetGameObject()).Size().y});
+                const std::vector<float> times = LineFillTimes(
+                    std::vector<float>{engine::RectTransform::Require(across->GetGameObject()).Size().x,
+                                       engine::RectTransform::Require(up->GetGameObject()).Size().y});
                 engine::Handle<engine::UiImage> h = across;
                 engine::Handle<engine::UiImage> v = up;
                 engine::Tweens()
-                    .To(0.0f, 1.0f, times[0], [h](float f) { if (auto* i = h.Get()) i->SetFillAmount(f); }, h)
+                    .To(
+                        0.0f, 1.0f, times[0],
+                        [h](float f) {
+                            if (auto* i = h.Get()) i->SetFillAmount(f);
+                        },
+                        h)
                     .SetEase(engine::Ease::Linear)
                     .OnComplete([v, t = times[1]] {
                         engine::Tweens()
-                            .To(0.0f, 1.0f, t, [v](float f) { if (auto* i = v.Get()) i->SetFillAmount(f); }, v)
+                            .To(
+                                0.0f, 1.0f, t,
+                                [v](float f) {
+                                    if (auto* i = v.Get()) i->SetFillAmount(f);
+                                },
+                                v)
                             .SetEase(engine::Ease::Linear);
                     });
             } else {
@@ -222,7 +249,8 @@ void LevelMapList::FillPage(engine::GameObject& cell, int listIndex) {
             if (host_ != nullptr) {
                 if (engine::RectTransform* marker = host_->currentMarker.Get()) {
                     engine::Transform* anchor = node->GetTransform().Find("Anchor");
-                    marker->GetTransform().SetParent(anchor != nullptr ? anchor : &node->GetTransform(), false);
+                    marker->GetTransform().SetParent(anchor != nullptr ? anchor : &node->GetTransform(),
+                                                     false);
                     marker->GetTransform().SetLocalPosition(glm::vec3(0.0f));
                     marker->SetAnchoredPosition({0.0f, 0.0f});
                     Show(&marker->GetGameObject(), true);
@@ -270,7 +298,8 @@ void LevelMapList::SetupNode(engine::GameObject& node, const LevelMapNodeData& r
             }
         }
     }
-    if (engine::Text* number = Child<engine::Text>(node, "Number")) number->SetText(std::to_string(record.LevelIndex));
+    if (engine::Text* number = Child<engine::Text>(node, "Number"))
+        number->SetText(std::to_string(record.LevelIndex));
     Show(ChildObject(node, "Anchor"), current);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "meta/common/sprite_refresh.h"
 #include "meta/common/text_format.h"
 #include "meta/map/level_map_view_host.h"
 #include "meta/stamina/stamina_service.h"
@@ -35,7 +36,10 @@ LevelMapViewHost* LevelMapMediator::Host() const {
 
 std::vector<std::string> LevelMapMediator::ListNotificationInterests() {
     return {RegistEvent(std::string(UiNotification::LevelMapInit), [this](INotification&) { HandleInit(); }),
-            RegistEvent(std::string(N::LevelMapNodeClicked), [this](INotification&) { ShowStaminaCost(); })};
+            RegistEvent(std::string(N::LevelMapNodeClicked), [this](INotification&) { ShowStaminaCost(); }),
+            // The map opens under the loading screen, before the sprite set has arrived.
+            RegistEvent(std::string(AppNotification::ClearLoading),
+                        [this](INotification&) { RefreshSprites(); })};
 }
 
 void LevelMapMediator::OnRegister() {
@@ -50,8 +54,17 @@ void LevelMapMediator::OnRegister() {
         cost->SetText("-" + std::to_string(StaminaService::Instance().GetGameCost()));
 }
 
+void LevelMapMediator::RefreshSprites() {
+    auto* view = dynamic_cast<PanelView*>(ViewComponent());
+    if (!spritesMissing_ || view == nullptr || view->Root() == nullptr) return;
+    spritesMissing_ = RefreshPlaceholderSprites(*view->Root()) > 0;
+    // Pages filled before the chapter textures arrived are dressed again.
+    if (view->IsShown()) list_.Init(Host());
+}
+
 void LevelMapMediator::HandleInit() {
     starting_ = false;
+    RefreshSprites();
     LevelMapViewHost* host = Host();
     list_.Init(host);
     if (host != nullptr) {
@@ -96,9 +109,11 @@ void LevelMapMediator::OnStartClicked() {
     }
     engine::Handle<engine::RectTransform> target = content;
     engine::Tweens()
-        .To(from, list_.CenterY(), 0.5f,
+        .To(
+            from, list_.CenterY(), 0.5f,
             [target](float y) {
-                if (engine::RectTransform* c = target.Get()) c->SetAnchoredPosition({c->AnchoredPosition().x, y});
+                if (engine::RectTransform* c = target.Get())
+                    c->SetAnchoredPosition({c->AnchoredPosition().x, y});
             },
             target)
         .OnComplete([this] { engine::Timers().Once(0.3f, [this] { StartLevel(); }); });
@@ -122,9 +137,10 @@ void LevelMapMediator::OnNodeClicked(int level) {
     if (level > reached) {
         Facade::Instance().SendNotification(
             UiNotification::ToastShow,
-            BodyArray{BodyValue(FormatText(LocalizedTexts::LockedTip,
-                                           FormatText(LocalizedTexts::BattleLevelTitle, std::to_string(level - 1)))),
-                      BodyValue(2.0)});
+            BodyArray{
+                BodyValue(FormatText(LocalizedTexts::LockedTip, FormatText(LocalizedTexts::BattleLevelTitle,
+                                                                           std::to_string(level - 1)))),
+                BodyValue(2.0)});
         return;
     }
     if (starting_) return;
@@ -156,10 +172,12 @@ void LevelMapMediator::ShowStaminaCost() {
     TransformUtil::SetParked(icon->GetGameObject(), true);
     engine::Tweens().KillTarget(t);
     t.SetLocalPosition({-39.0f, 75.0f, 0.0f});
-    engine::Tweens().LocalMoveTo(t, {-39.0f, 125.0f, 0.0f}, 0.5f).OnComplete([icon = engine::Handle<engine::RectTransform>(icon), start] {
-        if (engine::RectTransform* i = icon.Get()) TransformUtil::SetParked(i->GetGameObject(), false);
-        start();
-    });
+    engine::Tweens()
+        .LocalMoveTo(t, {-39.0f, 125.0f, 0.0f}, 0.5f)
+        .OnComplete([icon = engine::Handle<engine::RectTransform>(icon), start] {
+            if (engine::RectTransform* i = icon.Get()) TransformUtil::SetParked(i->GetGameObject(), false);
+            start();
+        });
 }
 
 }  // namespace game

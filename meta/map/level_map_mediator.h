@@ -47,10 +47,12 @@ private:
     [[nodiscard]] LevelMapViewHost* Host() const;
     void StartLevel();
     void ShowStaminaCost();
+    void RefreshSprites();
     static std::function<void()>& StartHandler();
 
     LevelMapList list_;
     bool starting_ = false;
+    bool spritesMissing_ = true;
     engine::Timer loadTimer_;
 };
 

@@ -10,6 +10,7 @@
 #include "core/data/remote_config_service.h"
 #include "core/framework/facade.h"
 #include "core/framework/transform_util.h"
+#include "core/notifications/app_notifications.h"
 #include "core/notifications/ui_notifications.h"
 #include "core/services/audio_service.h"
 #include "core/ui/panel_service.h"
@@ -20,6 +21,7 @@
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
 #include "meta/badges/badge_service.h"
+#include "meta/common/sprite_refresh.h"
 #include "meta/common/text_format.h"
 #include "meta/menu/main_menu_view_host.h"
 #include "meta/missions/daily_mission_service.h"
@@ -60,6 +62,8 @@ std::vector<std::string> MainMenuMediator::ListNotificationInterests() {
         RegistEvent(std::string(M::MainMenuInit), [this](INotification&) { Init(); }),
         RegistEvent(std::string(U::MainMenuRefresh), [this](INotification&) { RefreshCounters(); }),
         RegistEvent(std::string(M::MainMenuMask), [this](INotification&) { EnableMask(); }),
+        // The menu opens under the loading screen, before the sprite set has arrived.
+        RegistEvent(std::string(AppNotification::ClearLoading), [this](INotification&) { RefreshSprites(); }),
         RegistEvent(std::string(BadgeNotification::BadgeShow),
                     [this](INotification& n) { OnBadge(n.Body().AsInt(), true); }),
         RegistEvent(std::string(BadgeNotification::BadgeHide),
@@ -101,8 +105,15 @@ void MainMenuMediator::OnRegister() {
     BindButton(host->sideLockButton.Get(), [this] { ShowLockTip(); });
 }
 
+void MainMenuMediator::RefreshSprites() {
+    auto* view = dynamic_cast<PanelView*>(ViewComponent());
+    if (!spritesMissing_ || view == nullptr || view->Root() == nullptr) return;
+    spritesMissing_ = RefreshPlaceholderSprites(*view->Root()) > 0;
+}
+
 void MainMenuMediator::Init() {
     IsShown = true;
+    RefreshSprites();
     MainMenuViewHost* host = Host();
     if (host != nullptr) ShowObject(host->mask.Get(), false);
     if (!FirstInitDone) {
@@ -120,7 +131,8 @@ void MainMenuMediator::Init() {
     PopupQueueService::Instance().ShowNextDelayed();
 
     missionTipTimer_.Cancel();
-    missionTipTimer_ = engine::Timers().Once(1.0f, [] { DailyMissionService::Instance().ShowFinishedTips(); });
+    missionTipTimer_ =
+        engine::Timers().Once(1.0f, [] { DailyMissionService::Instance().ShowFinishedTips(); });
 
     if (host != nullptr) {
         const FeatureUnlockService& unlocks = FeatureUnlockService::Instance();
@@ -176,7 +188,8 @@ void MainMenuMediator::RefreshCounters() {
     const int full = stamina.GetDefaultStamina();
     if (auto* t = host->staminaText.Get()) t->SetText(std::to_string(now) + "/" + std::to_string(full));
     if (auto* f = host->staminaFill.Get())
-        f->SetFillAmount(full > 0 ? std::clamp(static_cast<float>(now) / static_cast<float>(full), 0.0f, 1.0f) : 0.0f);
+        f->SetFillAmount(full > 0 ? std::clamp(static_cast<float>(now) / static_cast<float>(full), 0.0f, 1.0f)
+                                  : 0.0f);
     if (auto* t = host->goldText.Get()) t->SetText(BigNumberFormat::Format(GlobalState::Gold));
     if (auto* t = host->diamondText.Get()) t->SetText(BigNumberFormat::Format(GlobalState::Diamonds));
 }
@@ -283,24 +296,27 @@ void MainMenuMediator::RefreshTabs() {
     if (host == nullptr) return;
     for (int i = 0; i < MainMenuViewHost::kTabCount; ++i) {
         auto* t = host->tabs[static_cast<std::size_t>(i)].Get();
-        if (auto* label = host->tabLabels[static_cast<std::size_t>(i)].Get(); label != nullptr && t != nullptr)
+        if (auto* label = host->tabLabels[static_cast<std::size_t>(i)].Get();
+            label != nullptr && t != nullptr)
             label->SetEnabled(t->IsOn());
     }
     const int openLevel = RemoteConfigService::Instance().GetReviewModeOpenLevel();
     const int reached = LevelProgressService::Instance().GetLevel();
-    // TODO: the unlock animation when the battle just won opened the side mode (never, while it opens at 999).
+    // TODO: the unlock animation when the battle just won opened the side mode (never, while it opens at
+    // 999).
     if (auto* side = host->tabs[static_cast<std::size_t>(MainMenuTabKind::SideMode)].Get())
         side->SetInteractable(openLevel < reached);
     ShowObject(host->sideLock.Get(), openLevel >= reached);
-    if (auto* t = host->sideLockText.Get()) t->SetText(FormatText(LocalizedTexts::LockedItem, std::to_string(openLevel)));
+    if (auto* t = host->sideLockText.Get())
+        t->SetText(FormatText(LocalizedTexts::LockedItem, std::to_string(openLevel)));
 }
 
 void MainMenuMediator::ShowLockTip() {
     const int openLevel = RemoteConfigService::Instance().GetReviewModeOpenLevel();
     Facade::Instance().SendNotification(
         U::ToastShow,
-        BodyArray{BodyValue(FormatText(LocalizedTexts::LockedTip,
-                                       FormatText(LocalizedTexts::BattleLevelTitle, std::to_string(openLevel)))),
+        BodyArray{BodyValue(FormatText(LocalizedTexts::LockedTip, FormatText(LocalizedTexts::BattleLevelTitle,
+                                                                             std::to_string(openLevel)))),
                   BodyValue(2.0)});
 }
 

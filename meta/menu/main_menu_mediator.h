@@ -54,6 +54,9 @@ public:
 private:
     [[nodiscard]] MainMenuViewHost* Host() const;
     void ShowMiddleArea(bool on);
+    void RefreshSprites();
+
+    bool spritesMissing_ = true;
 
     engine::Timer missionTipTimer_;
 };

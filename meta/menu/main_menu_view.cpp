@@ -17,7 +17,8 @@ public:
     MainMenuOpener() : Mediator(kName, nullptr) {}
     std::vector<std::string> ListNotificationInterests() override {
         return {RegistEvent(std::string(AppNotification::GameSignIn), [](INotification&) {
-            PanelService::Instance().ShowPanelWithBody(MainMenuView::kTypeName, MainMenuNotification::MainMenuInit);
+            PanelService::Instance().ShowPanelWithBody(MainMenuView::kTypeName,
+                                                       MainMenuNotification::MainMenuInit);
         })};
     }
 };
@@ -39,7 +40,8 @@ void InstallMenuPanels() {
 
 std::shared_ptr<void> OpenMainMenuOnSignIn() {
     Facade::Instance().RegisterMediator(std::make_shared<MainMenuOpener>());
-    return std::shared_ptr<void>(nullptr, [](void*) { Facade::Instance().RemoveMediator(MainMenuOpener::kName); });
+    return std::shared_ptr<void>(nullptr,
+                                 [](void*) { Facade::Instance().RemoveMediator(MainMenuOpener::kName); });
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ public:
 
     engine::Handle<engine::Button> developerButton;  // "developerButton"
     engine::Handle<engine::Text> staminaText;        // "staminaText"
-    engine::Handle<engine::UiImage> staminaFill;       // "staminaFill"
+    engine::Handle<engine::UiImage> staminaFill;     // "staminaFill"
     engine::Handle<engine::Text> goldText;           // "goldText"
     engine::Handle<engine::Text> diamondText;        // "diamondText"
     engine::Handle<engine::Button> staminaPlus;      // "staminaPlus"
@@ -41,14 +41,14 @@ public:
     engine::Handle<engine::RectTransform> goldPool;     // "goldPool": the online gold pool bar (hidden)
     engine::Handle<engine::Button> airDropButton;       // "airDropButton" (hidden)
 
-    engine::Handle<engine::RectTransform> mask;              // "mask": blocks input while a level starts
-    engine::Handle<engine::RectTransform> signInDot;         // "signInDot"
-    engine::Handle<engine::RectTransform> dailyMissionDot;   // "dailyMissionDot"
-    engine::Handle<engine::RectTransform> middleArea;        // "middleArea": the level map's side of the screen
+    engine::Handle<engine::RectTransform> mask;             // "mask": blocks input while a level starts
+    engine::Handle<engine::RectTransform> signInDot;        // "signInDot"
+    engine::Handle<engine::RectTransform> dailyMissionDot;  // "dailyMissionDot"
+    engine::Handle<engine::RectTransform> middleArea;  // "middleArea": the level map's side of the screen
 
     // The tab bar, in the order above: each tab's toggle, label, and off-icon group (shifted ±25).
-    std::array<engine::Handle<engine::Toggle>, kTabCount> tabs;           // "tabs": six child paths
-    std::array<engine::Handle<engine::Text>, kTabCount> tabLabels;        // "tabLabels"
+    std::array<engine::Handle<engine::Toggle>, kTabCount> tabs;             // "tabs": six child paths
+    std::array<engine::Handle<engine::Text>, kTabCount> tabLabels;          // "tabLabels"
     std::array<engine::Handle<engine::RectTransform>, kTabCount> tabIcons;  // "tabIcons"
     std::array<engine::Handle<engine::RectTransform>, kTabCount> tabDots;   // "tabDots"
     engine::Handle<engine::RectTransform> sideLock;  // "sideLock": the side-mode tab's lock
