@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/data/big_number_format.h"
 #include "core/data/config_loader.h"
 #include "core/data/global_state.h"
+#include "core/data/language_service.h"
 #include "core/data/level_config_service.h"
 #include "core/data/level_progress_service.h"
-#include "core/data/big_number_format.h"
+#include "core/data/localized_texts.h"
 #include "core/notifications/app_notifications.h"
 #include "core/notifications/ui_notifications.h"
 #include "meta/map/level_map_view.h"
@@ -41,7 +43,9 @@ struct MenuPanelsInstalled {
 class MenuTest : public MenuPanelsInstalled, public PanelFixture {
 protected:
     MenuTest() {
-        for (const char* table : {"Level_cs_Config", "Gun_cs_Config"}) UseShippedTable(table);
+        for (const char* table : {"Level_cs_Config", "Gun_cs_Config", "Langu_cs_age"}) UseShippedTable(table);
+        LanguageService::Instance().SetLanguageOverride("en");
+        LanguageService::Instance().Init();
         LevelMapMediator::SetStartHandler([this] { ++starts; });
         recorder = std::make_shared<testing::BodyRecorder>(std::vector<std::string>{
             std::string(AppNotification::LoadCamera), std::string(AppNotification::GameStart),
@@ -55,6 +59,8 @@ protected:
         LevelProgressService::ResetForTests();
         ConfigLoader::ResetForTests();
         GlobalState::ResetToDefaults();
+        LanguageService::ResetForTests();
+        LocalizedTexts::ResetToDefaults();
     }
 
     static void UseShippedTable(const char* table) {
