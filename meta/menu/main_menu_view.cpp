@@ -5,6 +5,7 @@
 #include "core/ui/panel_registry.h"
 #include "core/ui/panel_service.h"
 #include "meta/map/level_map_view.h"
+#include "meta/signin/sign_in_view.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void MainMenuView::OnHide(PanelCallback callback) {
 void InstallMenuPanels() {
     SetPanelClasses(MainMenuView::kTypeName, &MakePanel<MainMenuView>, &RegisterMainMenuViewHost);
     InstallLevelMapPanel();
+    InstallSignInPanel();
 }
 
 std::shared_ptr<void> OpenMainMenuOnSignIn() {

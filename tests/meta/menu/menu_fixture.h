@@ -49,8 +49,8 @@ protected:
         LevelMapMediator::SetStartHandler([this] { ++starts; });
         recorder = std::make_shared<testing::BodyRecorder>(std::vector<std::string>{
             std::string(AppNotification::LoadCamera), std::string(AppNotification::GameStart),
-            std::string(LevelMapNotification::MainMenuMask),
-            std::string(UiNotification::StaminaExchangeInit)});
+            std::string(LevelMapNotification::MainMenuMask), std::string(UiNotification::StaminaExchangeInit),
+            std::string(AppNotification::DiamondGainAnim)});
         Facade::Instance().RegisterMediator(recorder);
     }
     ~MenuTest() override {
