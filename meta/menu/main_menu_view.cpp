@@ -4,6 +4,7 @@
 #include "core/notifications/app_notifications.h"
 #include "core/ui/panel_registry.h"
 #include "core/ui/panel_service.h"
+#include "meta/debug/debug_panel_view.h"
 #include "meta/map/level_map_view.h"
 #include "meta/signin/sign_in_view.h"
 
@@ -38,6 +39,7 @@ void InstallMenuPanels() {
     SetPanelClasses(MainMenuView::kTypeName, &MakePanel<MainMenuView>, &RegisterMainMenuViewHost);
     InstallLevelMapPanel();
     InstallSignInPanel();
+    InstallDebugPanel();
 }
 
 std::shared_ptr<void> OpenMainMenuOnSignIn() {

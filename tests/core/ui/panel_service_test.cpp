@@ -52,7 +52,7 @@ const PanelRow kPanels[] = {
     {"LevelMapView", "LEVEL_VI_Kestrune_EW_INIT", 50, false},
     {"SkinShopView", "SKINSHOP_VIEW_Kestrune_INT", 50, true},
     {"BannerBackdropView", "", 0, false},
-    {"DebugPanelView", "", 130, true},
+    {"DebugPanelView", "", 130, false},
     {"PromoteAppView", "PROMOTE_H5_VIEW_Kestrune_INIT", 80, true},
     {"PromoteWebGameView", "PROMOTE_H5_VIEW_Kestrune_INIT", 80, true},
 };
