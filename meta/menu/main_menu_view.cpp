@@ -6,6 +6,7 @@
 #include "core/ui/panel_service.h"
 #include "meta/debug/debug_panel_view.h"
 #include "meta/map/level_map_view.h"
+#include "meta/missions/daily_mission_view.h"
 #include "meta/signin/sign_in_view.h"
 
 namespace game {
@@ -40,6 +41,7 @@ void InstallMenuPanels() {
     InstallLevelMapPanel();
     InstallSignInPanel();
     InstallDebugPanel();
+    InstallDailyMissionPanel();
 }
 
 std::shared_ptr<void> OpenMainMenuOnSignIn() {

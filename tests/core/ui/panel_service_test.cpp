@@ -38,7 +38,7 @@ const PanelRow kPanels[] = {
     {"WeaponShopView", "WEAPONSHOP_VIEW_Kestrune_INIT", 50, true},
     {"PauseView", "PAUSE_VIEW_Kestrune_INIT", 110, true},
     {"WeaponUnlockView", "WEAPONUNLOCK_VIEW_Kestrune_INIT", 140, true},
-    {"DailyMissionView", "DAILYMISSION_VIEW_Kestrune_INIT", 60, true},
+    {"DailyMissionView", "DAILYMISSION_VIEW_Kestrune_INIT", 60, false},
     {"PiggyBankView", "PIGGYBANK_VIEW_Kestrune_INIT", 90, true},
     {"RateAppView", "GRADE_VIEW_Kestrune_INIT", 110, true},
     {"TutorialView", "GUIDANCE_VIEW_Kestrune_INIT", 110, true},
