@@ -2,7 +2,9 @@
 // shown on the first opening, the developer button only in test mode, and the battle tab's music.
 #include <gtest/gtest.h>
 
+#include "core/framework/transform_util.h"
 #include "core/ui/panels/overlay/toast_view.h"
+#include "meta/badges/badge_service.h"
 #include "tests/meta/menu/menu_fixture.h"
 
 namespace game::testing_ui {
@@ -78,6 +80,39 @@ TEST_F(MainMenuTest, TabsFormOneGroupAndTheBattleTabSwitchesTheMusic) {
     // The side mode stays locked with its opening level.
     EXPECT_FALSE(tab(MainMenuTabKind::SideMode)->IsInteractable());
     EXPECT_TRUE(host->sideLock.Get()->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game::testing_ui
+
+namespace game::testing_ui {
+namespace {
+
+TEST_F(MainMenuTest, BadgeNotificationsShowAndParkTheirDots) {
+    OpenMenu();
+    MainMenuViewHost* host = MenuHost();
+    ASSERT_NE(host, nullptr);
+    const struct {
+        BadgeKind kind;
+        engine::RectTransform* dot;
+    } cases[] = {
+        {BadgeKind::WeaponShop, host->tabDots[1].Get()},
+        {BadgeKind::DailyMission, host->dailyMissionDot.Get()},
+        {BadgeKind::SignIn, host->signInDot.Get()},
+        {BadgeKind::Attribute, host->tabDots[3].Get()},
+        {BadgeKind::SkinShop, host->tabDots[4].Get()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        ASSERT_NE(c.dot, nullptr);
+        Facade::Instance().SendNotification(BadgeNotification::BadgeShow,
+                                            BodyValue(static_cast<int>(c.kind)));
+        EXPECT_FALSE(TransformUtil::IsParked(c.dot->GetGameObject()));
+        Facade::Instance().SendNotification(BadgeNotification::BadgeHide,
+                                            BodyValue(static_cast<int>(c.kind)));
+        EXPECT_TRUE(TransformUtil::IsParked(c.dot->GetGameObject()));
+    }
+    Facade::Instance().SendNotification(BadgeNotification::BadgeShow, BodyValue(42));  // unknown: ignored
 }
 
 }  // namespace
