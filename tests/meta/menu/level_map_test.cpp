@@ -100,6 +100,22 @@ TEST_F(LevelMapTest, StartButtonSpendsTwoStaminaAndStartsOnceHoweverOftenTapped)
     EXPECT_EQ(StaminaService::Instance().GetStamina(), 38);
 }
 
+TEST_F(LevelMapTest, StartFromAFarScrollScrollsBackFirstThenStarts) {
+    OpenMenu();
+    engine::RectTransform* content = MapHost()->scroll.Get()->content.Get();
+    const float centre = Map()->GetMediator()->List().CenterY();
+    content->SetAnchoredPosition({content->AnchoredPosition().x, 0.0f});  // the top page, far from level 1
+    Frames(1);
+    Tap(MapHost()->startButton.Get()->GetGameObject());
+    Run(0.4);
+    EXPECT_EQ(StaminaService::Instance().GetStamina(), 40) << "nothing spent while scrolling";
+    Tap(MapHost()->startButton.Get()->GetGameObject());  // during the scroll: ignored
+    Run(1.5);
+    EXPECT_NEAR(content->AnchoredPosition().y, centre, 1.0f);
+    EXPECT_EQ(StaminaService::Instance().GetStamina(), 38);
+    EXPECT_EQ(recorder->Count(AppNotification::GameStart), 1);
+}
+
 TEST_F(LevelMapTest, TooLittleStaminaIsRefusedWithoutTheMask) {
     OpenMenu();
     // Spend down to 1 stamina: 19 starts of 2 from 40 leave 2, then the service's own share logic.
