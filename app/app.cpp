@@ -13,6 +13,8 @@
 #include "battle/scene/overlays/overlays.h"
 #include "meta/economy/economy_install.h"
 #include "meta/install/meta_install.h"
+#include "meta/map/level_map_mediator.h"
+#include "meta/menu/main_menu_view.h"
 #include "meta/popups/popup_queue_service.h"
 #include "meta/stamina/stamina_service.h"
 #include "progression/skins/skin_shop_views.h"
@@ -21,6 +23,7 @@
 #include "progression/weapons/weapon_shop_views.h"
 
 #include "core/app/app_facade.h"
+#include "core/app/game_bootstrap.h"
 #include "core/app/game_install.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/language_service.h"
@@ -116,7 +119,6 @@ int RunApp(const AppOptions& options) {
 
     std::unique_ptr<game::GameInstallation> game;
     std::vector<std::shared_ptr<void>> exampleTokens;
-    std::shared_ptr<void> majorLoaded;
     std::shared_ptr<void> overlaysLoaded;
     if (options.example == "check") {
         exampleTokens = engine::InstallUi(runtime);
@@ -131,17 +133,9 @@ int RunApp(const AppOptions& options) {
         if (!options.remoteConfigUrl.empty()) settings.remoteConfigUrl = options.remoteConfigUrl;
         if (!options.country.empty()) settings.countryCode = options.country;
         if (!options.bundlesDir.empty()) settings.bundlesDir = options.bundlesDir;
-        // The level map's first opening is to send LoadCamera; as there is no level map, the app sends it
-        // once the main scene has started, so the first load runs to its end and the loading screen clears.
-        // TODO: remove once the level map sends LoadCamera on its first opening.
-        majorLoaded =
-            world.Scenes().SubscribeLoaded([sent = false](const engine::SceneLoadedEvent& e) mutable {
-                if (e.name != "Major" || sent) return;
-                sent = true;
-                engine::Timers().Once(0.0f, [] {
-                    game::Facade::Instance().SendNotification(game::AppNotification::LoadCamera);
-                });
-            });
+        game::GameBootstrap::SetTestModeOverride(options.testMode || settings.testMode);
+        // The main menu and the level map are real panels; the level map's first fill sends LoadCamera.
+        game::InstallMenuPanels();
         for (std::shared_ptr<void>& token :
              game::InstallCurrencyAnimation({.creditStamina = [](double amount) {
                  game::StaminaService::Instance().AddStamina(amount);
@@ -184,6 +178,10 @@ int RunApp(const AppOptions& options) {
              game::InstallEconomyServices({.seed = options.seed, .storeScript = settings.storeScript}))
             game->hooks.push_back(std::move(token));
         game::StoreVisibilityService::Instance().SetShopOn(settings.storeVisible);
+        // TODO: the game flow's GameSignIn command opens the main menu and its GameStart command loads the
+        // chosen level; until that game flow exists the composition root does both.
+        game->hooks.push_back(game::OpenMainMenuOnSignIn());
+        game::LevelMapMediator::SetStartHandler(StartSelectedLevel);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
             return 1;

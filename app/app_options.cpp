@@ -81,6 +81,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--show-markers", out.showMarkers,
                  "With --level: draw the level's markers as coloured posts (player cyan, enemies orange, "
                  "upper level yellow, boss magenta)");
+    cli.add_flag("--test-mode", out.testMode, "Test mode: the main menu shows the developer panel's button");
     cli.add_flag("--without-sdk", out.withoutSdk,
                  "Run without the ad SDK: every ad completes at once, nothing is shown");
     cli.add_option("--example", out.example, "Show an engine example scene instead of the game")

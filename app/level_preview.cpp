@@ -104,6 +104,25 @@ void CreateMarkerPosts(const game::SceneAreaData& area) {
     }
 }
 
+namespace {
+
+// The menu makes way for the battle.
+// TODO: the game flow hides the menu panels as its battle starts; until then the level start does it.
+void HideMenuPanels() {
+    game::PanelService::Instance().HidePanel("LevelMapView");
+    game::PanelService::Instance().HidePanel("MainMenuView");
+}
+
+}  // namespace
+
+void StartSelectedLevel() {
+    HideMenuPanels();
+    // TODO: the game flow's GameStart command takes this over (game state, scene load, battle set-up).
+    engine::Log::Info("app: starting level {}", game::LevelProgressService::Instance().GetSelectedLevel());
+    game::GlobalState::GameState = std::string(game::AppNotification::GameStart);
+    game::SceneService::Instance().LoadLevelScene();
+}
+
 std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
                                                        const LevelPreviewOptions& options) {
     std::vector<std::shared_ptr<void>> tokens;
@@ -135,6 +154,7 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
             engine::Log::Info("app: opening level {}", level);
             // TODO: no game flow yet: the level map selects the level and the game flow sets the game state
             // and asks the scene service for the level scene.
+            HideMenuPanels();
             game::LevelProgressService::Instance().SelectLevel(level);
             game::GlobalState::GameState = std::string(game::AppNotification::GameStart);
             game::SceneService::Instance().LoadLevelScene();

@@ -22,6 +22,9 @@ struct LevelPreviewOptions {
 };
 
 // Installs the preview into the runtime; keep the tokens while it runs.
+// Starts the level the map selected: what the start button and a node tap run once GameStart went out.
+void StartSelectedLevel();
+
 [[nodiscard]] std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
                                                                      const LevelPreviewOptions& options);
 

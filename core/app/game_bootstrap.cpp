@@ -37,6 +37,10 @@ bool& WithoutSdkOverride() {
     static bool on = false;
     return on;
 }
+bool& TestModeOverride() {
+    static bool on = false;
+    return on;
+}
 }  // namespace
 
 void GameBootstrap::SetHooks(Hooks hooks) {
@@ -44,6 +48,9 @@ void GameBootstrap::SetHooks(Hooks hooks) {
 }
 void GameBootstrap::SetWithoutSdkOverride(bool on) {
     WithoutSdkOverride() = on;
+}
+void GameBootstrap::SetTestModeOverride(bool on) {
+    TestModeOverride() = on;
 }
 
 FsmManager* GameBootstrap::EnemyFsmManager() {
@@ -77,7 +84,7 @@ void GameBootstrap::OnCreated() {
     engine::DontDestroyOnLoad(*root);
 
     // 2. The scene's switches.
-    GlobalState::IsTestMode = IsTest;
+    GlobalState::IsTestMode = IsTest || TestModeOverride();
     GlobalState::WithoutSdk = WithoutSdk || WithoutSdkOverride();
 
     // 3. 60 frames a second. Multitouch and the screen's sleep are phone settings our platform layer lacks.

@@ -31,6 +31,9 @@ public:
     static void SetHooks(Hooks hooks);
     // The command line's --without-sdk; or-ed with the scene's switch in step 2.
     static void SetWithoutSdkOverride(bool on);
+    // The command line's --test-mode (or the settings file's test_mode); or-ed with the scene's switch in
+    // step 2.
+    static void SetTestModeOverride(bool on);
 
     // The process's two machine managers; nullptr before the bootstrap's creation.
     [[nodiscard]] static FsmManager* EnemyFsmManager();

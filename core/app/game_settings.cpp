@@ -98,6 +98,13 @@ bool LoadGameSettingsFile(const std::filesystem::path& file, GameSettings& setti
     ReadTimeout(j, "connect_timeout_seconds", settings.connectTimeoutSeconds, file);
     ReadTimeout(j, "total_timeout_seconds", settings.totalTimeoutSeconds, file);
     ReadByteLimit(j, "remote_config_max_bytes", settings.remoteConfigMaxBytes, file);
+    if (const auto it = j.find("test_mode"); it != j.end()) {
+        if (it->is_boolean()) {
+            settings.testMode = it->get<bool>();
+        } else {
+            engine::Log::Warn("settings: 'test_mode' in {} is not true or false; ignored", file.string());
+        }
+    }
     if (const auto it = j.find("ad_sim"); it != j.end()) settings.adSim = *it;  // checked by its reader
     ReadBool(j, "store_visible", settings.storeVisible, file);
     ReadString(j, "store_script", settings.storeScript, file);

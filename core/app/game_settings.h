@@ -27,6 +27,7 @@ struct GameSettings {
     std::size_t remoteConfigMaxBytes = kDefaultRemoteConfigMaxBytes;  // a longer answer is a failed download
     std::filesystem::path bundlesDir;  // empty: AssetBundles beside the executable
     std::string startScene = "Boot";
+    bool testMode = false;  // "test_mode": the developer panel's button on the main menu
     nlohmann::json adSim = nlohmann::json::object();  // the "ad_sim" object, read by the stand-in ad SDK
     bool storeVisible = false;                        // the store switch: the piggy bank's price button shows
     std::string storeScript;  // the local store's answers ("success", "cancel,late"); empty: success

@@ -85,6 +85,10 @@ std::shared_ptr<Sprite> FindUiSprite(std::string_view name) {
     return Sprite::FromTexture(Texture::Placeholder(), std::string(name));
 }
 
+std::shared_ptr<Texture> FindUiTexture(std::string_view name) {
+    return Resolver() ? Resolver()->FindTexture(name) : nullptr;
+}
+
 void UiImage::SetSprite(std::shared_ptr<Sprite> sprite) {
     sprite_ = std::move(sprite);
     SetVerticesDirty();

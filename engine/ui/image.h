@@ -111,5 +111,7 @@ public:
 };
 void SetUiAssetResolver(std::shared_ptr<UiAssetResolver> resolver);
 [[nodiscard]] std::shared_ptr<Sprite> FindUiSprite(std::string_view name);
+// The texture of that name; nullptr (without a warning) when none is installed or the name is unknown.
+[[nodiscard]] std::shared_ptr<Texture> FindUiTexture(std::string_view name);
 
 }  // namespace engine

@@ -287,6 +287,13 @@ std::vector<Icon> AllIcons() {
     icons.push_back(FrameIcon("Frame_Bar", 64, 32, 12, Color{30, 30, 34, 255}, Color{10, 10, 12, 255}, 14));
     icons.push_back(
         FrameIcon("Frame_BarFill", 64, 32, 12, Color{230, 60, 50, 255}, Color{120, 20, 20, 255}, 14));
+    // The daily missions' small reward icons and their row backdrops.
+    icons.push_back({.name = "Ui_zhandou_jinbi_xiao", .draw = [](Canvas& c) { DrawCoin(c, 1.0f); }});
+    icons.push_back({.name = "Ui_zuanshi_xiao", .draw = DrawDiamond});
+    icons.push_back(FrameIcon("UI_-tongyong_xiaodiban", 64, 64, 16, Color{24, 34, 52, 255},
+                              Color{80, 110, 150, 255}, 12));
+    icons.push_back(FrameIcon("UI_zhujiemian_richangrenwu_diban_1", 96, 64, 20, Color{40, 64, 100, 245},
+                              Color{14, 22, 36, 255}, 14));
     icons.push_back({.name = "Icon_Lock", .draw = [](Canvas& c) {
                          c.Ring(64, 50, 26, 9, kInk);
                          c.RoundRect(30, 52, 68, 54, 8, kInk);

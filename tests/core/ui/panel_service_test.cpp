@@ -18,12 +18,12 @@ struct PanelRow {
     const char* view;
     const char* notification;  // what opens it with data; "" for panels opened bare
     int layer;                 // 0: the tip canvas
-    bool closeButton;
+    bool closeButton;  // the base view binds it; full screens and panels that bind their own have none
 };
 
 // The game's 32 panels in registration order.
 const PanelRow kPanels[] = {
-    {"MainMenuView", "MAIN_VI_Kestrune_EW_REFRESH", 60, true},
+    {"MainMenuView", "MAIN_VI_Kestrune_EW_REFRESH", 60, false},
     {"BattleHudView", "BATTLE_VIEW_Kestrune__INIT", 60, true},
     {"ToastView", "TIP_VIEW_Kestrune__SHOW", 0, false},
     {"SettingsView", "SETTING_VI_Kestrune_EW_INIT", 90, true},
@@ -38,21 +38,21 @@ const PanelRow kPanels[] = {
     {"WeaponShopView", "WEAPONSHOP_VIEW_Kestrune_INIT", 50, true},
     {"PauseView", "PAUSE_VIEW_Kestrune_INIT", 110, true},
     {"WeaponUnlockView", "WEAPONUNLOCK_VIEW_Kestrune_INIT", 140, true},
-    {"DailyMissionView", "DAILYMISSION_VIEW_Kestrune_INIT", 60, true},
+    {"DailyMissionView", "DAILYMISSION_VIEW_Kestrune_INIT", 60, false},
     {"PiggyBankView", "PIGGYBANK_VIEW_Kestrune_INIT", 90, true},
     {"RateAppView", "GRADE_VIEW_Kestrune_INIT", 110, true},
     {"TutorialView", "GUIDANCE_VIEW_Kestrune_INIT", 110, true},
     {"AdLoadingView", "LOADAD_VIEW_Kestrune_SHOW", 130, false},
     {"BattleSkillView", "SKILL_VIEW_Kestrune_SHOW", 80, true},
-    {"SignInView", "SIGN_IN_VIEW_Kestrune_INIT", 80, true},
+    {"SignInView", "SIGN_IN_VIEW_Kestrune_INIT", 80, false},
     {"OnlineBoxView", "BOXREWAED_VIEW_Kestrune_INIT", 80, true},
     {"BoxRewardClaimView", "BOXREWARDTYPE_VIEW_Kestrune_INIT", 90, true},
     {"DiamondShopView", "NEWSHOP_VIEW_Kestrune_INIT", 110, true},
     {"AttributeUpgradeView", "ATTRIBUTE_VIEW_Kestrune_INIT", 50, true},
-    {"LevelMapView", "LEVEL_VI_Kestrune_EW_INIT", 50, true},
+    {"LevelMapView", "LEVEL_VI_Kestrune_EW_INIT", 50, false},
     {"SkinShopView", "SKINSHOP_VIEW_Kestrune_INT", 50, true},
     {"BannerBackdropView", "", 0, false},
-    {"DebugPanelView", "", 130, true},
+    {"DebugPanelView", "", 130, false},
     {"PromoteAppView", "PROMOTE_H5_VIEW_Kestrune_INIT", 80, true},
     {"PromoteWebGameView", "PROMOTE_H5_VIEW_Kestrune_INIT", 80, true},
 };

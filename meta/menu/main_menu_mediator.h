@@ -1,0 +1,64 @@
+// meta/menu/main_menu_mediator.h: the main menu's mediator: on MainMenuInit it shows the level map, refreshes
+// the counters, queues the next pop-up, slides the side buttons and sets up the tab bar; its buttons open the
+// reward and shop panels. The tab bar's six tabs form one toggle group; the battle tab switches the music.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/framework/mediator.h"
+#include "core/ui/panel_view.h"
+#include "engine/time/timer_queue.h"
+
+namespace game {
+
+class MainMenuViewHost;
+
+namespace MainMenuNotification {
+inline constexpr std::string_view MainMenuInit = "MAIN_VI_Kestrune_EW_INIT";
+inline constexpr std::string_view MainMenuCurrencyAnim = "MAIN_VI_Kestrune_EW_ANIM";
+inline constexpr std::string_view MainMenuMask = "MAIN_VI_Kestrune_EW_MASK";
+inline constexpr std::string_view AttributeUpgradeClose = "ATTRIBUTE_VIEW_Kestrune_CLOSE";
+}  // namespace MainMenuNotification
+
+enum class MainMenuTabKind { Shop = 0, Weapons = 1, Battle = 2, Talents = 3, Skins = 4, SideMode = 5 };
+
+class MainMenuMediator final : public Mediator {
+public:
+    static constexpr const char* kName = "MainMenuMediator";
+    static constexpr const char* kBattleMusic = "bgm_sound_Rp_main1";
+    static constexpr const char* kShopMusic = "bgm_sound_Rp_shop";
+    static constexpr int kTabIconShift = 25;
+    explicit MainMenuMediator(IPanelView* view) : Mediator(kName, view) {}
+
+    std::vector<std::string> ListNotificationInterests() override;
+    void OnRegister() override;
+
+    void Init();
+    void OnClose();
+    void RefreshCounters();
+    void EnableMask();
+    void OnBadge(int kind, bool shown);
+    // The tab bar: a toggle's value change (the group turns the previous tab off first).
+    void OnTabChanged(MainMenuTabKind tab, bool on);
+    void RefreshTabs();
+    void ShowLockTip();
+
+    bool IsShown = false;
+    bool FirstInitDone = false;
+    float SideButtonX = 0.0f;
+    // The last music the tab bar asked for ("" before the first switch).
+    std::string Music;
+
+private:
+    [[nodiscard]] MainMenuViewHost* Host() const;
+    void ShowMiddleArea(bool on);
+    void RefreshSprites();
+
+    bool spritesMissing_ = true;
+
+    engine::Timer missionTipTimer_;
+};
+
+}  // namespace game
