@@ -81,7 +81,13 @@ void SetUiAssetResolver(std::shared_ptr<UiAssetResolver> resolver) {
 std::shared_ptr<Sprite> FindUiSprite(std::string_view name) {
     std::shared_ptr<Sprite> found = Resolver() ? Resolver()->FindSprite(name) : nullptr;
     if (found) return found;
-    Log::Warn("ui: no sprite named '{}'; showing the placeholder", name);
+    // Before any sprite source is installed (panels opened while the sprite sets still load) a placeholder
+    // is the normal answer, not a fault: those panels resolve their sprites again when the sets arrive.
+    if (Resolver()) {
+        Log::Warn("ui: no sprite named '{}'; showing the placeholder", name);
+    } else {
+        Log::Debug("ui: sprite '{}' asked for before any sprite set is loaded; placeholder for now", name);
+    }
     return Sprite::FromTexture(Texture::Placeholder(), std::string(name));
 }
 

@@ -102,7 +102,8 @@ private:
 };
 
 // Where templates find sprites and textures by name (the game's sprite atlas service installs one). With none
-// installed, or an unknown name, a template gets the magenta placeholder and a warning.
+// installed (the sets still loading) a template gets the magenta placeholder quietly; an unknown name gets
+// the placeholder and a warning.
 class UiAssetResolver {
 public:
     virtual ~UiAssetResolver() = default;
