@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "battle/scene/effect_action.h"
+#include "battle/scene/crush_effect.h"
 #include "battle/scene/obstacle_kind.h"
 #include "engine/core/component.h"
 #include "engine/core/component_registry.h"
@@ -80,7 +80,7 @@ private:
     float currentHp_ = 50.0f;
     bool destroyed_ = false;
     float labelBaseHp_ = 50.0f;
-    std::shared_ptr<IEffectAction> crushEffect_;
+    std::shared_ptr<ICrushEffect> crushEffect_;
     engine::Timer labelTimer_;
     engine::Tween flashTween_;
     engine::Tween barTween_;

@@ -30,7 +30,7 @@ struct SceneServiceHooks {
     // The battle camera copies the scene carrier's values (until set: the area keeps them).
     std::function<void(const SceneCameraParams&)> applySceneCameraParams;
     // The battle effects' action of an effect id (5, 6, 7: the crushed cover); empty: no crush effect.
-    std::function<std::shared_ptr<IEffectAction>(int effectId)> effectAction;
+    std::function<std::shared_ptr<ICrushEffect>(int effectId)> effectAction;
     // The cover-HP bonus of the player's shield attribute; empty: 0.
     std::function<double()> shieldBonus;
 };

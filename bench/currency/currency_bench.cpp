@@ -22,7 +22,7 @@
 #include "engine/ui/ui.h"
 #include "tests/support/content_templates.h"
 
-// Declared here: the physics header and the UI header both define a RaycastHit.
+// Declared here: only this one call of the physics module is needed.
 namespace engine {
 void RegisterPhysicsComponents();
 }

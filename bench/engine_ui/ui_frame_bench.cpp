@@ -107,7 +107,7 @@ void BM_Screen500HitTestOneEvent(benchmark::State& state) {
     std::uniform_real_distribution<float> x(0, 540), y(0, 960);
     std::vector<glm::vec2> points(4096);
     for (glm::vec2& p : points) p = {x(rng), y(rng)};
-    std::vector<RaycastHit> hits;
+    std::vector<UiRaycastHit> hits;
     std::size_t i = 0;
     for (auto _ : state) {
         Ui().RaycastAll(points[i++ & 4095], hits);

@@ -53,7 +53,7 @@ void EventSystem::ProcessEvent(const PointerEvent& event) {
     d.delta = event.position - d.position;
     d.position = event.position;
     Ui().RaycastAll(event.position, hits_);
-    d.currentRaycast = hits_.empty() ? RaycastHit{} : hits_.front();
+    d.currentRaycast = hits_.empty() ? UiRaycastHit{} : hits_.front();
     p.overUi = d.currentRaycast.gameObject != nullptr;
     switch (event.phase) {
         case PointerPhase::Down:

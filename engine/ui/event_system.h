@@ -65,7 +65,7 @@ private:
     void Release(Pointer& p, bool click);
 
     std::vector<Pointer> pointers_;
-    std::vector<RaycastHit> hits_;
+    std::vector<UiRaycastHit> hits_;
     Handle<GameObject> selected_;
 };
 

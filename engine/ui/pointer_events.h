@@ -14,7 +14,7 @@ namespace engine {
 
 class Graphic;
 
-struct RaycastHit {
+struct UiRaycastHit {
     Graphic* graphic = nullptr;  // valid for the call only
     GameObject* gameObject = nullptr;
     int sortingOrder = 0;
@@ -34,8 +34,8 @@ struct PointerEventData {
     Handle<GameObject> pointerPress;     // object that took the down (click target)
     Handle<GameObject> rawPointerPress;  // object hit at the down
     Handle<GameObject> pointerDrag;      // object that takes the drag
-    RaycastHit currentRaycast;           // the hit this event is about (gameObject may be null)
-    RaycastHit pressRaycast;
+    UiRaycastHit currentRaycast;         // the hit this event is about (gameObject may be null)
+    UiRaycastHit pressRaycast;
 };
 
 class IPointerEnterHandler {

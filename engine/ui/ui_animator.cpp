@@ -13,7 +13,7 @@
 
 namespace engine {
 
-float AnimTrack::Sample(float t) const {
+float UiAnimTrack::Sample(float t) const {
     if (keys.empty()) return 0.0f;
     if (t <= keys.front().x) return keys.front().y;
     for (std::size_t i = 1; i < keys.size(); ++i) {
@@ -40,8 +40,8 @@ UiAnimator::~UiAnimator() {
     tween_.Kill();
 }
 
-const AnimState* UiAnimator::Find(std::string_view name) const {
-    for (const AnimState& s : states) {
+const UiAnimState* UiAnimator::Find(std::string_view name) const {
+    for (const UiAnimState& s : states) {
         if (s.name == name) return &s;
     }
     return nullptr;
@@ -54,7 +54,7 @@ void UiAnimator::WarnOnce(std::string_view what) {
     Log::Warn("ui: animator on '{}' has no {}", GetGameObject().Name(), what);
 }
 
-void UiAnimator::Apply(const AnimState& state, float t) {
+void UiAnimator::Apply(const UiAnimState& state, float t) {
     Transform& tr = GetTransform();
     if (!captured_) {
         baseScale_ = tr.LocalScale();
@@ -62,7 +62,7 @@ void UiAnimator::Apply(const AnimState& state, float t) {
         baseEuler_ = tr.LocalEulerAngles();
         captured_ = true;
     }
-    for (const AnimTrack& track : state.tracks) {
+    for (const UiAnimTrack& track : state.tracks) {
         const float v = track.Sample(t);
         switch (track.property) {
             case AnimProperty::Scale:
@@ -89,7 +89,7 @@ void UiAnimator::Apply(const AnimState& state, float t) {
 }
 
 bool UiAnimator::Play(std::string_view name, float normalizedTime) {
-    const AnimState* state = Find(name);
+    const UiAnimState* state = Find(name);
     if (state == nullptr) {
         WarnOnce(std::string("state '") + std::string(name) + "'");
         return false;
@@ -108,7 +108,7 @@ bool UiAnimator::Play(std::string_view name, float normalizedTime) {
                      start, 1.0f, duration * (1.0f - start),
                      [this, stateName](float t) {
                          time_ = t;
-                         if (const AnimState* s = Find(stateName)) Apply(*s, t);
+                         if (const UiAnimState* s = Find(stateName)) Apply(*s, t);
                      },
                      Handle<Object>(this))
                  .SetEase(Ease::Linear);
@@ -117,7 +117,7 @@ bool UiAnimator::Play(std::string_view name, float normalizedTime) {
 }
 
 void UiAnimator::Update(float deltaSeconds) {
-    const AnimState* state = Find(current_);
+    const UiAnimState* state = Find(current_);
     if (state == nullptr) return;
     time_ = std::clamp(time_ + deltaSeconds / std::max(state->duration, 1e-3f), 0.0f, 1.0f);
     Apply(*state, time_);
@@ -184,14 +184,14 @@ void UiAnimator::ReadProperties(const nlohmann::json& props, const ReadContext& 
                 ctx.Warn("an animator state has no name; skipped");
                 continue;
             }
-            AnimState state;
+            UiAnimState state;
             state.name = s["name"].get<std::string>();
             if (s.contains("duration") && s["duration"].is_number())
                 state.duration = s["duration"].get<float>();
             if (s.contains("loop") && s["loop"].is_boolean()) state.loop = s["loop"].get<bool>();
             if (auto tr = s.find("tracks"); tr != s.end() && tr->is_array()) {
                 for (const auto& t : *tr) {
-                    AnimTrack track;
+                    UiAnimTrack track;
                     const std::string p = t.is_object() && t.contains("property") && t["property"].is_string()
                                               ? t["property"].get<std::string>()
                                               : "";

@@ -20,17 +20,17 @@ namespace engine {
 
 enum class AnimProperty { Scale, Alpha, RotationZ, OffsetX, OffsetY };
 
-struct AnimTrack {
+struct UiAnimTrack {
     AnimProperty property = AnimProperty::Scale;
     std::vector<glm::vec2> keys;  // (time 0..1 of the state, value), in time order
     [[nodiscard]] float Sample(float t) const;
 };
 
-struct AnimState {
+struct UiAnimState {
     std::string name;
     float duration = 0.2f;  // seconds
     bool loop = false;
-    std::vector<AnimTrack> tracks;
+    std::vector<UiAnimTrack> tracks;
 };
 
 class UiAnimator final : public ComponentBase<UiAnimator, Behaviour> {
@@ -41,7 +41,7 @@ public:
     UiAnimator(const UiAnimator& other);
     ~UiAnimator() override;
 
-    std::vector<AnimState> states;
+    std::vector<UiAnimState> states;
     std::map<std::string, std::string> triggers;  // trigger -> state
     std::map<std::string, std::pair<std::string, std::string>>
         bools;                                               // bool -> (state when true, when false)
@@ -65,8 +65,8 @@ public:
     void ReadProperties(const nlohmann::json& props, const ReadContext& ctx);
 
 private:
-    void Apply(const AnimState& state, float t);
-    [[nodiscard]] const AnimState* Find(std::string_view name) const;
+    void Apply(const UiAnimState& state, float t);
+    [[nodiscard]] const UiAnimState* Find(std::string_view name) const;
     void WarnOnce(std::string_view what);
 
     std::map<std::string, bool, std::less<>> boolValues_;

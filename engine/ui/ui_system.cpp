@@ -597,7 +597,7 @@ void UiSystem::BuildHitGrid() const {
     hitGridDirty_ = false;
 }
 
-void UiSystem::RaycastAll(glm::vec2 screen, std::vector<RaycastHit>& out) const {
+void UiSystem::RaycastAll(glm::vec2 screen, std::vector<UiRaycastHit>& out) const {
     out.clear();
     // depth: the item's place in the whole frame's draw order.
     auto depthOf = [this](int group, int item) {
@@ -636,16 +636,16 @@ void UiSystem::RaycastAll(glm::vec2 screen, std::vector<RaycastHit>& out) const 
     }
 }
 
-std::vector<RaycastHit> UiSystem::RaycastAll(glm::vec2 screen) const {
-    std::vector<RaycastHit> out;
+std::vector<UiRaycastHit> UiSystem::RaycastAll(glm::vec2 screen) const {
+    std::vector<UiRaycastHit> out;
     RaycastAll(screen, out);
     return out;
 }
 
-RaycastHit UiSystem::Raycast(glm::vec2 screen) const {
-    std::vector<RaycastHit> hits;
+UiRaycastHit UiSystem::Raycast(glm::vec2 screen) const {
+    std::vector<UiRaycastHit> hits;
     RaycastAll(screen, hits);
-    return hits.empty() ? RaycastHit{} : hits.front();
+    return hits.empty() ? UiRaycastHit{} : hits.front();
 }
 
 }  // namespace engine

@@ -72,10 +72,10 @@ public:
     void MarkAllDirty() { fullDirty_ = true; }
 
     // Every raycastable graphic under the screen point, topmost first.
-    void RaycastAll(glm::vec2 screen, std::vector<RaycastHit>& out) const;
-    [[nodiscard]] std::vector<RaycastHit> RaycastAll(glm::vec2 screen) const;
+    void RaycastAll(glm::vec2 screen, std::vector<UiRaycastHit>& out) const;
+    [[nodiscard]] std::vector<UiRaycastHit> RaycastAll(glm::vec2 screen) const;
     // The topmost hit, or an empty hit (gameObject null).
-    [[nodiscard]] RaycastHit Raycast(glm::vec2 screen) const;
+    [[nodiscard]] UiRaycastHit Raycast(glm::vec2 screen) const;
 
     // Canvases register themselves when enabled.
     void AddCanvas(Canvas& canvas);

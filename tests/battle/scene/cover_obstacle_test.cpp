@@ -14,7 +14,7 @@ using game::CoverObstacle;
 using game::ObstacleKind;
 using game::SceneService;
 
-class CountingEffect final : public game::IEffectAction {
+class CountingEffect final : public game::ICrushEffect {
 public:
     void Spawn(const glm::vec3& position, const glm::vec3& scale, const glm::quat&) override {
         ++spawns;

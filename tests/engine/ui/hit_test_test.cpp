@@ -10,7 +10,7 @@ using HitTest = UiFixture;
 
 std::string TopName(glm::vec2 p) {
     Ui().Refresh();
-    const RaycastHit hit = Ui().Raycast(p);
+    const UiRaycastHit hit = Ui().Raycast(p);
     return hit.gameObject != nullptr ? hit.gameObject->Name() : "";
 }
 

@@ -189,7 +189,7 @@ protected:
         for (float y = 5; y < 960; y += 23) {
             for (float x = 5; x < 540; x += 17) {
                 std::string line;
-                for (const RaycastHit& h : Ui().RaycastAll({x, y}))
+                for (const UiRaycastHit& h : Ui().RaycastAll({x, y}))
                     line += h.gameObject->Name() + "@" + std::to_string(h.depth) + " ";
                 s.hits.push_back(line);
             }

@@ -25,7 +25,7 @@
 #include "tests/support/content_templates.h"
 #include "tests/support/recording_mediator.h"
 
-// Declared here: the physics header and the UI header both define a RaycastHit.
+// Declared here: only this one call of the physics module is needed.
 namespace engine {
 void RegisterPhysicsComponents();
 }

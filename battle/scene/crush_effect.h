@@ -1,4 +1,5 @@
-// battle/scene/effect_action.h: a battle effect that can be spawned at a pose (sparks, crushed cover).
+// battle/scene/crush_effect.h: what a cover obstacle spawns when it is destroyed (the crushed-cover effect).
+// The composition root adapts the battle effects' actions to it.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -6,9 +7,9 @@
 
 namespace game {
 
-class IEffectAction {
+class ICrushEffect {
 public:
-    virtual ~IEffectAction() = default;
+    virtual ~ICrushEffect() = default;
     // Places one copy of the effect at a world pose and plays it.
     virtual void Spawn(const glm::vec3& position, const glm::vec3& scale, const glm::quat& rotation) = 0;
 };
