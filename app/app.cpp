@@ -8,6 +8,7 @@
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/player/camera/camera_install.h"
+#include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
 #include "battle/scene/battle_scene_install.h"
 #include "battle/scene/overlays/overlays.h"
@@ -145,6 +146,8 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         game::InstallBattleCamera();
         for (std::shared_ptr<void>& token : game::InstallPlayer()) exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : game::InstallPlayerCameraLink())
+            exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = options.level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
