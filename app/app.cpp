@@ -151,6 +151,8 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = options.level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : InstallBattleCameraShow(options.previewCamera))
+            exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
             exampleTokens.push_back(std::move(token));
         if (!options.withoutSdk) {
@@ -184,6 +186,7 @@ int RunApp(const AppOptions& options) {
         // TODO: the game flow's GameSignIn command opens the main menu and its GameStart command loads the
         // chosen level; until that game flow exists the composition root does both.
         game->hooks.push_back(game::OpenMainMenuOnSignIn());
+        game->hooks.push_back(HideBattleCameraOnMainScreen());
         game::LevelMapMediator::SetStartHandler(StartSelectedLevel);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
