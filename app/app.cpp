@@ -18,6 +18,7 @@
 #include "meta/menu/main_menu_view.h"
 #include "meta/popups/popup_queue_service.h"
 #include "meta/stamina/stamina_service.h"
+#include "progression/install/progression_install.h"
 #include "progression/skins/skin_shop_views.h"
 #include "progression/talents/attribute_upgrade_views.h"
 #include "progression/trial/try_weapon_views.h"
@@ -172,6 +173,8 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
         game::InstallWeaponPanels();
+        for (std::shared_ptr<void>& token : game::InstallProgressionServices())
+            exampleTokens.push_back(std::move(token));
         game::InstallTalentPanels();
         game::InstallSkinPanels();
         game::InstallTrialPanels();
