@@ -8,6 +8,7 @@
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/player/camera/camera_install.h"
+#include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
 #include "battle/scene/battle_scene_install.h"
 #include "battle/scene/overlays/overlays.h"
@@ -17,6 +18,7 @@
 #include "meta/menu/main_menu_view.h"
 #include "meta/popups/popup_queue_service.h"
 #include "meta/stamina/stamina_service.h"
+#include "progression/install/progression_install.h"
 #include "progression/skins/skin_shop_views.h"
 #include "progression/talents/attribute_upgrade_views.h"
 #include "progression/trial/try_weapon_views.h"
@@ -145,8 +147,12 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         game::InstallBattleCamera();
         for (std::shared_ptr<void>& token : game::InstallPlayer()) exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : game::InstallPlayerCameraLink())
+            exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = options.level, .showMarkers = options.showMarkers}))
+            exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : InstallBattleCameraShow(options.previewCamera))
             exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
             exampleTokens.push_back(std::move(token));
@@ -167,6 +173,8 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
         game::InstallWeaponPanels();
+        for (std::shared_ptr<void>& token : game::InstallProgressionServices())
+            exampleTokens.push_back(std::move(token));
         game::InstallTalentPanels();
         game::InstallSkinPanels();
         game::InstallTrialPanels();
@@ -181,6 +189,7 @@ int RunApp(const AppOptions& options) {
         // TODO: the game flow's GameSignIn command opens the main menu and its GameStart command loads the
         // chosen level; until that game flow exists the composition root does both.
         game->hooks.push_back(game::OpenMainMenuOnSignIn());
+        game->hooks.push_back(HideBattleCameraOnMainScreen());
         game::LevelMapMediator::SetStartHandler(StartSelectedLevel);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");

@@ -81,6 +81,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--show-markers", out.showMarkers,
                  "With --level: draw the level's markers as coloured posts (player cyan, enemies orange, "
                  "upper level yellow, boss magenta)");
+    cli.add_flag("--preview-camera", out.previewCamera,
+                 "With --level: keep the fixed preview camera behind the spawn instead of the battle camera");
     cli.add_flag("--test-mode", out.testMode, "Test mode: the main menu shows the developer panel's button");
     cli.add_flag("--without-sdk", out.withoutSdk,
                  "Run without the ad SDK: every ad completes at once, nothing is shown");

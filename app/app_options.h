@@ -27,6 +27,7 @@ struct AppOptions {
     std::string country;          // country code stand-in for the native bridge; empty: the locale's region
     int level = 0;                // open this level's scene after the first load (0: none)
     bool showMarkers = false;     // draw the level's markers as coloured posts
+    bool previewCamera = false;   // with --level: keep filming from the preview camera
     bool testMode = false;        // the developer panel's button on the main menu
     bool withoutSdk = false;      // no ad SDK: every ad completes at once (the ad facade's test mode)
 };

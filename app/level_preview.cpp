@@ -1,7 +1,9 @@
 #include "app/level_preview.h"
 
+#include <functional>
 #include <string>
 
+#include "battle/player/camera/camera_service.h"
 #include "battle/player/input/battle_input_stand_in.h"
 #include "battle/player/service/player_service.h"
 #include "battle/scene/scene_service.h"
@@ -10,6 +12,7 @@
 #include "core/data/global_state.h"
 #include "core/data/level_progress_service.h"
 #include "core/framework/facade.h"
+#include "core/framework/mediator.h"
 #include "core/notifications/app_notifications.h"
 #include "core/ui/panel_service.h"
 #include "engine/core/log.h"
@@ -113,7 +116,48 @@ void HideMenuPanels() {
     game::PanelService::Instance().HidePanel("MainMenuView");
 }
 
+// Hides the battle camera whenever the main screen comes back.
+class BattleCameraHider final : public game::Mediator {
+public:
+    static constexpr const char* kName = "BattleCameraHider";
+    BattleCameraHider() : Mediator(kName, nullptr) {}
+    std::vector<std::string> ListNotificationInterests() override {
+        const auto hide = [](game::INotification&) { game::CameraService::Instance().ShowCamera(false); };
+        return {RegistEvent(std::string(game::AppNotification::GameSignIn), hide),
+                RegistEvent(std::string(game::AppNotification::GameMain), hide)};
+    }
+};
+
 }  // namespace
+
+bool ShowBattleCamera(engine::GameObject* previewCamera) {
+    game::CameraService& camera = game::CameraService::Instance();
+    if (camera.GetRig() == nullptr || camera.GetMainCamera() == nullptr) return false;
+    camera.ShowCamera(true);
+    if (previewCamera != nullptr) previewCamera->SetActive(false);
+    engine::Log::Info("app: the battle camera is shown");
+    return true;
+}
+
+std::vector<std::shared_ptr<void>> InstallBattleCameraShow(bool keepPreviewCamera) {
+    // TODO: the game flow's GameStart shows the battle camera and its GameMain hides it; until that game flow
+    // exists the player build shows it and the main screen's notifications hide it.
+    std::function<void()> build = std::move(game::LoadingCommand::Steps().buildPlayer);
+    game::LoadingCommand::Steps().buildPlayer = [build, keepPreviewCamera] {
+        if (build) build();
+        if (!keepPreviewCamera) ShowBattleCamera(engine::GameObject::Find("PreviewCamera"));
+    };
+    std::vector<std::shared_ptr<void>> tokens;
+    tokens.push_back(std::shared_ptr<void>(
+        nullptr, [build](void*) { game::LoadingCommand::Steps().buildPlayer = build; }));
+    return tokens;
+}
+
+std::shared_ptr<void> HideBattleCameraOnMainScreen() {
+    game::Facade::Instance().RegisterMediator(std::make_shared<BattleCameraHider>());
+    return std::shared_ptr<void>(
+        nullptr, [](void*) { game::Facade::Instance().RemoveMediator(BattleCameraHider::kName); });
+}
 
 void StartSelectedLevel() {
     HideMenuPanels();

@@ -1,5 +1,5 @@
 // app/level_preview.h: `--level N` and `--show-markers`: after the first load the app opens a level's scene
-// the way a battle start will, and films it from where the battle camera will stand.
+// the way a battle start will; a fixed preview camera films it until the battle camera takes over.
 #pragma once
 
 #include <memory>
@@ -27,6 +27,15 @@ void StartSelectedLevel();
 
 [[nodiscard]] std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
                                                                      const LevelPreviewOptions& options);
+
+// The battle camera takes over from the preview camera (made inactive) once its rig is in place; false
+// (nothing changed) without a rig.
+bool ShowBattleCamera(engine::GameObject* previewCamera);
+// After the player build steps are installed: each build shows the battle camera (unless the preview
+// camera is kept, for pictures taken from a fixed place).
+[[nodiscard]] std::vector<std::shared_ptr<void>> InstallBattleCameraShow(bool keepPreviewCamera = false);
+// After the game's facade exists: GameSignIn and GameMain (the main screen) hide the battle camera.
+[[nodiscard]] std::shared_ptr<void> HideBattleCameraOnMainScreen();
 
 // Camera 1.3 m above the player spawn and 2 m behind it, facing the spawn's yaw. nullptr without a spawn.
 engine::GameObject* CreatePreviewCamera(const game::SceneAreaData& area);

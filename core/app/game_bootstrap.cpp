@@ -33,6 +33,10 @@ GameBootstrap::Hooks& HookSlot() {
     static GameBootstrap::Hooks hooks;
     return hooks;
 }
+std::function<void()>& StartServicesSlot() {
+    static std::function<void()> start;
+    return start;
+}
 bool& WithoutSdkOverride() {
     static bool on = false;
     return on;
@@ -45,6 +49,9 @@ bool& TestModeOverride() {
 
 void GameBootstrap::SetHooks(Hooks hooks) {
     HookSlot() = std::move(hooks);
+}
+void GameBootstrap::SetStartServicesHook(std::function<void()> start) {
+    StartServicesSlot() = std::move(start);
 }
 void GameBootstrap::SetWithoutSdkOverride(bool on) {
     WithoutSdkOverride() = on;
@@ -122,6 +129,8 @@ void GameBootstrap::OnCreated() {
     //     FlyingPickupService.RegisterPools, SceneService.Init, StaminaService.Init, FreeDiamondService.Init,
     //     WeaponShopService.Init, DamageDirectionService.Init, TutorialService.Load, BattleSkillService.Load,
     //     BulletHoleService.Init, EffectService.Init, SkinShopService.BuildSkinTable.
+    //     The weapon shop and the skin table start through the hook for now.
+    if (StartServicesSlot()) StartServicesSlot()();
     engine::Log::Info("bootstrap: the main scene is set up");
 }
 

@@ -29,6 +29,9 @@ public:
         std::function<void()> onResume;  // every resume from an application pause
     };
     static void SetHooks(Hooks hooks);
+    // Step 11: the services above core that need the saved state start here (after every load step).
+    // Installing again replaces the hook; an empty one is skipped.
+    static void SetStartServicesHook(std::function<void()> start);
     // The command line's --without-sdk; or-ed with the scene's switch in step 2.
     static void SetWithoutSdkOverride(bool on);
     // The command line's --test-mode (or the settings file's test_mode); or-ed with the scene's switch in

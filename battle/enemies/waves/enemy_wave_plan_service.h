@@ -70,7 +70,7 @@ public:
 
     // Hooks the composition root installs. Without a gun source Plan(row) logs once and plans with DPS 1;
     // without a tutorial source the tutorial counts as finished.
-    // TODO: install the weapon shop's best main gun as the gun source: among the unlocked automatic guns
+    // The weapon shop gives the best main gun (progression/install): among the unlocked automatic guns
     // (GunConfigRow.Kind 1; unlocked by SaveDataStore::GetWeaponLock, where -1 means the row's
     // InitialLockState), the first in gun-table order whose current ability is the highest, giving its
     // current fire interval (the FireRate attribute) and current attack.

@@ -93,8 +93,8 @@ std::vector<std::shared_ptr<void>> InstallBattleFlowServices() {
     }));
 
     // TODO: give the enemy service's tutorial wave calls and the player's ring particles, invincibility
-    // effect and trial flag to the two services once the enemy and player services exist; connect the player
-    // service's loadout with ConnectBattleSkillsToLoadout then.
+    // effect and trial flag to the two services once the enemy and player services exist. The player's
+    // loadout is connected by the player-camera link when the saved state loads.
     return tokens;
 }
 

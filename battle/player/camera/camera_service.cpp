@@ -109,8 +109,8 @@ void CameraService::OnTemplateArrived(BattleCameraRig& rig) {
     engine::Log::Info("camera: the battle camera is in place ({} sniper records)",
                       sniperSensitivities_.size());
     // Hidden on the main screen; the game flow shows it when a battle starts.
-    // TODO: the game flow's GameStart handler does not call ShowCamera(true) yet (nor GameSignIn and GameMain
-    // ShowCamera(false)), so a battle keeps the camera hidden until those handlers exist.
+    // TODO: the game flow's GameStart should call ShowCamera(true) and GameSignIn/GameMain ShowCamera(false);
+    // until that game flow exists the composition root shows it after the player build and hides it then.
     ShowCamera(false);
 }
 
