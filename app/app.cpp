@@ -10,8 +10,13 @@
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
+#include "battle/player/visuals/bullet_hole_service.h"
 #include "battle/scene/battle_scene_install.h"
+#include "battle/scene/crush_effect.h"
+#include "battle/scene/effects/effect_service.h"
+#include "battle/scene/effects/effects.h"
 #include "battle/scene/overlays/overlays.h"
+#include "battle/scene/scene_service.h"
 #include "meta/economy/economy_install.h"
 #include "meta/install/meta_install.h"
 #include "meta/map/level_map_mediator.h"
@@ -46,6 +51,22 @@
 #include "examples/check_scene/check_scene.h"
 
 namespace app {
+namespace {
+
+// The cover obstacles' crush effect, served by the battle effects' action of the same id. The actions live
+// for the process (the effect service owns them), so a reference is enough.
+class CrushEffectAction final : public game::ICrushEffect {
+public:
+    explicit CrushEffectAction(game::IEffectAction& action) : action_(action) {}
+    void Spawn(const glm::vec3& position, const glm::vec3& scale, const glm::quat& rotation) override {
+        action_.SpawnRotated(position, scale, rotation);
+    }
+
+private:
+    game::IEffectAction& action_;
+};
+
+}  // namespace
 
 int RunApp(const AppOptions& options) {
     engine::Runtime::InstallSignalHandlers();
@@ -164,11 +185,23 @@ int RunApp(const AppOptions& options) {
         // composition root, before any bundle is read; the hurt-tip template loads once the main scene (and
         // with it the panel service's layers) has started.
         game::RegisterOverlayComponents();
+        game::RegisterEffectComponents();
+        // Destroyed cover throws its crush effect through the battle effects' action of its kind.
+        game::SceneService::Instance().Hooks().effectAction =
+            [](int effectId) -> std::shared_ptr<game::ICrushEffect> {
+            game::IEffectAction* action =
+                game::EffectService::Instance().GetEffectAction(static_cast<std::uint32_t>(effectId));
+            return action != nullptr ? std::make_shared<CrushEffectAction>(*action) : nullptr;
+        };
         overlaysLoaded =
             world.Scenes().SubscribeLoaded([sent = false](const engine::SceneLoadedEvent& e) mutable {
                 if (e.name != "Major" || sent) return;
                 sent = true;
-                engine::Timers().Once(0.0f, [] { game::DamageDirectionService::Instance().Init(); });
+                engine::Timers().Once(0.0f, [] {
+                    game::DamageDirectionService::Instance().Init();
+                    game::EffectService::Instance().Init();
+                    game::BulletHoleService::Instance().Init();
+                });
             });
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
