@@ -6,11 +6,9 @@
 
 #include "battle/player/data/player_data.h"
 #include "engine/render/gl_render_backend.h"
-#include "engine/render/render_system.h"
-#include "engine/render/window.h"
-#include "engine/ui/ui_renderer.h"
 #include "progression/talents/attribute_upgrade_views.h"
 #include "tests/progression/weapons/shop_panel_fixture.h"
+#include "tests/progression/weapons/shop_screenshot.h"
 
 namespace game::testing {
 namespace {
@@ -18,16 +16,10 @@ namespace {
 using TalentScreenshot = ShopPanelTest;
 
 TEST_F(TalentScreenshot, TheTalentPanelMidRollIsLegible) {
-    auto window = engine::Window::Create(
-        {.title = "talents", .width = 540, .height = 960, .vsync = false, .hidden = true});
-    if (window == nullptr) {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        FAIL() << "a display is set but no window could be made";
-    }
-    engine::GlRenderBackend backend(*window);
-    ASSERT_TRUE(backend.IsReady());
-    const engine::ScreenInfo screen = backend.Screen();
-    engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    std::optional<ShotWindow> shotWindow = OpenShotWindow("talents");
+    if (!shotWindow) return;
+    engine::GlRenderBackend& backend = *shotWindow->backend;
+    const engine::ScreenInfo screen = shotWindow->screen;
     LoadTexts();
     LoadSprites();
     PlayerData player;
@@ -47,15 +39,8 @@ TEST_F(TalentScreenshot, TheTalentPanelMidRollIsLegible) {
     Frames(30);  // half a second into the roll
     ASSERT_TRUE(view->GetMediator()->IsRolling());
 
-    const std::shared_ptr<void> overlay = engine::UiRenderer::InstallOverlay(world);
-    engine::Ui().Refresh();
-    engine::RenderSystem::Render(world, backend);
-    const std::optional<engine::Image> shot = backend.ReadPixels();
+    const std::optional<engine::Image> shot = RenderShot(world, backend, "talents_rolling.png");
     ASSERT_TRUE(shot.has_value());
-    testing_support::TempDir dir;
-    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
-    engine::SavePng(*shot,
-                    (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "talents_rolling.png");
     AttributeUpgradeMediator::SetHooks({});
     AttributeUpgradeService::ResetForTests();
 

@@ -6,11 +6,9 @@
 #include <cstdlib>
 
 #include "engine/render/gl_render_backend.h"
-#include "engine/render/render_system.h"
-#include "engine/render/window.h"
-#include "engine/ui/ui_renderer.h"
 #include "progression/trial/weapon_trial_service.h"
 #include "tests/progression/weapons/shop_panel_fixture.h"
+#include "tests/progression/weapons/shop_screenshot.h"
 
 namespace game::testing {
 namespace {
@@ -18,16 +16,10 @@ namespace {
 using WeaponShopScreenshot = ShopPanelTest;
 
 TEST_F(WeaponShopScreenshot, TheShopReadsAsAShop) {
-    auto window = engine::Window::Create(
-        {.title = "weapon shop", .width = 540, .height = 960, .vsync = false, .hidden = true});
-    if (window == nullptr) {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        FAIL() << "a display is set but no window could be made";
-    }
-    engine::GlRenderBackend backend(*window);
-    ASSERT_TRUE(backend.IsReady());
-    const engine::ScreenInfo screen = backend.Screen();
-    engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    std::optional<ShotWindow> shotWindow = OpenShotWindow("weapon shop");
+    if (!shotWindow) return;
+    engine::GlRenderBackend& backend = *shotWindow->backend;
+    const engine::ScreenInfo screen = shotWindow->screen;
 
     LoadTexts();
     LoadSprites();
@@ -36,14 +28,8 @@ TEST_F(WeaponShopScreenshot, TheShopReadsAsAShop) {
     OpenShop();
     Frames(40);  // bars filled
 
-    const std::shared_ptr<void> overlay = engine::UiRenderer::InstallOverlay(world);
-    engine::Ui().Refresh();
-    engine::RenderSystem::Render(world, backend);
-    const std::optional<engine::Image> shot = backend.ReadPixels();
+    const std::optional<engine::Image> shot = RenderShot(world, backend, "weapon_shop.png");
     ASSERT_TRUE(shot.has_value());
-    testing_support::TempDir dir;
-    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
-    engine::SavePng(*shot, (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "weapon_shop.png");
 
     const float s = static_cast<float>(screen.width) / 1080.0f;  // pixels per reference pixel
     auto at = [&](float x, float yFromTop) {
@@ -77,16 +63,10 @@ TEST_F(WeaponShopScreenshot, TheShopReadsAsAShop) {
 }
 
 TEST_F(WeaponShopScreenshot, TheUnlockPopUpPresentsTheGun) {
-    auto window = engine::Window::Create(
-        {.title = "weapon unlock", .width = 540, .height = 960, .vsync = false, .hidden = true});
-    if (window == nullptr) {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        FAIL() << "a display is set but no window could be made";
-    }
-    engine::GlRenderBackend backend(*window);
-    ASSERT_TRUE(backend.IsReady());
-    const engine::ScreenInfo screen = backend.Screen();
-    engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    std::optional<ShotWindow> shotWindow = OpenShotWindow("weapon unlock");
+    if (!shotWindow) return;
+    engine::GlRenderBackend& backend = *shotWindow->backend;
+    const engine::ScreenInfo screen = shotWindow->screen;
     LoadTexts();
     LoadSprites();
     Start(ShippedTables());
@@ -94,15 +74,8 @@ TEST_F(WeaponShopScreenshot, TheUnlockPopUpPresentsTheGun) {
                                                BodyValue(11));
     Frames(3);
 
-    const std::shared_ptr<void> overlay = engine::UiRenderer::InstallOverlay(world);
-    engine::Ui().Refresh();
-    engine::RenderSystem::Render(world, backend);
-    const std::optional<engine::Image> shot = backend.ReadPixels();
+    const std::optional<engine::Image> shot = RenderShot(world, backend, "weapon_unlock.png");
     ASSERT_TRUE(shot.has_value());
-    testing_support::TempDir dir;
-    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
-    engine::SavePng(*shot,
-                    (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "weapon_unlock.png");
     // The unlock camera drew the showcase texture the pop-up shows.
     const float s = static_cast<float>(screen.width) / 1080.0f;
     const glm::u8vec4 c = shot->At(static_cast<int>(150 * s), static_cast<int>(600 * s));
@@ -111,16 +84,10 @@ TEST_F(WeaponShopScreenshot, TheUnlockPopUpPresentsTheGun) {
 }
 
 TEST_F(WeaponShopScreenshot, TheTrialOfferComparesTheTwoGuns) {
-    auto window = engine::Window::Create(
-        {.title = "weapon trial", .width = 540, .height = 960, .vsync = false, .hidden = true});
-    if (window == nullptr) {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        FAIL() << "a display is set but no window could be made";
-    }
-    engine::GlRenderBackend backend(*window);
-    ASSERT_TRUE(backend.IsReady());
-    const engine::ScreenInfo screen = backend.Screen();
-    engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    std::optional<ShotWindow> shotWindow = OpenShotWindow("weapon trial");
+    if (!shotWindow) return;
+    engine::GlRenderBackend& backend = *shotWindow->backend;
+    const engine::ScreenInfo screen = shotWindow->screen;
     LoadTexts();
     LoadSprites();
     Start(ShippedTables());
@@ -130,14 +97,8 @@ TEST_F(WeaponShopScreenshot, TheTrialOfferComparesTheTwoGuns) {
                                                BodyValue(4));
     Frames(3);
 
-    const std::shared_ptr<void> overlay = engine::UiRenderer::InstallOverlay(world);
-    engine::Ui().Refresh();
-    engine::RenderSystem::Render(world, backend);
-    const std::optional<engine::Image> shot = backend.ReadPixels();
+    const std::optional<engine::Image> shot = RenderShot(world, backend, "weapon_trial.png");
     ASSERT_TRUE(shot.has_value());
-    testing_support::TempDir dir;
-    const char* keep = std::getenv("BULWARK_SCREENSHOT_DIR");
-    engine::SavePng(*shot, (keep != nullptr ? std::filesystem::path(keep) : dir.Path()) / "weapon_trial.png");
     // The trial camera's texture behind the offered gun, and the equipped gun's panel beside it.
     const float s = static_cast<float>(screen.width) / 1080.0f;
     const glm::u8vec4 c = shot->At(static_cast<int>(600 * s), static_cast<int>(560 * s));
