@@ -1,6 +1,7 @@
 #include "battle/player/service/player_service.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -907,8 +908,9 @@ void PlayerService::ApplyDamage(bool crackScreen) {
         PlayerNotification::BattleHudPlayerHp,
         BodyArray{BodyValue(data.CurrentHp), BodyValue(data.MaxHp), BodyValue::None()});
     if (enemyHooks_.resetCombo) enemyHooks_.resetCombo();
+    // At or below 30 % of the maximum, in whole numbers so that exactly 30 % counts.
     if (!data.IsDead && data.MaxHp > 0 &&
-        static_cast<double>(data.CurrentHp) / static_cast<double>(data.MaxHp) <= kLowHpLevel) {
+        static_cast<std::int64_t>(data.CurrentHp) * 10 <= static_cast<std::int64_t>(data.MaxHp) * 3) {
         if (hooks_.playLoop) {
             hooks_.playLoop(kLowHpLoop);
         } else if (AudioService::HasInstance()) {
@@ -926,8 +928,7 @@ void PlayerService::ShowLifeBar() {
 }
 
 bool PlayerService::IsHpBelowTipLevel() const {
-    if (!HasData() || data_->GetIsDead() || data_->MaxHp <= 0) return false;
-    return static_cast<double>(data_->CurrentHp) / static_cast<double>(data_->MaxHp) <= kTipLevel;
+    return HasData() && game::IsHpBelowTipLevel(*data_);
 }
 
 void PlayerService::Die() {

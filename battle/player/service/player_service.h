@@ -197,8 +197,6 @@ public:
     std::map<const PlayerCoverPoint*, std::vector<std::string>> CoverThreats;
     engine::Handle<PlayerCoverPoint> GrenadeTarget;  // the point a bomb or rocket is aimed at
     static constexpr float kFailDelay = 0.4f;        // scaled seconds from 0 health to the fail notification
-    static constexpr float kTipLevel = 0.7f;         // health fraction at or below which the battle tips help
-    static constexpr float kLowHpLevel = 0.3f;       // health fraction at or below which the warning loops
 
     // Where enemies and their projectiles aim; nullptr without a player.
     [[nodiscard]] engine::Transform* GetHitPoint() const;
