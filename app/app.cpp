@@ -48,6 +48,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui.h"
+#include "examples/battle_fx/battle_fx.h"
 #include "examples/check_scene/check_scene.h"
 
 namespace app {
@@ -151,6 +152,7 @@ int RunApp(const AppOptions& options) {
         });
         if (!world.Scenes().LoadScene("EngineCheck")) return 1;
     } else {
+        const bool battleFx = options.example == "battle-fx";
         game::GameSettings settings;
         if (!options.settingsFile.empty()) game::LoadGameSettingsFile(options.settingsFile, settings);
         if (!options.remoteConfigUrl.empty()) settings.remoteConfigUrl = options.remoteConfigUrl;
@@ -170,9 +172,16 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallPlayer()) exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallPlayerCameraLink())
             exampleTokens.push_back(std::move(token));
-        for (std::shared_ptr<void>& token :
-             InstallLevelPreview(runtime, {.level = options.level, .showMarkers = options.showMarkers}))
+        for (std::shared_ptr<void>& token : InstallLevelPreview(
+                 runtime,
+                 {.level = battleFx ? battle_fx::kLevel : options.level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
+        // The battle visuals example: the game opens its level and the fixture adds the dummies and effects.
+        if (battleFx) {
+            for (std::shared_ptr<void>& token :
+                 battle_fx::InstallBattleFx(runtime, {.reportFrame = options.frames}))
+                exampleTokens.push_back(std::move(token));
+        }
         for (std::shared_ptr<void>& token : InstallBattleCameraShow(options.previewCamera))
             exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))

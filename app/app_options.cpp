@@ -87,7 +87,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--without-sdk", out.withoutSdk,
                  "Run without the ad SDK: every ad completes at once, nothing is shown");
     cli.add_option("--example", out.example, "Show an engine example scene instead of the game")
-        ->check(CLI::IsMember({"check"}));
+        ->check(CLI::IsMember({"check", "battle-fx"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
