@@ -85,7 +85,8 @@ public:
         loadout->Init(game::ConfigLoader::Instance(), prefs_.Store(), saveData_);
         player.AdoptData(std::move(data), std::move(loadout));
         player.BuildPlayer();
-        for (int i = 0; i < 600 && !(player.GetPlayerUnit() != nullptr &&
+        // The build ends once its loads are in; then the run from the spawn ends in cover.
+        for (int i = 0; i < 900 && !(player.AllLoadFinishCount() == 1 && player.GetPlayerUnit() != nullptr &&
                                      player.GetPlayerUnit()->State == game::PlayerStateKind::InCover);
              ++i)
             Step();
@@ -94,7 +95,7 @@ public:
 
         // Stand up and aim: the pointer goes down and the first drag starts the probe every frame.
         player.OnPointerDown();
-        for (int i = 0; i < 60; ++i) Step();
+        for (int i = 0; i < 90; ++i) Frame();
         const engine::Camera* view = camera.GetMainCamera();
         const glm::vec3 eye = view->GetTransform().Position();
         const glm::vec3 ahead = view->GetTransform().Forward();
@@ -110,7 +111,9 @@ public:
         engine::GameObject* first = fixture_->Dummies()[0]->Root();
         const glm::vec3 onRay = eye + ahead * 12.0f;
         first->GetTransform().SetPosition({onRay.x, onRay.y - 1.15f, onRay.z});  // the chest on the crosshair
-        for (int i = 0; i < 30; ++i) Frame();
+        for (int i = 0; i < 10; ++i) Frame();
+        // Warm: a few seconds of auto-fire fill the pools.
+        for (int i = 0; i < 600; ++i) Frame();
     }
     ~Range() {
         Player().SetEnemySide(nullptr);
@@ -167,7 +170,6 @@ void BM_PlayerFrame(benchmark::State& state) {
     }
     const std::size_t warmObjects = engine::Object::LiveCount();
     const int warmCopies = range.Player().Pools->CreatedCount();
-    const int shotsBefore = range.Player().GetPlayerUnit() != nullptr ? 0 : 0;
     double worst = 0.0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -182,7 +184,6 @@ void BM_PlayerFrame(benchmark::State& state) {
     state.counters["objects_made_after_warm"] =
         static_cast<double>(engine::Object::LiveCount()) - static_cast<double>(warmObjects);
     state.counters["pool_copies_made_after_warm"] = range.Player().Pools->CreatedCount() - warmCopies;
-    (void)shotsBefore;
 }
 BENCHMARK(BM_PlayerFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
@@ -193,6 +194,13 @@ void BM_PlayerShot(benchmark::State& state) {
         return;
     }
     game::PlayerService& player = range.Player();
+    // Warm at this rate first: casings and tracers in flight at a shot every second frame.
+    for (int i = 0; i < 600; ++i) {
+        player.UpdateAimRay();
+        player.ResolveShot();
+        range.WorldStep();
+        range.WorldStep();
+    }
     const std::size_t warmObjects = engine::Object::LiveCount();
     const int warmCopies = player.Pools->CreatedCount();
     int shots = 0;
@@ -203,8 +211,10 @@ void BM_PlayerShot(benchmark::State& state) {
         onEnemy += player.HasEnemyInSights() ? 1 : 0;
         player.ResolveShot();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        // Tracers and casings go back to their pools on the next frame; a rifle fires every few frames.
-        if (++shots % 4 == 0) range.WorldStep();
+        // The fastest fire there is: a shot every second frame, so tracers and casings fly and go back.
+        ++shots;
+        range.WorldStep();
+        range.WorldStep();
     }
     state.counters["shots"] = shots;
     state.counters["on_enemy_share"] = shots > 0 ? static_cast<double>(onEnemy) / shots : 0.0;
