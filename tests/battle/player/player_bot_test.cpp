@@ -10,14 +10,22 @@
 #include <gtest/gtest.h>
 
 #include "battle/player/bot/player_bot.h"
+#include "battle/player/camera/battle_camera_rig.h"
+#include "battle/player/camera/camera_input.h"
+#include "battle/player/camera/camera_install.h"
+#include "battle/player/camera/camera_service.h"
+#include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
 #include "battle/player/service/player_service.h"
 #include "core/data/config_loader.h"
+#include "core/data/global_state.h"
 #include "core/data/save_data_store.h"
 #include "core/framework/facade.h"
 #include "core/framework/fsm_manager.h"
 #include "core/notifications/app_notifications.h"
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "tests/support/level_scene_harness.h"
 #include "tests/support/recording_mediator.h"
 #include "tests/support/temp_prefs.h"
@@ -235,6 +243,88 @@ TEST_F(PlayerBotTest, EmptyMagazineLetsGo) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].phase, engine::PointerPhase::Up);
     EXPECT_FALSE(bot_->IsPressing());
+}
+
+// With the battle camera: the bot's pointer events played into the player and the rig the way the fire pad
+// passes them on. A target no probe can see (nothing stands there) is aimed at, then given up on: the head
+// is tried, then the bot lets go and taps Cover.
+class PlayerBotAimTest : public PlayerBotTest {
+protected:
+    PlayerBotAimTest() {
+        game::RegisterCameraComponents();
+        game::GlobalState::GameState = std::string(game::AppNotification::GameStart);
+        layer_ = &engine::GameObject::Create("SceneLayer70").GetTransform();
+        game::CameraService& camera = game::CameraService::Instance();
+        camera.UseSaveStore(&saveData_);
+        camera.SetLayerSource([this](int) { return layer_; });
+        game::ConnectPlayerToCamera();
+        game::ConnectCameraToPlayer();
+        camera.Init();
+    }
+    ~PlayerBotAimTest() override {
+        Player().Camera() = game::PlayerCameraHooks{};
+        game::CameraService::Instance().SetPlayerHooks({});
+        game::GlobalState::GameState.clear();
+    }
+
+    // One frame: the bot ticks, its events reach the player and the rig, the world steps.
+    std::vector<engine::PointerEvent> PlayFrame() {
+        bot_->Tick(input_, kScreen);
+        input_.BeginFrame();
+        const std::vector<engine::PointerEvent> events = input_.FrameEvents();
+        for (const engine::PointerEvent& e : events) {
+            if (e.phase == engine::PointerPhase::Down && e.position == kPad) {
+                padDown_ = e.position;
+                dragging_ = false;
+                Player().OnPointerDown();
+            } else if (e.phase == engine::PointerPhase::Move && padDown_) {
+                dragging_ = dragging_ || glm::length(e.position - *padDown_) >= 10.0f;
+                if (dragging_) {
+                    Player().OnDrag();
+                    game::CameraService::Instance().GetRig()->Drag(
+                        game::PointerAxis(input_.FrameDelta(), static_cast<int>(kScreen.x)));
+                }
+            } else if (e.phase == engine::PointerPhase::Up && padDown_) {
+                padDown_.reset();
+                Player().OnPointerUp();
+            }
+        }
+        Step();
+        return events;
+    }
+    // Degrees between the battle camera's forward and a point.
+    static float AngleTo(const glm::vec3& point) {
+        const engine::Camera* camera = game::CameraService::Instance().GetMainCamera();
+        const glm::vec3 to = glm::normalize(point - camera->GetTransform().Position());
+        return glm::degrees(
+            std::acos(std::clamp(glm::dot(to, camera->GetTransform().Forward()), -1.0f, 1.0f)));
+    }
+
+    engine::Transform* layer_ = nullptr;
+    std::optional<glm::vec2> padDown_;
+    bool dragging_ = false;
+};
+
+TEST_F(PlayerBotAimTest, AimsInAClosedLoopThenGivesUpOnAHiddenTarget) {
+    ASSERT_TRUE(opened_);
+    ASSERT_TRUE(IntoCover());
+    ASSERT_NE(game::CameraService::Instance().GetRig(), nullptr);
+    const glm::vec3 chest =
+        Player().GetPlayerUnit()->GetTransform().Position() + glm::vec3(3.0f, 1.3f, 12.0f);
+    targets_->targets = {{.id = 1, .head = chest + glm::vec3(0.0f, 0.45f, 0.0f), .chest = chest}};
+    float closest = 180.0f;
+    bool released = false;
+    bool coverTapped = false;
+    for (int frame = 0; frame < 400 && !coverTapped; ++frame) {
+        const std::vector<engine::PointerEvent> events = PlayFrame();
+        if (bot_->IsPressing()) closest = std::min(closest, AngleTo(chest));
+        released = released || (!events.empty() && events.back().phase == engine::PointerPhase::Up &&
+                                events.back().position != kCover);
+        coverTapped = IsTapAt(events, kCover);
+    }
+    EXPECT_LT(closest, 1.0f) << "the crosshair never reached the chest";
+    EXPECT_TRUE(released);
+    EXPECT_TRUE(coverTapped);
 }
 
 }  // namespace
