@@ -7,6 +7,7 @@
 #include "app/level_preview.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/install/flow_install.h"
+#include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
@@ -50,6 +51,7 @@
 #include "engine/ui/ui.h"
 #include "examples/battle_fx/battle_fx.h"
 #include "examples/check_scene/check_scene.h"
+#include "examples/range/range_fixture.h"
 
 namespace app {
 namespace {
@@ -172,9 +174,11 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallPlayer()) exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallPlayerCameraLink())
             exampleTokens.push_back(std::move(token));
-        for (std::shared_ptr<void>& token : InstallLevelPreview(
-                 runtime,
-                 {.level = battleFx ? battle_fx::kLevel : options.level, .showMarkers = options.showMarkers}))
+        // The range is the harbour level's road with its dummies after the player build.
+        const bool range = options.example == "range";
+        const int level = range ? examples::kRangeLevel : battleFx ? battle_fx::kLevel : options.level;
+        for (std::shared_ptr<void>& token :
+             InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
         // The battle visuals example: the game opens its level and the fixture adds the dummies and effects.
         if (battleFx) {
@@ -184,6 +188,15 @@ int RunApp(const AppOptions& options) {
         }
         for (std::shared_ptr<void>& token : InstallBattleCameraShow(options.previewCamera))
             exampleTokens.push_back(std::move(token));
+        if (range) {
+            for (std::shared_ptr<void>& token :
+                 examples::InstallRange(runtime, {.autoplay = options.autoplay}))
+                exampleTokens.push_back(std::move(token));
+        } else if (options.autoplay) {
+            // TODO: the enemy service is the bot's target source once the enemies exist; until then it waits.
+            for (std::shared_ptr<void>& token : game::InstallPlayerBot(runtime, {}))
+                exampleTokens.push_back(std::move(token));
+        }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
             exampleTokens.push_back(std::move(token));
         if (!options.withoutSdk) {
