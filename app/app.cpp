@@ -5,7 +5,9 @@
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
+#include "app/tutorial_targets.h"
 #include "battle/flow/currency/currency_install.h"
+#include "battle/flow/guidance/tutorial_view.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
@@ -163,6 +165,7 @@ int RunApp(const AppOptions& options) {
         game::GameBootstrap::SetTestModeOverride(options.testMode || settings.testMode);
         // The main menu and the level map are real panels; the level map's first fill sends LoadCamera.
         game::InstallMenuPanels();
+        game::InstallTutorialPanel();
         for (std::shared_ptr<void>& token :
              game::InstallCurrencyAnimation({.creditStamina = [](double amount) {
                  game::StaminaService::Instance().AddStamina(amount);
@@ -233,6 +236,8 @@ int RunApp(const AppOptions& options) {
         game::InstallTalentPanels();
         game::InstallSkinPanels();
         game::InstallTrialPanels();
+        // Where the tutorial's lessons find the other panels' widgets.
+        game::InstallTutorialTargets();
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));
