@@ -86,9 +86,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--test-mode", out.testMode, "Test mode: the main menu shows the developer panel's button");
     cli.add_flag("--without-sdk", out.withoutSdk,
                  "Run without the ad SDK: every ad completes at once, nothing is shown");
-    cli.add_option("--example", out.example,
-                   "check: the engine's check scene; battle-fx: every battle visual at once; range: the harbour "
-                   "with three dummies to shoot")
+    cli.add_option(
+           "--example", out.example,
+           "check: the engine's check scene; battle-fx: every battle visual at once; range: the harbour "
+           "with three dummies to shoot")
         ->check(CLI::IsMember({"check", "battle-fx", "range"}));
     cli.add_flag("--autoplay", out.autoplay,
                  "The built-in bot plays the battle (with --example range: the dummies)");
