@@ -141,6 +141,12 @@ public:
     virtual void PlayKillCombo(bool /*isHead*/) {}
     virtual void AddHeadKill() {}
     virtual void NotifyMedics() {}
+    // The practice battle: its own death count (steps, pass) and the turn of the next shooter.
+    virtual void OnTutorialEnemyDeath(EnemyUnit& /*unit*/) {}
+    virtual void PickTutorialShooter() {}
+    // The tutorial's step (the finished value 20 without a tutorial) and its in-battle lesson.
+    [[nodiscard]] virtual int TutorialStep() { return 20; }
+    virtual void TriggerTutorialBattleLesson() {}
 
     // Sounds of a burst.
     virtual void PlayShootSound() {}

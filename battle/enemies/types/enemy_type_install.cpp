@@ -1,0 +1,16 @@
+#include "battle/enemies/types/enemy_type_install.h"
+
+#include "battle/enemies/types/shield_enemy_unit.h"
+#include "battle/enemies/types/tutorial_enemy_unit.h"
+#include "engine/core/component_registry.h"
+
+namespace game {
+
+void RegisterEnemyTypeComponents() {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    if (registry.Find("ShieldEnemyUnit") == nullptr) registry.Register<ShieldEnemyUnit>("ShieldEnemyUnit");
+    if (registry.Find("TutorialEnemyUnit") == nullptr)
+        registry.Register<TutorialEnemyUnit>("TutorialEnemyUnit");
+}
+
+}  // namespace game

@@ -1,0 +1,251 @@
+// The shield carrier and the practice enemy on the stepped clock: their slower bursts (three shots 0.3 s
+// apart, the third hurting at 0.6 s, 0.2 s flashes), the shield's walk blend and its dropped shield, its
+// death pose, and the practice enemies' turns and first lesson.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "battle/enemies/types/shield_enemy_unit.h"
+#include "battle/enemies/types/tutorial_enemy_unit.h"
+#include "battle/enemies/unit/enemy_states.h"
+#include "battle/player/visuals/muzzle_flash.h"
+#include "tests/battle/enemies/unit/enemy_unit_fixture.h"
+
+namespace enemy_test {
+namespace {
+
+using game::EnemyStateKind;
+
+// The fixture's host, plus the practice battle's turns and lesson.
+class TypesHost final : public game::IEnemyUnitHost {
+public:
+    explicit TypesHost(TestHost& inner) : inner_(inner) {}
+    game::IEnemyPlayerSide& Player() override { return inner_.Player(); }
+    game::IEnemyBattleServices& Services() override { return inner_.Services(); }
+    game::FsmManager* EnemyFsmManager() override { return inner_.EnemyFsmManager(); }
+    game::EnemyConfigRow GetEnemyConfig(int id) override { return inner_.GetEnemyConfig(id); }
+    game::EnemyBullet* GetBullet() override { return inner_.GetBullet(); }
+    void OnEnemyDeath(game::EnemyUnit& unit) override { inner_.OnEnemyDeath(unit); }
+    void PlayKillCombo(bool head) override { inner_.PlayKillCombo(head); }
+    void AddHeadKill() override { inner_.AddHeadKill(); }
+    void MoveToNextCover(game::EnemyUnit& unit) override { inner_.MoveToNextCover(unit); }
+    game::EnemyCoverPoint* GetCoverOfUnit(std::string_view id) override { return inner_.GetCoverOfUnit(id); }
+    game::EnemyUnit* FindNearestEnemy(game::EnemyUnit&, float) override { return nullptr; }
+
+    void OnTutorialEnemyDeath(game::EnemyUnit&) override { ++tutorialDeaths; }
+    // Each practice enemy in turn, once nobody holds the turn (as the enemy service hands it on).
+    void PickTutorialShooter() override {
+        ++picks;
+        if (practice.empty()) return;
+        for (const game::TutorialEnemyUnit* u : practice)
+            if (u->MayShoot) return;
+        practice[static_cast<std::size_t>(turn++ % static_cast<int>(practice.size()))]->MayShoot = true;
+    }
+    int TutorialStep() override { return step; }
+    void TriggerTutorialBattleLesson() override { ++lessons; }
+
+    std::vector<game::TutorialEnemyUnit*> practice;
+    int step = 2;
+    int turn = 0;
+    int picks = 0;
+    int lessons = 0;
+    int tutorialDeaths = 0;
+
+private:
+    TestHost& inner_;
+};
+
+class EnemyTypesTest : public EnemyFixture {
+protected:
+    // A unit of type T built like the fixture's rifleman, with a flash on its muzzle and a shadow object.
+    template <class T>
+    T& Make(glm::vec3 position, game::EnemyCoverPoint* cover = nullptr) {
+        engine::GameObject& root = engine::GameObject::Create("Unit");
+        root.GetTransform().SetPosition(position);
+        root.GetTransform().SetRotation(
+            glm::quatLookAtLH(glm::vec3(0.0f, 0.0f, -1.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+        engine::GameObject& muzzle = engine::GameObject::Create("Muzzle", &root.GetTransform());
+        muzzle.GetTransform().SetLocalPosition({0.0f, 1.4f, 0.6f});
+        auto& flash = muzzle.AddComponent<game::MuzzleFlash>();
+        engine::GameObject& anchor = engine::GameObject::Create("OverlayAnchor", &root.GetTransform());
+        anchor.GetTransform().SetLocalPosition({0.0f, 2.2f, 0.0f});
+        engine::GameObject& shadow = engine::GameObject::Create("Shadow", &root.GetTransform());
+        auto& unit = root.AddComponent<T>();
+        unit.Muzzle = &muzzle.GetTransform();
+        unit.MuzzleFlash = &flash;
+        unit.OverlayAnchor = &anchor.GetTransform();
+        unit.ShadowObjects.emplace_back(&shadow);
+        if constexpr (std::is_same_v<T, game::ShieldEnemyUnit>) {
+            engine::GameObject& held = engine::GameObject::Create("HeldShield", &root.GetTransform());
+            engine::GameObject& at = engine::GameObject::Create("ShieldAnchor", &root.GetTransform());
+            at.GetTransform().SetLocalPosition({0.3f, 1.0f, 0.5f});
+            engine::GameObject& loose = engine::GameObject::Create("LooseShield");
+            unit.HeldShield = &held;
+            unit.ShieldAnchor = &at.GetTransform();
+            unit.LooseShield = &loose;
+        }
+        unit.AttachHost(types_);
+        unit.Init(1, game::EnemyPositionKind::LowerLevel, 1, 70);
+        unit.SetDissolve(0.0f);
+        if (cover != nullptr) {
+            cover->isOccupied = true;
+            host_.covers[unit.UnitId] = cover;
+        }
+        host_.living.push_back(&unit);
+        return unit;
+    }
+
+    TypesHost types_{host_};
+};
+
+TEST_F(EnemyTypesTest, SlowBurstsShootEveryThirdOfASecondAndHurtOnceAtSixTenths) {
+    host_.player.exposed = true;  // out of cover: the bullets pass the obstacles
+    host_.services.hitRate = 1.0f;
+    for (const bool shield : {true, false}) {
+        SCOPED_TRACE(shield ? "shield" : "practice");
+        log_.clear();
+        host_.bullets.clear();
+        game::EnemyUnit& unit = shield
+                                    ? static_cast<game::EnemyUnit&>(Make<game::ShieldEnemyUnit>({0, 0, 15}))
+                                    : Make<game::TutorialEnemyUnit>({0, 0, 15});
+        ASSERT_FLOAT_EQ(unit.MuzzleFlash.Get()->duration, 0.2f);
+        unit.Shoot(playerCovers_[0]->GetTransform().Position(), host_.player.hitPoint->Position());
+        Tick();
+        EXPECT_EQ(host_.bullets.size(), 1u);
+        Tick(16);  // 0.283 s
+        EXPECT_EQ(host_.bullets.size(), 1u);
+        Tick(2);  // 0.317 s
+        EXPECT_EQ(host_.bullets.size(), 2u);
+        Tick(16);  // 0.583 s
+        EXPECT_EQ(host_.bullets.size(), 2u);
+        Tick(2);  // 0.617 s
+        EXPECT_EQ(host_.bullets.size(), 3u);
+        Tick(60);
+        EXPECT_EQ(Count("player-damage"), 1);
+        ASSERT_NE(First("player-damage"), nullptr);
+        EXPECT_GE(First("player-damage")->time, 0.6);
+        int shots = 0;
+        for (const Call& c : log_) shots += c.what == "sound" && c.text == "enemy_sound_Rp_shootgun" ? 1 : 0;
+        EXPECT_EQ(shots, 3);
+        engine::Destroy(&unit.GetGameObject());
+        Tick();
+    }
+}
+
+TEST_F(EnemyTypesTest, ShieldWalkBlendFollowsTheAngleToItsCover) {
+    const glm::vec3 forward(0.0f, 0.0f, 1.0f);
+    struct Case {
+        glm::vec3 to;
+        float blend;
+    };
+    for (const Case c : {Case{{0, 0, 5}, 0.0f}, Case{{5, 0, 0}, 1.0f}, Case{{-5, 0, 0}, -1.0f},
+                         Case{{0, 0, -5}, 2.0f}, Case{{3, 0, 3}, 0.5f}}) {
+        EXPECT_NEAR(game::ShieldEnemyMoveState::WalkBlendToward(forward, c.to), c.blend, 1e-3f)
+            << c.to.x << "," << c.to.z;
+    }
+    EXPECT_EQ(game::ShieldEnemyMoveState::WalkBlendToward(forward, glm::vec3(0.0f)), 0.0f);
+}
+
+TEST_F(EnemyTypesTest, ShieldFacesThePlayerWhileItWalks) {
+    auto& unit = Make<game::ShieldEnemyUnit>({6.0f, 0.0f, 20.0f});
+    unit.ChangeState(EnemyStateKind::MoveToCover);
+    for (int i = 0; i < 20; ++i) {
+        Tick();
+        const glm::vec3 toPlayer = host_.player.Position() - unit.Position();
+        const glm::vec3 forward = unit.GetTransform().Forward();
+        EXPECT_GT(glm::dot(glm::normalize(toPlayer), forward), 0.999f);
+    }
+}
+
+TEST_F(EnemyTypesTest, ShieldDropsItsShieldWhereTheAnchorWasAndCarriesItAgainWhenReused) {
+    auto& unit = Make<game::ShieldEnemyUnit>({0.0f, 0.0f, 15.0f});
+    EXPECT_TRUE(unit.HeldShield.Get()->ActiveSelf());
+    EXPECT_FALSE(unit.LooseShield.Get()->ActiveSelf());
+    const glm::vec3 anchor = unit.ShieldAnchor.Get()->Position();
+    unit.HurtNormal(200.0, false, false, glm::vec3(0.0f, 1.0f, 15.0f), game::BodyPartKind::Main);
+    ASSERT_TRUE(unit.IsDead());
+    EXPECT_TRUE(unit.LooseShield.Get()->ActiveSelf());
+    EXPECT_FALSE(unit.HeldShield.Get()->ActiveSelf());
+    EXPECT_LT(glm::distance(unit.LooseShield.Get()->GetTransform().Position(), anchor), 1e-4f);
+    unit.Init(1, game::EnemyPositionKind::LowerLevel, 2, 70);
+    EXPECT_TRUE(unit.HeldShield.Get()->ActiveSelf());
+    EXPECT_FALSE(unit.LooseShield.Get()->ActiveSelf());
+}
+
+TEST_F(EnemyTypesTest, ShieldDeathHidesTheShadowAtItsPoseEndAndTheKillCamKillStaysSolid) {
+    for (const bool killCam : {false, true}) {
+        SCOPED_TRACE(killCam ? "kill-cam kill" : "plain kill");
+        auto& unit = Make<game::ShieldEnemyUnit>({0.0f, 0.0f, 15.0f});
+        unit.killShot = killCam;
+        unit.HurtNormal(200.0, false, false, glm::vec3(0.0f, 1.0f, 15.0f), game::BodyPartKind::Main);
+        ASSERT_EQ(unit.StateValue, EnemyStateKind::Death);
+        Tick(98);  // 1.633 s
+        EXPECT_TRUE(unit.IsShadowShown);
+        Tick(4);  // 1.7 s
+        EXPECT_FALSE(unit.IsShadowShown);
+        Tick(30);  // 2.2 s
+        if (killCam)
+            EXPECT_EQ(unit.Dissolve, 0.0f);
+        else
+            EXPECT_GT(unit.Dissolve, 0.4f);
+        Tick(60);
+        EXPECT_FALSE(unit.GetGameObject().ActiveSelf());  // the death ends at 3 s
+    }
+}
+
+TEST_F(EnemyTypesTest, OnlyThePracticeEnemyHoldingTheTurnWarnsAndFires) {
+    host_.player.exposed = true;
+    host_.services.hitRate = 1.0f;
+    auto& a = Make<game::TutorialEnemyUnit>({-3.0f, 0.0f, 15.0f}, enemyCovers_[0]);
+    auto& b = Make<game::TutorialEnemyUnit>({3.0f, 0.0f, 15.0f}, enemyCovers_[1]);
+    types_.practice = {&a, &b};
+    a.ChangeState(EnemyStateKind::Attack);  // a takes the turn
+    b.ChangeState(EnemyStateKind::Attack);  // a still holds it
+    ASSERT_TRUE(a.MayShoot);
+    ASSERT_FALSE(b.MayShoot);
+    const auto* attackB = b.Machine()->GetState<game::TutorialEnemyAttackState>(b.FsmKey);
+    ASSERT_NE(attackB, nullptr);
+    // a's attack runs to its end (r + 3.8 s after its start pose) while b's clock stands still.
+    const int frames = TickUntil([&] { return a.AttackCycles == 1; }, 60 * 8);
+    EXPECT_LT(frames, 60 * 6);
+    EXPECT_EQ(attackB->Elapsed(), 0.0f);
+    EXPECT_FALSE(attackB->Warned());
+    EXPECT_EQ(Count("warning"), 1);                   // a's only
+    EXPECT_EQ(a.StateValue, EnemyStateKind::Attack);  // it attacks again, waiting for its turn
+    EXPECT_FALSE(a.MayShoot);
+    EXPECT_TRUE(b.MayShoot);
+    TickUntil([&] { return b.AttackCycles == 1; }, 60 * 8);
+    EXPECT_EQ(Count("warning"), 2);
+    EXPECT_TRUE(a.MayShoot);
+    Tick(60);
+    EXPECT_EQ(Count("player-damage"), 2);  // one hurting bullet per burst
+}
+
+TEST_F(EnemyTypesTest, AtTheFirstStepAnAttackOnlyRaisesTheBattleLesson) {
+    types_.step = 1;
+    auto& unit = Make<game::TutorialEnemyUnit>({0.0f, 0.0f, 15.0f}, enemyCovers_[0]);
+    types_.practice = {&unit};
+    unit.ChangeState(EnemyStateKind::Attack);
+    EXPECT_EQ(types_.lessons, 1);
+    EXPECT_EQ(types_.picks, 0);
+    Tick(60 * 6);
+    EXPECT_EQ(Count("warning"), 0);
+    types_.step = 2;
+    unit.ChangeState(EnemyStateKind::Attack);
+    EXPECT_EQ(types_.picks, 1);
+    Tick(60 * 4);
+    EXPECT_EQ(Count("warning"), 1);
+}
+
+TEST_F(EnemyTypesTest, PracticeDeathsCountForTheTutorialAndComboAtOnce) {
+    auto& unit = Make<game::TutorialEnemyUnit>({0.0f, 0.0f, 15.0f});
+    unit.killShot = true;
+    unit.HurtNormal(200.0, true, false, glm::vec3(0.0f, 1.8f, 15.0f), game::BodyPartKind::Main);
+    EXPECT_EQ(types_.tutorialDeaths, 1);
+    EXPECT_EQ(Count("death"), 0);  // not the wave count's death
+    EXPECT_EQ(Count("combo"), 1);
+    EXPECT_EQ(Count("head-kill"), 1);
+}
+
+}  // namespace
+}  // namespace enemy_test

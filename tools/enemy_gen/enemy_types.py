@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Writes the shield carrier's and the practice enemy's templates into content/Prefabs/Evildoer/.
+
+They are the rifleman's soldier with another unit component and colours; the shield carrier also holds a
+riot shield in front of its chest (a shield hitbox on "ShieldNpc") and carries a loose copy that is shown
+where the held one was when it dies. Run after make_enemy_content.py (same folder)."""
+import copy
+
+from make_enemy_content import obj, prim, soldier_prefab, write
+
+SHIELD_TROOPER = {"uniform": (0.2, 0.22, 0.26, 1), "vest": (0.12, 0.13, 0.16, 1), "helmet": (0.1, 0.1, 0.12, 1),
+                  "skin": (0.78, 0.6, 0.48, 1), "rifle": (0.1, 0.1, 0.1, 1), "band": (0.8, 0.7, 0.1, 1)}
+PRACTICE = {"uniform": (0.45, 0.5, 0.6, 1), "vest": (0.95, 0.55, 0.12, 1), "helmet": (0.95, 0.55, 0.12, 1),
+            "skin": (0.8, 0.62, 0.5, 1), "rifle": (0.25, 0.25, 0.25, 1), "band": (1.0, 1.0, 1.0, 1)}
+SHIELD = (0.55, 0.6, 0.66, 1)
+VISOR = (0.3, 0.55, 0.75, 0.9)
+
+
+def riot_shield(name, collider):
+    """A tall slab with a window; the held one blocks shots."""
+    components = []
+    if collider:
+        components = [{"type": "BoxCollider", "size": [0.7, 1.2, 0.08]},
+                      {"type": "EnemyHitbox", "shield": True, "part": 0}]
+    return obj(name, layer="ShieldNpc" if collider else None, components=components, children=[
+        prim("Slab", "Box", SHIELD, scale=(0.7, 1.2, 0.06)),
+        prim("Window", "Box", VISOR, pos=(0, 0.35, 0.035), scale=(0.45, 0.14, 0.01), shader="Unlit"),
+        prim("Rim", "Box", (0.2, 0.2, 0.22, 1), pos=(0, -0.55, 0.03), scale=(0.72, 0.08, 0.05))])
+
+
+def unit_of(prefab):
+    for c in prefab["components"]:
+        if c["type"] == "EnemyUnit":
+            return c
+    raise KeyError("EnemyUnit")
+
+
+def strip_none(node):
+    if node.get("layer") is None:
+        node.pop("layer", None)
+    for child in node.get("children", []):
+        strip_none(child)
+    return node
+
+
+def shield_prefab():
+    prefab = soldier_prefab("Evildoer_Shield", SHIELD_TROOPER)
+    unit = unit_of(prefab)
+    unit["type"] = "ShieldEnemyUnit"
+    unit.update({"heldShield": "HeldShield", "looseShield": "LooseShield", "shieldAnchor": "ShieldAnchor"})
+    prefab["children"] += [
+        strip_none(obj("HeldShield", pos=(0.05, 1.05, 0.45), children=[riot_shield("Shield", True)])),
+        obj("ShieldAnchor", pos=(0.35, 0.6, 0.4), rot=(0, 0, -70)),
+        strip_none(obj("LooseShield", active=False, children=[riot_shield("Shield", False)]))]
+    return prefab
+
+
+def practice_prefab():
+    prefab = soldier_prefab("EvildoerPractice", PRACTICE)
+    unit_of(prefab)["type"] = "TutorialEnemyUnit"
+    return prefab
+
+
+def main():
+    write("Prefabs/Evildoer/Evildoer_Shield.prefab", shield_prefab())
+    write("Prefabs/Evildoer/EvildoerPractice.prefab", practice_prefab())
+
+
+if __name__ == "__main__":
+    main()
