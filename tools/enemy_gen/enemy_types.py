@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the shield carrier's and the practice enemy's templates into content/Prefabs/Evildoer/.
+"""Writes the shield carrier's, the grenadier's and the practice enemy's templates into content/Prefabs/Evildoer/.
 
 They are the rifleman's soldier with another unit component and colours; the shield carrier also holds a
 riot shield in front of its chest (a shield hitbox on "ShieldNpc") and carries a loose copy that is shown
@@ -12,7 +12,11 @@ SHIELD_TROOPER = {"uniform": (0.2, 0.22, 0.26, 1), "vest": (0.12, 0.13, 0.16, 1)
                   "skin": (0.78, 0.6, 0.48, 1), "rifle": (0.1, 0.1, 0.1, 1), "band": (0.8, 0.7, 0.1, 1)}
 PRACTICE = {"uniform": (0.45, 0.5, 0.6, 1), "vest": (0.95, 0.55, 0.12, 1), "helmet": (0.95, 0.55, 0.12, 1),
             "skin": (0.8, 0.62, 0.5, 1), "rifle": (0.25, 0.25, 0.25, 1), "band": (1.0, 1.0, 1.0, 1)}
+GRENADIER = {"uniform": (0.36, 0.3, 0.18, 1), "vest": (0.5, 0.16, 0.12, 1), "helmet": (0.3, 0.26, 0.16, 1),
+             "skin": (0.72, 0.55, 0.42, 1), "rifle": (0.15, 0.15, 0.15, 1), "band": (0.9, 0.35, 0.1, 1)}
 SHIELD = (0.55, 0.6, 0.66, 1)
+BOMB = (0.2, 0.32, 0.16, 1)
+ARM_L = "Hips/Flinch/AimPivot/ArmL"
 VISOR = (0.3, 0.55, 0.75, 0.9)
 
 
@@ -55,6 +59,29 @@ def shield_prefab():
     return prefab
 
 
+def grenade_prefab():
+    prefab = soldier_prefab("Evildoer_Grenade", GRENADIER)
+    unit = unit_of(prefab)
+    unit["type"] = "GrenadeEnemyUnit"
+    # The bomb leaves from the throwing hand.
+    unit.update({"carriedBomb": "Body/" + ARM_L + "/CarriedBomb", "muzzle": "Body/" + ARM_L + "/CarriedBomb"})
+
+    def find(node, name):
+        if node["name"] == name:
+            return node
+        for child in node.get("children", []):
+            hit = find(child, name)
+            if hit is not None:
+                return hit
+        return None
+
+    arm = find(prefab, "ArmL")
+    arm["children"].append(obj("CarriedBomb", pos=(0, -0.45, 0.05), children=[
+        prim("Shell", "Sphere", BOMB, scale=(0.13, 0.15, 0.13)),
+        prim("Fuse", "Cylinder", (0.7, 0.7, 0.7, 1), pos=(0, 0.09, 0), scale=(0.04, 0.03, 0.04))]))
+    return prefab
+
+
 def practice_prefab():
     prefab = soldier_prefab("EvildoerPractice", PRACTICE)
     unit_of(prefab)["type"] = "TutorialEnemyUnit"
@@ -64,6 +91,7 @@ def practice_prefab():
 def main():
     write("Prefabs/Evildoer/Evildoer_Shield.prefab", shield_prefab())
     write("Prefabs/Evildoer/EvildoerPractice.prefab", practice_prefab())
+    write("Prefabs/Evildoer/Evildoer_Grenade.prefab", grenade_prefab())
 
 
 if __name__ == "__main__":

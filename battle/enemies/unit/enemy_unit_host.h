@@ -48,6 +48,8 @@ public:
     [[nodiscard]] virtual PlayerCoverPoint* CurrentCoverPoint() { return nullptr; }
     // The muzzle of the player's current gun; the player's position without a gun.
     [[nodiscard]] virtual glm::vec3 GunMuzzle() { return Position(); }
+    // A bomb is on its way to this cover point: the point is marked and the urgent change-cover tip goes up.
+    virtual void OnGrenadeThreat(PlayerCoverPoint& /*point*/) {}
 };
 
 // The battle's other services, as the enemies call them. EnemyBattleServices forwards to the real ones.
@@ -63,6 +65,8 @@ public:
                                    EnemyAttackKind /*kind*/) {}
     virtual void RecycleAttackWarning(engine::Transform& /*anchor*/) {}
     virtual void RecycleOffscreenIndicator(std::string_view /*unitId*/) {}
+    // The grenade warning over a thrower now follows its bomb.
+    virtual void HandOverBombWarning(engine::Transform& /*enemyAnchor*/, engine::Transform& /*bomb*/) {}
     // Adaptive difficulty: the HP and fire factors and the hit rate of the current mode.
     [[nodiscard]] virtual float HpFactor() { return 1.0f; }
     [[nodiscard]] virtual float FireFactor() { return 1.0f; }
@@ -162,7 +166,12 @@ public:
 
     // The one-bomb gate and the bomb's ground marker.
     virtual void SetCanThrowBomb(bool /*can*/) {}
+    [[nodiscard]] virtual bool CanThrowBomb() { return true; }
     virtual void HideBombWarning() {}
+    // The ground marker with its ripple at the bomb's target.
+    virtual void ShowBombWarning(PlayerCoverPoint& /*target*/) {}
+    // An active pooled bomb (nullptr when the pool has no template).
+    [[nodiscard]] virtual ThrownBomb* GetGrenade() { return nullptr; }
 
 protected:
     static void Deactivate(engine::GameObject& object) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/enemies/types/enemy_type_install.h"
+#include "battle/enemies/types/grenade_enemy_unit.h"
 #include "battle/enemies/types/shield_enemy_unit.h"
 #include "battle/enemies/types/tutorial_enemy_unit.h"
 #include "battle/player/visuals/shot_visuals.h"
@@ -71,10 +72,13 @@ protected:
 TEST_F(EnemyTypesPrefabTest, EachTemplateCarriesItsTypeWithTheSoldiersParts) {
     engine::GameObject& shield = Build("Evildoer/Evildoer_Shield.prefab");
     engine::GameObject& practice = Build("Evildoer/EvildoerPractice.prefab");
+    engine::GameObject& grenadier = Build("Evildoer/Evildoer_Grenade.prefab");
+    ASSERT_NE(grenadier.GetComponent<game::GrenadeEnemyUnit>(), nullptr);
+    EXPECT_NE(grenadier.GetComponent<game::GrenadeEnemyUnit>()->CarriedBomb.Get(), nullptr);
     EXPECT_NE(shield.GetComponent<game::ShieldEnemyUnit>(), nullptr);
     EXPECT_EQ(practice.GetComponent<game::ShieldEnemyUnit>(), nullptr);
     EXPECT_NE(practice.GetComponent<game::TutorialEnemyUnit>(), nullptr);
-    for (engine::GameObject* go : {&shield, &practice}) {
+    for (engine::GameObject* go : {&shield, &practice, &grenadier}) {
         auto* unit = go->GetComponent<game::EnemyUnit>();
         ASSERT_NE(unit, nullptr);
         EXPECT_NE(unit->NavAgent.Get(), nullptr);

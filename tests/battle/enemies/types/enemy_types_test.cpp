@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/enemies/projectiles/thrown_bomb.h"
+#include "battle/enemies/types/grenade_enemy_unit.h"
 #include "battle/enemies/types/shield_enemy_unit.h"
 #include "battle/enemies/types/tutorial_enemy_unit.h"
 #include "battle/enemies/unit/enemy_states.h"
 #include "battle/player/visuals/muzzle_flash.h"
+#include "engine/physics/rigidbody.h"
 #include "tests/battle/enemies/unit/enemy_unit_fixture.h"
 
 namespace enemy_test {
@@ -16,11 +19,41 @@ namespace {
 
 using game::EnemyStateKind;
 
-// The fixture's host, plus the practice battle's turns and lesson.
+// The fixture's player, plus the bomb threats and the flags of each hit.
+class TypesPlayer final : public game::IEnemyPlayerSide {
+public:
+    explicit TypesPlayer(TestPlayer& inner) : inner_(inner) {}
+    engine::Transform* GetHitPoint() override { return inner_.GetHitPoint(); }
+    bool TakeDamage(int attack, std::string_view id, bool crack, bool ignoreCover) override {
+        lastCrack = crack;
+        lastIgnoreCover = ignoreCover;
+        return inner_.TakeDamage(attack, id, crack, ignoreCover);
+    }
+    void AddCoverThreat(game::PlayerCoverPoint& p, game::EnemyUnit& u) override {
+        inner_.AddCoverThreat(p, u);
+    }
+    void RemoveCoverThreat(game::PlayerCoverPoint& p, game::EnemyUnit& u) override {
+        inner_.RemoveCoverThreat(p, u);
+    }
+    bool IsExposed() override { return inner_.IsExposed(); }
+    glm::vec3 Position() override { return inner_.Position(); }
+    game::PlayerCoverPoint* CurrentCoverPoint() override { return inner_.CurrentCoverPoint(); }
+    void OnGrenadeThreat(game::PlayerCoverPoint&) override { ++grenadeThreats; }
+
+    int grenadeThreats = 0;
+    bool lastCrack = true;
+    bool lastIgnoreCover = false;
+
+private:
+    TestPlayer& inner_;
+};
+
+// The fixture's host, plus the practice battle's turns and lesson and the one-bomb gate.
 class TypesHost final : public game::IEnemyUnitHost {
 public:
-    explicit TypesHost(TestHost& inner) : inner_(inner) {}
-    game::IEnemyPlayerSide& Player() override { return inner_.Player(); }
+    explicit TypesHost(TestHost& inner) : inner_(inner), player_(inner.player) {}
+    game::IEnemyPlayerSide& Player() override { return player_; }
+    TypesPlayer& TypedPlayer() { return player_; }
     game::IEnemyBattleServices& Services() override { return inner_.Services(); }
     game::FsmManager* EnemyFsmManager() override { return inner_.EnemyFsmManager(); }
     game::EnemyConfigRow GetEnemyConfig(int id) override { return inner_.GetEnemyConfig(id); }
@@ -44,6 +77,25 @@ public:
     int TutorialStep() override { return step; }
     void TriggerTutorialBattleLesson() override { ++lessons; }
 
+    bool CanThrowBomb() override { return gateFree; }
+    void SetCanThrowBomb(bool can) override { gateFree = can; }
+    void ShowBombWarning(game::PlayerCoverPoint&) override { ++groundMarkers; }
+    void HideBombWarning() override { --groundMarkers; }
+    game::ThrownBomb* GetGrenade() override {
+        if (!makeBomb) return nullptr;
+        ++bombs;
+        return makeBomb();
+    }
+    void RecycleGrenade(game::ThrownBomb& bomb) override {
+        gateFree = true;  // as the bomb's explosion does in the battle
+        bomb.GetGameObject().SetActive(false);
+    }
+
+    bool gateFree = true;
+    int groundMarkers = 0;
+    int bombs = 0;
+    std::function<game::ThrownBomb*()> makeBomb;
+
     std::vector<game::TutorialEnemyUnit*> practice;
     int step = 2;
     int turn = 0;
@@ -53,6 +105,7 @@ public:
 
 private:
     TestHost& inner_;
+    TypesPlayer player_;
 };
 
 class EnemyTypesTest : public EnemyFixture {
@@ -75,6 +128,9 @@ protected:
         unit.MuzzleFlash = &flash;
         unit.OverlayAnchor = &anchor.GetTransform();
         unit.ShadowObjects.emplace_back(&shadow);
+        if constexpr (std::is_same_v<T, game::GrenadeEnemyUnit>) {
+            unit.CarriedBomb = &engine::GameObject::Create("CarriedBomb", &root.GetTransform());
+        }
         if constexpr (std::is_same_v<T, game::ShieldEnemyUnit>) {
             engine::GameObject& held = engine::GameObject::Create("HeldShield", &root.GetTransform());
             engine::GameObject& at = engine::GameObject::Create("ShieldAnchor", &root.GetTransform());
@@ -93,6 +149,24 @@ protected:
         }
         host_.living.push_back(&unit);
         return unit;
+    }
+
+    // Bombs as the enemy service's pool hands them out.
+    void GiveBombs() {
+        types_.makeBomb = [this]() -> game::ThrownBomb* {
+            engine::GameObject& go = engine::GameObject::Create("Bomb");
+            auto& body = go.AddComponent<engine::Rigidbody>();
+            auto& bomb = go.AddComponent<game::ThrownBomb>();
+            bomb.Body = &body;
+            bomb.AttachHost(types_);
+            return &bomb;
+        };
+    }
+    // The grenadier's attack, with the cover point under the player.
+    game::GrenadeEnemyAttackState* Attack(game::GrenadeEnemyUnit& unit) {
+        host_.player.cover = playerCovers_[0];
+        unit.ChangeState(EnemyStateKind::Attack);
+        return unit.Machine()->GetState<game::GrenadeEnemyAttackState>(unit.FsmKey);
     }
 
     TypesHost types_{host_};
@@ -245,6 +319,76 @@ TEST_F(EnemyTypesTest, PracticeDeathsCountForTheTutorialAndComboAtOnce) {
     EXPECT_EQ(Count("death"), 0);  // not the wave count's death
     EXPECT_EQ(Count("combo"), 1);
     EXPECT_EQ(Count("head-kill"), 1);
+}
+
+TEST_F(EnemyTypesTest, GrenadiersFindingTheGateTakenAbandonTheirAttackWithoutAWarning) {
+    auto& a = Make<game::GrenadeEnemyUnit>({-3.0f, 0.0f, 15.0f}, enemyCovers_[1]);
+    auto& b = Make<game::GrenadeEnemyUnit>({3.0f, 0.0f, 15.0f}, enemyCovers_[2]);
+    types_.gateFree = false;  // a bomb is in the air
+    Attack(a);
+    Attack(b);
+    Tick(60 * 2 + 5);  // past both warn times (1..2 s)
+    EXPECT_EQ(Count("warning"), 0);
+    EXPECT_EQ(types_.groundMarkers, 0);
+    EXPECT_EQ(a.AttackCycles + b.AttackCycles, 2);  // each attack ran its decision at its warn time
+    EXPECT_FALSE(a.IsThrowPending || b.IsThrowPending);
+    EXPECT_TRUE(a.CarriedBomb->ActiveSelf());  // an abandoned throw keeps its bomb in hand
+    EXPECT_FALSE(types_.gateFree);
+}
+
+TEST_F(EnemyTypesTest, GrenadierThrowsTwoSecondsAfterItsWarningAndTheBombIgnoresCover) {
+    GiveBombs();
+    auto& unit = Make<game::GrenadeEnemyUnit>({0.0f, 0.0f, 15.0f}, enemyCovers_[1]);
+    auto* attack = Attack(unit);
+    ASSERT_NE(attack, nullptr);
+    const float warnTime = attack->WarnTime();
+    int frames = TickUntil([&] { return attack->Warned(); }, 60 * 3);
+    EXPECT_FALSE(types_.gateFree);
+    EXPECT_TRUE(unit.IsThrowPending);
+    EXPECT_EQ(types_.groundMarkers, 1);
+    EXPECT_EQ(types_.TypedPlayer().grenadeThreats, 1);
+    const float warnedAt = attack->Elapsed();
+    frames += TickUntil([&] { return attack->Released(); }, 60 * 4);
+    EXPECT_NEAR(attack->Elapsed() - warnedAt, 2.7f, 0.05f);
+    EXPECT_EQ(types_.bombs, 1);
+    EXPECT_FALSE(unit.IsThrowPending);
+    EXPECT_FALSE(unit.CarriedBomb->ActiveSelf());
+    // The carried bomb shows again at the attack's end (r + 6.5 s).
+    frames += TickUntil([&] { return unit.CarriedBomb->ActiveSelf(); }, 60 * 6);
+    EXPECT_NEAR(static_cast<float>(frames) * kDt, warnTime + 6.5f, 0.05f);
+    // The bomb lands and explodes 3 s later over the player's point: the hit ignores cover and never cracks.
+    TickUntil([&] { return Count("player-damage") > 0; }, 60 * 6);
+    EXPECT_EQ(Count("player-damage"), 1);
+    EXPECT_TRUE(types_.TypedPlayer().lastIgnoreCover);
+    EXPECT_FALSE(types_.TypedPlayer().lastCrack);
+    EXPECT_TRUE(types_.gateFree);
+}
+
+TEST_F(EnemyTypesTest, GrenadierKilledBeforeItsReleaseFreesTheGateAndHidesTheMarker) {
+    GiveBombs();
+    auto& unit = Make<game::GrenadeEnemyUnit>({0.0f, 0.0f, 15.0f}, enemyCovers_[1]);
+    auto* attack = Attack(unit);
+    TickUntil([&] { return attack->Warned(); }, 60 * 3);
+    Tick(60);  // 1 s after the warning
+    unit.HurtNormal(500.0, false, false, glm::vec3(0.0f, 1.0f, 15.0f), game::BodyPartKind::Main);
+    ASSERT_TRUE(unit.IsDead());
+    EXPECT_TRUE(types_.gateFree);
+    EXPECT_EQ(types_.groundMarkers, 0);
+    Tick(60 * 3);
+    EXPECT_EQ(types_.bombs, 0);
+}
+
+TEST_F(EnemyTypesTest, UnmappedValuesLeaveTheGrenadiersStateAlone) {
+    auto& unit = Make<game::GrenadeEnemyUnit>({0.0f, 0.0f, 15.0f}, enemyCovers_[1]);
+    unit.ChangeState(EnemyStateKind::Attack);
+    const std::string attack = unit.Machine()->CurrentStateName();
+    Tick(10);
+    const float time = unit.Machine()->CurrentStateTime();
+    unit.ChangeState(static_cast<EnemyStateKind>(8));
+    unit.ChangeState(static_cast<EnemyStateKind>(9));
+    EXPECT_EQ(unit.Machine()->CurrentStateName(), attack);
+    EXPECT_EQ(unit.Machine()->CurrentStateTime(), time);  // not re-entered
+    EXPECT_EQ(static_cast<int>(unit.StateValue), 9);
 }
 
 }  // namespace
