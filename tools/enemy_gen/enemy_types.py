@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the shield carrier's, the grenadier's and the practice enemy's templates into content/Prefabs/Evildoer/.
+"""Writes the shield carrier's, grenadier's, medic's and practice enemy's templates into content/Prefabs/Evildoer/.
 
 They are the rifleman's soldier with another unit component and colours; the shield carrier also holds a
 riot shield in front of its chest (a shield hitbox on "ShieldNpc") and carries a loose copy that is shown
@@ -14,6 +14,9 @@ PRACTICE = {"uniform": (0.45, 0.5, 0.6, 1), "vest": (0.95, 0.55, 0.12, 1), "helm
             "skin": (0.8, 0.62, 0.5, 1), "rifle": (0.25, 0.25, 0.25, 1), "band": (1.0, 1.0, 1.0, 1)}
 GRENADIER = {"uniform": (0.36, 0.3, 0.18, 1), "vest": (0.5, 0.16, 0.12, 1), "helmet": (0.3, 0.26, 0.16, 1),
              "skin": (0.72, 0.55, 0.42, 1), "rifle": (0.15, 0.15, 0.15, 1), "band": (0.9, 0.35, 0.1, 1)}
+MEDIC = {"uniform": (0.85, 0.86, 0.84, 1), "vest": (0.3, 0.42, 0.3, 1), "helmet": (0.85, 0.86, 0.84, 1),
+         "skin": (0.76, 0.58, 0.46, 1), "rifle": (0.2, 0.2, 0.2, 1), "band": (0.85, 0.1, 0.1, 1)}
+CROSS = (0.85, 0.08, 0.08, 1)
 SHIELD = (0.55, 0.6, 0.66, 1)
 BOMB = (0.2, 0.32, 0.16, 1)
 ARM_L = "Hips/Flinch/AimPivot/ArmL"
@@ -66,19 +69,34 @@ def grenade_prefab():
     # The bomb leaves from the throwing hand.
     unit.update({"carriedBomb": "Body/" + ARM_L + "/CarriedBomb", "muzzle": "Body/" + ARM_L + "/CarriedBomb"})
 
-    def find(node, name):
-        if node["name"] == name:
-            return node
-        for child in node.get("children", []):
-            hit = find(child, name)
-            if hit is not None:
-                return hit
-        return None
-
     arm = find(prefab, "ArmL")
     arm["children"].append(obj("CarriedBomb", pos=(0, -0.45, 0.05), children=[
         prim("Shell", "Sphere", BOMB, scale=(0.13, 0.15, 0.13)),
         prim("Fuse", "Cylinder", (0.7, 0.7, 0.7, 1), pos=(0, 0.09, 0), scale=(0.04, 0.03, 0.04))]))
+    return prefab
+
+
+def find(node, name):
+    if node["name"] == name:
+        return node
+    for child in node.get("children", []):
+        hit = find(child, name)
+        if hit is not None:
+            return hit
+    return None
+
+
+def medic_prefab():
+    prefab = soldier_prefab("Evildoer_Medic", MEDIC)
+    unit = unit_of(prefab)
+    unit["type"] = "MedicEnemyUnit"
+    unit["weapon"] = "Body/Hips/Flinch/AimPivot/ArmR/Rifle"
+    # A red cross on the chest and on the back of the vest.
+    pivot = find(prefab, "AimPivot")
+    for z, name in ((0.16, "Front"), (-0.16, "Back")):
+        pivot["children"].append(obj("Cross" + name, pos=(0, 0.3, z), children=[
+            prim("Bar", "Box", CROSS, scale=(0.2, 0.06, 0.01), shader="Unlit"),
+            prim("Post", "Box", CROSS, scale=(0.06, 0.2, 0.01), shader="Unlit")]))
     return prefab
 
 
@@ -92,6 +110,7 @@ def main():
     write("Prefabs/Evildoer/Evildoer_Shield.prefab", shield_prefab())
     write("Prefabs/Evildoer/EvildoerPractice.prefab", practice_prefab())
     write("Prefabs/Evildoer/Evildoer_Grenade.prefab", grenade_prefab())
+    write("Prefabs/Evildoer/Evildoer_Medic.prefab", medic_prefab())
 
 
 if __name__ == "__main__":

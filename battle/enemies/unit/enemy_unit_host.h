@@ -145,6 +145,8 @@ public:
     virtual void PlayKillCombo(bool /*isHead*/) {}
     virtual void AddHeadKill() {}
     virtual void NotifyMedics() {}
+    // The nearest other living unit a medic may heal: wounded, not a medic, not upstairs, not being healed.
+    [[nodiscard]] virtual EnemyUnit* FindWoundedToHeal(EnemyUnit& /*medic*/) { return nullptr; }
     // The practice battle: its own death count (steps, pass) and the turn of the next shooter.
     virtual void OnTutorialEnemyDeath(EnemyUnit& /*unit*/) {}
     virtual void PickTutorialShooter() {}

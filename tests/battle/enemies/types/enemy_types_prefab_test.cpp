@@ -11,6 +11,7 @@
 
 #include "battle/enemies/types/enemy_type_install.h"
 #include "battle/enemies/types/grenade_enemy_unit.h"
+#include "battle/enemies/types/medic_enemy_unit.h"
 #include "battle/enemies/types/shield_enemy_unit.h"
 #include "battle/enemies/types/tutorial_enemy_unit.h"
 #include "battle/player/visuals/shot_visuals.h"
@@ -73,12 +74,15 @@ TEST_F(EnemyTypesPrefabTest, EachTemplateCarriesItsTypeWithTheSoldiersParts) {
     engine::GameObject& shield = Build("Evildoer/Evildoer_Shield.prefab");
     engine::GameObject& practice = Build("Evildoer/EvildoerPractice.prefab");
     engine::GameObject& grenadier = Build("Evildoer/Evildoer_Grenade.prefab");
+    engine::GameObject& medic = Build("Evildoer/Evildoer_Medic.prefab");
+    ASSERT_NE(medic.GetComponent<game::MedicEnemyUnit>(), nullptr);
+    EXPECT_NE(medic.GetComponent<game::MedicEnemyUnit>()->Weapon.Get(), nullptr);
     ASSERT_NE(grenadier.GetComponent<game::GrenadeEnemyUnit>(), nullptr);
     EXPECT_NE(grenadier.GetComponent<game::GrenadeEnemyUnit>()->CarriedBomb.Get(), nullptr);
     EXPECT_NE(shield.GetComponent<game::ShieldEnemyUnit>(), nullptr);
     EXPECT_EQ(practice.GetComponent<game::ShieldEnemyUnit>(), nullptr);
     EXPECT_NE(practice.GetComponent<game::TutorialEnemyUnit>(), nullptr);
-    for (engine::GameObject* go : {&shield, &practice, &grenadier}) {
+    for (engine::GameObject* go : {&shield, &practice, &grenadier, &medic}) {
         auto* unit = go->GetComponent<game::EnemyUnit>();
         ASSERT_NE(unit, nullptr);
         EXPECT_NE(unit->NavAgent.Get(), nullptr);

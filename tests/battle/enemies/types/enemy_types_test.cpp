@@ -7,6 +7,7 @@
 
 #include "battle/enemies/projectiles/thrown_bomb.h"
 #include "battle/enemies/types/grenade_enemy_unit.h"
+#include "battle/enemies/types/medic_enemy_unit.h"
 #include "battle/enemies/types/shield_enemy_unit.h"
 #include "battle/enemies/types/tutorial_enemy_unit.h"
 #include "battle/enemies/unit/enemy_states.h"
@@ -56,7 +57,12 @@ public:
     TypesPlayer& TypedPlayer() { return player_; }
     game::IEnemyBattleServices& Services() override { return inner_.Services(); }
     game::FsmManager* EnemyFsmManager() override { return inner_.EnemyFsmManager(); }
-    game::EnemyConfigRow GetEnemyConfig(int id) override { return inner_.GetEnemyConfig(id); }
+    game::EnemyConfigRow GetEnemyConfig(int id) override {
+        game::EnemyConfigRow row = inner_.GetEnemyConfig(id);
+        row.SkillValue = skillValue;
+        return row;
+    }
+    game::EnemyUnit* FindWoundedToHeal(game::EnemyUnit&) override { return wounded; }
     game::EnemyBullet* GetBullet() override { return inner_.GetBullet(); }
     void OnEnemyDeath(game::EnemyUnit& unit) override { inner_.OnEnemyDeath(unit); }
     void PlayKillCombo(bool head) override { inner_.PlayKillCombo(head); }
@@ -91,6 +97,8 @@ public:
         bomb.GetGameObject().SetActive(false);
     }
 
+    double skillValue = 0.3;
+    game::EnemyUnit* wounded = nullptr;
     bool gateFree = true;
     int groundMarkers = 0;
     int bombs = 0;
@@ -128,6 +136,9 @@ protected:
         unit.MuzzleFlash = &flash;
         unit.OverlayAnchor = &anchor.GetTransform();
         unit.ShadowObjects.emplace_back(&shadow);
+        if constexpr (std::is_same_v<T, game::MedicEnemyUnit>) {
+            unit.Weapon = &engine::GameObject::Create("Weapon", &root.GetTransform());
+        }
         if constexpr (std::is_same_v<T, game::GrenadeEnemyUnit>) {
             unit.CarriedBomb = &engine::GameObject::Create("CarriedBomb", &root.GetTransform());
         }
@@ -389,6 +400,88 @@ TEST_F(EnemyTypesTest, UnmappedValuesLeaveTheGrenadiersStateAlone) {
     EXPECT_EQ(unit.Machine()->CurrentStateName(), attack);
     EXPECT_EQ(unit.Machine()->CurrentStateTime(), time);  // not re-entered
     EXPECT_EQ(static_cast<int>(unit.StateValue), 9);
+}
+
+TEST_F(EnemyTypesTest, MedicWalksToTheWoundedAndHealsAShareOfItsMaximumOverThreeAndAHalfSeconds) {
+    // The fixture's units do not walk: the medic starts at the patient's right side (it faces -z).
+    auto& medic = Make<game::MedicEnemyUnit>({-1.0f, 0.0f, 15.0f});
+    game::EnemyUnit& patient = MakeUnit({0.0f, 0.0f, 15.0f}, 100);
+    patient.Data.CurrentHp = 40.0f;
+    types_.wounded = &patient;
+    types_.skillValue = 0.3;  // heals at most 30 of its 100
+    medic.ReactToHit();       // a hit sends the medic looking for a patient, never fleeing
+    ASSERT_EQ(medic.StateValue, EnemyStateKind::MoveToCover);
+    EXPECT_EQ(medic.HealTarget.Get(), &patient);
+    EXPECT_TRUE(patient.IsBeingHealed);
+    EXPECT_EQ(patient.Healer, &medic);
+    TickUntil([&] { return medic.StateValue == EnemyStateKind::Attack; }, 60 * 10);
+    ASSERT_EQ(medic.StateValue, EnemyStateKind::Attack);
+    const auto* action = medic.Machine()->GetState<game::MedicEnemyActionState>(medic.FsmKey);
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->HealMode());
+    EXPECT_FALSE(medic.Weapon->ActiveSelf());
+    TickUntil([&] { return medic.HealTarget.Get() == nullptr; }, 60 * 8);
+    EXPECT_NEAR(action->HealedSoFar(), 30.0f, 1.01f);
+    EXPECT_LE(patient.Data.CurrentHp, 70.0f + 1e-3f);
+    EXPECT_GT(patient.Data.CurrentHp, 60.0f);
+    EXPECT_FALSE(patient.IsBeingHealed);
+    int healWarnings = 0;
+    for (const Call& c : log_) healWarnings += c.what == "warning" && c.value == 3 ? 1 : 0;
+    EXPECT_EQ(healWarnings, 1);  // the heal marker counts down the heal
+    // The heal's end: off to look for the next patient, weapon in hand again.
+    types_.wounded = nullptr;
+    TickUntil([&] { return medic.StateValue == EnemyStateKind::MoveToCover; }, 60 * 2);
+    EXPECT_TRUE(medic.Weapon->ActiveSelf());
+}
+
+TEST_F(EnemyTypesTest, APatientDyingUnderTheMedicSendsItLookingForAnother) {
+    // The fixture's units do not walk: the medic starts at the patient's right side (it faces -z).
+    auto& medic = Make<game::MedicEnemyUnit>({-1.0f, 0.0f, 15.0f});
+    game::EnemyUnit& patient = MakeUnit({0.0f, 0.0f, 15.0f}, 100);
+    patient.Data.CurrentHp = 40.0f;
+    types_.wounded = &patient;
+    medic.ReactToHit();
+    TickUntil([&] { return medic.StateValue == EnemyStateKind::Attack; }, 60 * 10);
+    types_.wounded = nullptr;
+    patient.HurtNormal(500.0, false, false, glm::vec3(0.0f, 1.0f, 15.0f), game::BodyPartKind::Main);
+    ASSERT_TRUE(patient.IsDead());
+    EXPECT_EQ(medic.HealTarget.Get(), nullptr);
+    EXPECT_EQ(medic.StateValue, EnemyStateKind::MoveToCover);
+}
+
+TEST_F(EnemyTypesTest, APatientWalkingAwayEndsTheHealAndTheMedicFollowsToItsNewSide) {
+    // The fixture's units do not walk: the medic starts at the patient's right side (it faces -z).
+    auto& medic = Make<game::MedicEnemyUnit>({-1.0f, 0.0f, 15.0f});
+    game::EnemyUnit& patient = MakeUnit({0.0f, 0.0f, 15.0f}, 100);
+    patient.Data.CurrentHp = 40.0f;
+    types_.wounded = &patient;
+    medic.ReactToHit();
+    TickUntil([&] { return medic.StateValue == EnemyStateKind::Attack; }, 60 * 10);
+    patient.GetTransform().SetPosition({-4.0f, 0.0f, 15.0f});
+    // Once the crouch blend is in, the first tick of the heal sees the patient gone from its spot.
+    EXPECT_LT(TickUntil([&] { return medic.StateValue == EnemyStateKind::MoveToCover; }, 60 * 2), 60);
+    EXPECT_EQ(medic.HealTarget.Get(), &patient);  // still its patient
+    const auto* move = medic.Machine()->GetState<game::MedicEnemyMoveState>(medic.FsmKey);
+    ASSERT_NE(move, nullptr);
+    EXPECT_TRUE(move->MovingToHeal());
+    EXPECT_NEAR(move->Destination().x, -4.0f + patient.GetTransform().Right().x, 1e-3f);
+}
+
+TEST_F(EnemyTypesTest, MedicWithoutAPatientShootsLikeARiflemanAndItsHitsNeverCrack) {
+    host_.player.exposed = true;
+    host_.services.hitRate = 1.0f;
+    host_.player.cover = playerCovers_[0];
+    auto& medic = Make<game::MedicEnemyUnit>({3.0f, 0.0f, 15.0f}, enemyCovers_[1]);
+    medic.ChangeState(EnemyStateKind::Attack);
+    const auto* action = medic.Machine()->GetState<game::MedicEnemyActionState>(medic.FsmKey);
+    EXPECT_FALSE(action->HealMode());
+    TickUntil([&] { return Count("player-damage") > 0; }, 60 * 6);
+    EXPECT_EQ(Count("player-damage"), 1);
+    EXPECT_FALSE(types_.TypedPlayer().lastCrack);
+    EXPECT_EQ(First("warning")->value, 2);  // the gunfire marker
+    // A hit while attacking without a patient breaks the attack off to look for one.
+    medic.ReactToHit();
+    EXPECT_EQ(medic.StateValue, EnemyStateKind::MoveToCover);
 }
 
 }  // namespace
