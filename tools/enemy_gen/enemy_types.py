@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the shield carrier's, grenadier's, medic's and practice enemy's templates into content/Prefabs/Evildoer/.
+"""Writes the shield carrier's, grenadier's, medic's, marksman's and practice enemy's templates into content/Prefabs/Evildoer/.
 
 They are the rifleman's soldier with another unit component and colours; the shield carrier also holds a
 riot shield in front of its chest (a shield hitbox on "ShieldNpc") and carries a loose copy that is shown
@@ -17,6 +17,8 @@ GRENADIER = {"uniform": (0.36, 0.3, 0.18, 1), "vest": (0.5, 0.16, 0.12, 1), "hel
 MEDIC = {"uniform": (0.85, 0.86, 0.84, 1), "vest": (0.3, 0.42, 0.3, 1), "helmet": (0.85, 0.86, 0.84, 1),
          "skin": (0.76, 0.58, 0.46, 1), "rifle": (0.2, 0.2, 0.2, 1), "band": (0.85, 0.1, 0.1, 1)}
 CROSS = (0.85, 0.08, 0.08, 1)
+MARKSMAN = {"uniform": (0.24, 0.3, 0.16, 1), "vest": (0.32, 0.36, 0.2, 1), "helmet": (0.2, 0.25, 0.12, 1),
+            "skin": (0.7, 0.54, 0.42, 1), "rifle": (0.08, 0.08, 0.08, 1), "band": (0.5, 0.55, 0.3, 1)}
 SHIELD = (0.55, 0.6, 0.66, 1)
 BOMB = (0.2, 0.32, 0.16, 1)
 ARM_L = "Hips/Flinch/AimPivot/ArmL"
@@ -100,6 +102,25 @@ def medic_prefab():
     return prefab
 
 
+def marksman_prefab():
+    prefab = soldier_prefab("Evildoer_Marksman", MARKSMAN)
+    unit = unit_of(prefab)
+    unit["type"] = "MarksmanEnemyUnit"
+    unit.update({"laserOrigin": "LaserSight", "laserLine": "LaserSight/Beam"})
+    rifle = find(prefab, "Rifle")
+    # A long scoped barrel.
+    rifle["children"] += [prim("LongBarrel", "Cylinder", MARKSMAN["rifle"], pos=(0, 0.03, 0.75), rot=(90, 0, 0),
+                               scale=(0.025, 0.2, 0.025)),
+                          prim("Scope", "Cylinder", (0.05, 0.05, 0.05, 1), pos=(0, 0.11, 0.18), rot=(90, 0, 0),
+                               scale=(0.04, 0.12, 0.04))]
+    # The sight: a red beam from about shoulder height, drawn from its origin to what it meets.
+    prefab["children"].append(obj("LaserSight", pos=(0, 0.04, 0), active=False, children=[
+        obj("Beam", components=[{"type": "LineRenderer", "useWorldSpace": True, "width": 0.02,
+                                 "color": [1.0, 0.1, 0.1, 0.85], "blend": "Additive",
+                                 "positions": [[0, 0, 0, 0], [0, 0, 0, 0]]}])]))
+    return prefab
+
+
 def practice_prefab():
     prefab = soldier_prefab("EvildoerPractice", PRACTICE)
     unit_of(prefab)["type"] = "TutorialEnemyUnit"
@@ -111,6 +132,7 @@ def main():
     write("Prefabs/Evildoer/EvildoerPractice.prefab", practice_prefab())
     write("Prefabs/Evildoer/Evildoer_Grenade.prefab", grenade_prefab())
     write("Prefabs/Evildoer/Evildoer_Medic.prefab", medic_prefab())
+    write("Prefabs/Evildoer/Evildoer_Marksman.prefab", marksman_prefab())
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "battle/enemies/types/enemy_type_install.h"
 
 #include "battle/enemies/types/grenade_enemy_unit.h"
+#include "battle/enemies/types/marksman_enemy_unit.h"
 #include "battle/enemies/types/medic_enemy_unit.h"
 #include "battle/enemies/types/shield_enemy_unit.h"
 #include "battle/enemies/types/tutorial_enemy_unit.h"
@@ -13,6 +14,8 @@ void RegisterEnemyTypeComponents() {
     if (registry.Find("ShieldEnemyUnit") == nullptr) registry.Register<ShieldEnemyUnit>("ShieldEnemyUnit");
     if (registry.Find("GrenadeEnemyUnit") == nullptr) registry.Register<GrenadeEnemyUnit>("GrenadeEnemyUnit");
     if (registry.Find("MedicEnemyUnit") == nullptr) registry.Register<MedicEnemyUnit>("MedicEnemyUnit");
+    if (registry.Find("MarksmanEnemyUnit") == nullptr)
+        registry.Register<MarksmanEnemyUnit>("MarksmanEnemyUnit");
     if (registry.Find("TutorialEnemyUnit") == nullptr)
         registry.Register<TutorialEnemyUnit>("TutorialEnemyUnit");
 }

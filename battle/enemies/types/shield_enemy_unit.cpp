@@ -24,10 +24,14 @@ void ReadRef(const nlohmann::json& props, const char* key, engine::Handle<T>& ou
              const engine::ReadContext& ctx) {
     const auto it = props.find(key);
     if (it == props.end() || !it->is_string()) return;
-    if constexpr (std::is_same_v<T, engine::GameObject>)
+    if constexpr (std::is_same_v<T, engine::GameObject>) {
         out = ctx.ResolveObject(it->get<std::string>());
-    else
+    } else if constexpr (std::is_same_v<T, engine::Transform>) {
+        engine::GameObject* go = ctx.ResolveObject(it->get<std::string>());
+        out = go != nullptr ? &go->GetTransform() : nullptr;
+    } else {
         out = ctx.ResolveComponent<T>(it->get<std::string>());
+    }
 }
 
 void Show(engine::GameObject* go, bool on) {

@@ -11,6 +11,7 @@
 
 #include "battle/enemies/types/enemy_type_install.h"
 #include "battle/enemies/types/grenade_enemy_unit.h"
+#include "battle/enemies/types/marksman_enemy_unit.h"
 #include "battle/enemies/types/medic_enemy_unit.h"
 #include "battle/enemies/types/shield_enemy_unit.h"
 #include "battle/enemies/types/tutorial_enemy_unit.h"
@@ -75,6 +76,10 @@ TEST_F(EnemyTypesPrefabTest, EachTemplateCarriesItsTypeWithTheSoldiersParts) {
     engine::GameObject& practice = Build("Evildoer/EvildoerPractice.prefab");
     engine::GameObject& grenadier = Build("Evildoer/Evildoer_Grenade.prefab");
     engine::GameObject& medic = Build("Evildoer/Evildoer_Medic.prefab");
+    engine::GameObject& marksman = Build("Evildoer/Evildoer_Marksman.prefab");
+    ASSERT_NE(marksman.GetComponent<game::MarksmanEnemyUnit>(), nullptr);
+    EXPECT_NE(marksman.GetComponent<game::MarksmanEnemyUnit>()->LaserOrigin.Get(), nullptr);
+    EXPECT_NE(marksman.GetComponent<game::MarksmanEnemyUnit>()->LaserLine.Get(), nullptr);
     ASSERT_NE(medic.GetComponent<game::MedicEnemyUnit>(), nullptr);
     EXPECT_NE(medic.GetComponent<game::MedicEnemyUnit>()->Weapon.Get(), nullptr);
     ASSERT_NE(grenadier.GetComponent<game::GrenadeEnemyUnit>(), nullptr);
@@ -82,7 +87,7 @@ TEST_F(EnemyTypesPrefabTest, EachTemplateCarriesItsTypeWithTheSoldiersParts) {
     EXPECT_NE(shield.GetComponent<game::ShieldEnemyUnit>(), nullptr);
     EXPECT_EQ(practice.GetComponent<game::ShieldEnemyUnit>(), nullptr);
     EXPECT_NE(practice.GetComponent<game::TutorialEnemyUnit>(), nullptr);
-    for (engine::GameObject* go : {&shield, &practice, &grenadier, &medic}) {
+    for (engine::GameObject* go : {&shield, &practice, &grenadier, &medic, &marksman}) {
         auto* unit = go->GetComponent<game::EnemyUnit>();
         ASSERT_NE(unit, nullptr);
         EXPECT_NE(unit->NavAgent.Get(), nullptr);
@@ -102,6 +107,7 @@ TEST_F(EnemyTypesPrefabTest, TheHeldShieldStopsShotsAndTheLooseOneFallsWhereItWa
     unit.SetDissolve(0.0f);
     ASSERT_NE(unit.HeldShield.Get(), nullptr);
     ASSERT_NE(unit.LooseShield.Get(), nullptr);
+    ASSERT_NE(unit.ShieldAnchor.Get(), nullptr);
     EXPECT_TRUE(unit.HeldShield->ActiveInHierarchy());
     EXPECT_FALSE(unit.LooseShield->ActiveSelf());
     int shields = 0;

@@ -7,6 +7,7 @@
 
 #include "battle/enemies/projectiles/thrown_bomb.h"
 #include "battle/enemies/types/grenade_enemy_unit.h"
+#include "battle/enemies/types/marksman_enemy_unit.h"
 #include "battle/enemies/types/medic_enemy_unit.h"
 #include "battle/enemies/types/shield_enemy_unit.h"
 #include "battle/enemies/types/tutorial_enemy_unit.h"
@@ -136,6 +137,11 @@ protected:
         unit.MuzzleFlash = &flash;
         unit.OverlayAnchor = &anchor.GetTransform();
         unit.ShadowObjects.emplace_back(&shadow);
+        if constexpr (std::is_same_v<T, game::MarksmanEnemyUnit>) {
+            engine::GameObject& laser = engine::GameObject::Create("Laser", &root.GetTransform());
+            unit.LaserOrigin = &laser.GetTransform();
+            unit.LaserLine = &laser.AddComponent<engine::LineRenderer>();
+        }
         if constexpr (std::is_same_v<T, game::MedicEnemyUnit>) {
             unit.Weapon = &engine::GameObject::Create("Weapon", &root.GetTransform());
         }
@@ -482,6 +488,52 @@ TEST_F(EnemyTypesTest, MedicWithoutAPatientShootsLikeARiflemanAndItsHitsNeverCra
     // A hit while attacking without a patient breaks the attack off to look for one.
     medic.ReactToHit();
     EXPECT_EQ(medic.StateValue, EnemyStateKind::MoveToCover);
+}
+
+TEST_F(EnemyTypesTest, MarksmanAimFollowsItsAngleToThePlayer) {
+    const glm::vec3 forward(0.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(game::MarksmanEnemyAttackState::AimFor(forward, {0, 0, 10}), 1.0f, 1e-4f);
+    EXPECT_NEAR(game::MarksmanEnemyAttackState::AimFor(forward, {10, 0, 10}), 0.0f, 1e-4f);
+    EXPECT_NEAR(game::MarksmanEnemyAttackState::AimFor(forward, {0, 0, -10}), -3.0f, 1e-4f);
+}
+
+TEST_F(EnemyTypesTest, MarksmanSweepsItsLaserBeforeTheWarningAndFiresOneAimedShot) {
+    host_.player.exposed = true;
+    host_.player.cover = playerCovers_[0];
+    auto& unit = Make<game::MarksmanEnemyUnit>({0.0f, 0.0f, 15.0f}, enemyCovers_[1]);
+    EXPECT_FALSE(unit.IsLaserShown());
+    unit.ChangeState(EnemyStateKind::Attack);
+    const auto* attack = unit.Machine()->GetState<game::MarksmanEnemyAttackState>(unit.FsmKey);
+    ASSERT_NE(attack, nullptr);
+    EXPECT_TRUE(unit.IsLaserShown());
+    EXPECT_NEAR(unit.LaserOrigin->LocalPosition().y, attack->Aim() - 0.96f, 1e-4f);
+    // 5 degrees out, 10 back, 5 home at 6 degrees a second: about 3.3 s before the clock starts.
+    const int sweep = TickUntil([&] { return attack->SweepStage() == 3; }, 60 * 5);
+    EXPECT_NEAR(static_cast<float>(sweep) * kDt, 20.0f / 6.0f, 0.1f);
+    EXPECT_NEAR(attack->SweepYaw(), 0.0f, 0.11f);
+    EXPECT_EQ(Count("warning"), 0);
+    const int warn = TickUntil([&] { return Count("warning") > 0; }, 60 * 3);
+    EXPECT_NEAR(static_cast<float>(warn) * kDt, attack->WarnTime(), 0.05f);
+    EXPECT_EQ(host_.player.threats, 1);
+    const int shot = TickUntil([&] { return attack->Shot(); }, 60 * 3);
+    EXPECT_NEAR(static_cast<float>(warn + shot) * kDt, attack->WarnTime() + 2.5f, 0.05f);
+    EXPECT_FALSE(unit.IsLaserShown());
+    EXPECT_EQ(host_.bulletsTaken, 1);  // one bullet an attack
+    TickUntil([&] { return unit.AttackCycles == 1; }, 60 * 2);
+    EXPECT_EQ(host_.player.threats, 0);  // withdrawn at the attack's end
+    Tick(60);
+    EXPECT_EQ(Count("player-damage"), 1);  // out of cover at the shot: it hurts, and cracks the screen
+    EXPECT_TRUE(types_.TypedPlayer().lastCrack);
+    EXPECT_FALSE(types_.TypedPlayer().lastIgnoreCover);
+}
+
+TEST_F(EnemyTypesTest, MarksmanHidesItsLaserWhenItDies) {
+    auto& unit = Make<game::MarksmanEnemyUnit>({0.0f, 0.0f, 15.0f}, enemyCovers_[1]);
+    unit.ChangeState(EnemyStateKind::Attack);
+    Tick(30);
+    ASSERT_TRUE(unit.IsLaserShown());
+    unit.HurtNormal(500.0, false, false, glm::vec3(0.0f, 1.0f, 15.0f), game::BodyPartKind::Main);
+    EXPECT_FALSE(unit.IsLaserShown());
 }
 
 }  // namespace
