@@ -103,14 +103,14 @@ def soldier_body(c, meshes):
         p(HEAD, "HelmetBand", "Cylinder", c["band"], pos=(0, 0.04, 0), scale=(0.285, 0.02, 0.295)),
         p(HEAD, "Mask", "Box", (0.08, 0.08, 0.08, 1), pos=(0, -0.04, 0.1), scale=(0.16, 0.08, 0.04)),
         obj("HeadBox", layer="FoeNpc", components=[{"type": "SphereCollider", "radius": 0.16},
-                                                   {"type": "EnemyHitbox", "head": True, "part": 0}])])
+                                                   {"type": "EnemyHitbox", "head": True}])])
     pivot = obj("AimPivot", pos=(0, 0.3, 0), children=[
         p(PIVOT, "Torso", "Box", c["uniform"], pos=(0, 0.22, 0), scale=(0.42, 0.5, 0.24)),
         p(PIVOT, "Vest", "Box", c["vest"], pos=(0, 0.26, 0.02), scale=(0.44, 0.36, 0.27)),
         p(PIVOT, "Belt", "Box", BOOT, pos=(0, 0.0, 0), scale=(0.44, 0.06, 0.26)),
         obj("Chest", pos=(0, 0.28, 0.1)),
         obj("BodyBox", pos=(0, 0.1, 0), layer="FoeNpc", components=[
-            {"type": "BoxCollider", "size": [0.5, 0.9, 0.34]}, {"type": "EnemyHitbox", "part": 0}]),
+            {"type": "BoxCollider", "size": [0.5, 0.9, 0.34]}, {"type": "EnemyHitbox"}]),
         head, arm_l, arm_r])
     def leg(side, x):
         path = "Leg" + side
@@ -122,7 +122,7 @@ def soldier_body(c, meshes):
             p(path, "Thigh" + side, "Capsule", c["uniform"], pos=(0, -0.22, 0), scale=(0.16, 0.24, 0.16)),
             shin,
             obj("LegBox" + side, pos=(0, -0.4, 0), layer="FoeNpc", components=[
-                {"type": "BoxCollider", "size": [0.18, 0.8, 0.2]}, {"type": "EnemyHitbox", "part": 0}])])
+                {"type": "BoxCollider", "size": [0.18, 0.8, 0.2]}, {"type": "EnemyHitbox"}])])
     return [obj("Hips", pos=(0, 0.9, 0), children=[obj("Flinch", children=[pivot])]), leg("L", -0.12),
             leg("R", 0.12)]
 
