@@ -268,6 +268,18 @@ TEST_F(EnemyStateTest, PatrolAlternatesLegsAndTheFirstShotSendsAllToCover) {
     EXPECT_EQ(idle.Machine()->CurrentStateName(), typeid(game::EnemyIdleState).name());  // not started
 }
 
+TEST_F(EnemyStateTest, UnitKilledOnPatrolKeepsItsPointsTaken) {
+    host_.services.lookPoint = enemyCovers_[3];
+    game::EnemyUnit& unit = MakeUnit(enemyCovers_[2]->GetTransform().Position(), 10, enemyCovers_[2]);
+    unit.ChangeState(EnemyStateKind::PatrolWalk);
+    ASSERT_EQ(unit.PatrolLookPoint.Get(), enemyCovers_[3]);  // asked of the scene, nearest free
+    unit.HurtNormal(10.0, false, false, glm::vec3(0.0f), game::BodyPartKind::Main);
+    ASSERT_TRUE(unit.IsDead());
+    EXPECT_FALSE(enemyCovers_[2]->isOccupied);  // freed by the death
+    EXPECT_TRUE(enemyCovers_[2]->isPatrolTaken);
+    EXPECT_TRUE(enemyCovers_[3]->isPatrolTaken);
+}
+
 TEST_F(EnemyStateTest, UnmappedValueOnlyStoresTheValue) {
     game::EnemyUnit& unit = MakeUnit({0.0f, 0.0f, 15.0f});
     unit.ChangeState(EnemyStateKind::CrouchInCover);
