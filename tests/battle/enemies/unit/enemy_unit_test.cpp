@@ -279,7 +279,7 @@ TEST_F(EnemyUnitTest, DestroyedUnitFiresNoMoreButAPooledOneFinishesItsBurst) {
     gone.ChangeState(EnemyStateKind::CrouchInCover);
     engine::Destroy(&gone.GetGameObject());
     Tick(30);
-    EXPECT_FALSE(manager_.Has(key));  // its machine is not ticked without its owner
+    EXPECT_FALSE(manager_.Has(key));       // its machine is not ticked without its owner
     EXPECT_EQ(host_.bulletsTaken, 4);      // its two pending bullets never left
     EXPECT_EQ(Count("player-damage"), 1);  // only the pooled unit's hurting bullet
 }
