@@ -224,6 +224,7 @@ void WeaponShopMediator::ShowGunValues() {
     if (engine::UiImage* picture = host->gunPicture.Get()) {
         picture->SetSprite(GunSprite(row.GunId));
         picture->SetPreserveAspect(true);
+        picture->GetGameObject().SetActive(WeaponShowcase::Instance().ModelMissing());
     }
     AnimateBars();
     RefreshButtons();
@@ -453,10 +454,14 @@ bool WeaponShopMediator::IsEntryLocked(int gunId) const {
 }
 
 void WeaponShopMediator::UpdatePicture() {
-    // Until gun models exist, the flat picture turns with the showcase pivot: its width follows the cosine of
-    // the pivot's yaw, so a drag visibly turns it.
+    // Where the gun's model is missing its flat picture stands in and turns with the showcase pivot: its
+    // width follows the cosine of the pivot's yaw, so a drag visibly turns it.
     WeaponShopViewHost* host = Host();
     if (host == nullptr || host->gunPicture.Get() == nullptr) return;
+    engine::GameObject& pictureObject = host->gunPicture.Get()->GetGameObject();
+    const bool missing = WeaponShowcase::Instance().ModelMissing();
+    if (pictureObject.ActiveSelf() != missing) pictureObject.SetActive(missing);
+    if (!missing) return;
     const float yaw = glm::radians(WeaponShowcase::Instance().SelectedYaw());
     const float c = std::cos(yaw);
     const float width = std::max(std::abs(c), 0.12f);
@@ -504,6 +509,7 @@ void WeaponUnlockMediator::HandleInit(int gunId) {
     if (engine::UiImage* picture = host->gunPicture.Get()) {
         picture->SetSprite(GunSprite(gunId));
         picture->SetPreserveAspect(true);
+        picture->GetGameObject().SetActive(showcase.ModelMissing());
     }
 }
 
