@@ -33,9 +33,6 @@ namespace game {
 namespace {
 
 constexpr float kBarSeconds = 0.5f;
-// TODO: move these two obtain-way lines into the language table (both languages) and read them from there.
-constexpr const char* kPushOfferText = "Special offer";
-constexpr const char* kSocialGiftText = "Sign-in gift";
 
 template <class T>
 void Show(const engine::Handle<T>& handle, bool on) {
@@ -283,7 +280,8 @@ void WeaponShopMediator::RefreshButtons() {
         Show(host->upgradeBackground, affordable);
         if (!affordable) {
             Show(host->notEnoughBox, true);
-            SetText(host->notEnoughText, gold ? "No Enough Coin" : "No Enough diamond");
+            SetText(host->notEnoughText,
+                    gold ? LocalizedTexts::ShopNotEnoughGold : LocalizedTexts::ShopNotEnoughDiamonds);
         }
         return;
     }
@@ -310,10 +308,10 @@ void WeaponShopMediator::RefreshButtons() {
             SetText(host->obtainText, FormatOne(LocalizedTexts::ShopUnlockOnDay, ability.CostOrLevelOrDay));
             break;
         case GunObtainKind::PushOffer:
-            SetText(host->obtainText, kPushOfferText);
+            SetText(host->obtainText, LocalizedTexts::ShopObtainPushOffer);
             break;
         case GunObtainKind::SocialGift:
-            SetText(host->obtainText, kSocialGiftText);
+            SetText(host->obtainText, LocalizedTexts::ShopObtainSocialGift);
             break;
         default:
             return;

@@ -100,6 +100,7 @@ TEST_F(ShopPanelTest, BuyingRefusesWithoutGoldThenPaysOnceAndPresentsTheGun) {
 }
 
 TEST_F(ShopPanelTest, EquipMovesTheMainSlotAndUpgradePaysTheNextRow) {
+    LoadTexts();
     StartFixture();
     SetWallet(100, 0);
     OpenShop();
@@ -123,7 +124,7 @@ TEST_F(ShopPanelTest, EquipMovesTheMainSlotAndUpgradePaysTheNextRow) {
     EXPECT_EQ(host.upgradeCost.Get()->GetText(), "200");
     EXPECT_FALSE(host.upgradeButton.Get()->IsInteractable());
     EXPECT_TRUE(Active(host.notEnoughBox));
-    EXPECT_EQ(host.notEnoughText.Get()->GetText(), "No Enough Coin");
+    EXPECT_EQ(host.notEnoughText.Get()->GetText(), "Not enough gold");
 
     Facade::Instance().SendNotification(WeaponShopNotification::Select,
                                         BodyArray{BodyValue(8), BodyValue(1)});
