@@ -7,6 +7,7 @@
 #include "core/data/save_data_store.h"
 #include "engine/core/log.h"
 #include "progression/skins/skin_shop_service.h"
+#include "progression/skins/skin_shop_views.h"
 #include "progression/weapons/weapon_shop_service.h"
 #include "progression/weapons/weapon_shop_views.h"
 
@@ -28,6 +29,10 @@ std::vector<std::shared_ptr<void>> InstallProgressionServices() {
     hooks.showUnlock = [](int gunId) { ShowWeaponUnlock(gunId); };
     WeaponShopService::Instance().SetHooks(std::move(hooks));
     GameBootstrap::SetStartServicesHook(&StartProgressionServices);
+    SkinShopMediator::SetPlayerSource([]() -> PlayerData* {
+        PlayerService& player = PlayerService::Instance();
+        return player.HasData() ? &player.Data() : nullptr;
+    });
     EnemyWavePlanService::Instance().SetBestMainGunSource([] {
         const WeaponShopService& shop = WeaponShopService::Instance();
         if (!shop.IsInitialised()) return BestMainGun{};
@@ -37,6 +42,7 @@ std::vector<std::shared_ptr<void>> InstallProgressionServices() {
     std::vector<std::shared_ptr<void>> tokens;
     tokens.push_back(std::shared_ptr<void>(nullptr, [](void*) {
         GameBootstrap::SetStartServicesHook({});
+        SkinShopMediator::SetPlayerSource({});
         EnemyWavePlanService::Instance().SetBestMainGunSource({});
         WeaponShopService::Instance().SetHooks({});
     }));
