@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the skin showcase models under content/Prefabs/Showcase/ (see README.md)."""
+"""Writes the skin showcase models and the talent roulette under content/Prefabs/Showcase/, and the\nroulette's animator controller under content/Animators/ (see README.md)."""
 import copy
 import json
 import pathlib
@@ -56,6 +56,62 @@ def skin_model(soldier):
     }
 
 
+# The five talents' colours, in the panel's row order (attack, health, crit, gold bonus, cover armour), as
+# their icons: red, green, orange, yellow, blue.
+SECTOR_COLOURS = [[0.86, 0.24, 0.22, 1], [0.30, 0.72, 0.34, 1], [0.95, 0.55, 0.15, 1], [0.96, 0.82, 0.20, 1],
+                  [0.25, 0.50, 0.90, 1]]
+ROULETTE_LAYER = 11
+
+
+def node(name, position=(0, 0, 0), rotation=(0, 0, 0), scale=(1, 1, 1), components=None, children=None):
+    out = {"name": name, "layer": ROULETTE_LAYER,
+           "transform": {"position": list(position), "rotation": list(rotation), "scale": list(scale)}}
+    if components:
+        out["components"] = components
+    if children:
+        out["children"] = children
+    return out
+
+
+def mesh(kind, colour):
+    return {"type": "MeshRenderer", "mesh": kind, "color": colour}
+
+
+def roulette():
+    # The wheel faces the camera (its axis along -Z); each sector is a slab from the hub to the rim.
+    sectors = []
+    for i, colour in enumerate(SECTOR_COLOURS):
+        angle = i * 72.0
+        arm = node(f"Sector{i}", rotation=(0, 0, angle), children=[
+            node("Slab", position=(0, 0.55, 0), scale=(0.66, 0.9, 0.08), components=[mesh("Box", colour)])])
+        sectors.append(arm)
+    wheel = node("Wheel", children=sectors + [
+        node("Hub", rotation=(90, 0, 0), scale=(0.35, 0.06, 0.35), position=(0, 0, -0.06),
+             components=[mesh("Cylinder", [0.93, 0.93, 0.95, 1])])])
+    pointer = node("Pointer", position=(0, 1.12, -0.1), rotation=(0, 0, 45), scale=(0.18, 0.18, 0.05),
+                   components=[mesh("Box", [0.98, 0.98, 0.98, 1])])
+    camera = node("RouletteCamera", position=(0, 0.1, -4.2), components=[{
+        "type": "Camera", "fieldOfView": 36, "nearClipPlane": 0.1, "farClipPlane": 20, "clearFlags": "SolidColor",
+        "backgroundColor": [0.10, 0.14, 0.21, 1], "depth": 14, "cullingMask": 1 << ROULETTE_LAYER}])
+    light = node("Light", rotation=(30, 20, 0), components=[{"type": "Light", "intensity": 1.0}])
+    return node("Roulette", components=[{"type": "Animator", "controller": "TalentRoulette"}],
+                children=[wheel, pointer, camera, light])
+
+
+def roulette_controller():
+    spin = {"Wheel": {"rot": [[0, 0, 0, 0], [0.25, 0, 0, -90], [0.5, 0, 0, -180], [0.75, 0, 0, -270],
+                              [1, 0, 0, -360]]}}
+    states = [{"name": "Idle", "length": 1.0, "loop": True, "pose": {"Wheel": {"rot": [0, 0, 0]}}},
+              {"name": "Spin", "length": 0.45, "loop": True, "pose": spin}]
+    def when(value, state):
+        return {"to": state, "duration": 0.05,
+                "conditions": [{"parameter": "IsPlay", "mode": "if" if value else "ifNot"}]}
+    return {"name": "TalentRoulette", "parameters": [{"name": "IsPlay", "type": "bool", "default": False}],
+            "layers": [{"name": "Base", "weight": 1, "defaultState": "Idle", "states": states,
+                        "transitions": [dict(when(True, "Spin"), **{"from": "Idle"}),
+                                        dict(when(False, "Idle"), **{"from": "Spin"})]}]}
+
+
 def write(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(data, indent=1) + "\n")
@@ -64,7 +120,9 @@ def write(path, data):
 def main():
     for soldier in SOLDIERS:
         write(OUT / f"{soldier}.prefab", skin_model(soldier))
-    print(f"wrote {len(SOLDIERS)} skin showcase models to {OUT.relative_to(ROOT)}")
+    write(OUT / "Roulette.prefab", roulette())
+    write(ROOT / "content" / "Animators" / "TalentRoulette.json", roulette_controller())
+    print(f"wrote {len(SOLDIERS)} skin showcase models and the roulette to {OUT.relative_to(ROOT)}")
 
 
 if __name__ == "__main__":
