@@ -10,14 +10,29 @@
 #include "engine/core/log.h"
 #include "progression/skins/skin_shop_service.h"
 #include "progression/skins/skin_shop_views.h"
+#include "progression/skins/skin_showcase.h"
 #include "progression/talents/attribute_upgrade_service.h"
 #include "progression/talents/attribute_upgrade_views.h"
 #include "progression/trial/try_weapon_views.h"
 #include "progression/trial/weapon_trial_service.h"
 #include "progression/weapons/weapon_shop_service.h"
 #include "progression/weapons/weapon_shop_views.h"
+#include "progression/weapons/weapon_showcase.h"
 
 namespace game {
+
+namespace {
+
+std::function<void()>& TrialBattleStart() {
+    static std::function<void()> start;
+    return start;
+}
+
+}  // namespace
+
+void SetTrialBattleStart(std::function<void()> startBattle) {
+    TrialBattleStart() = std::move(startBattle);
+}
 
 void StartProgressionServices() {
     PlayerService& player = PlayerService::Instance();
@@ -30,6 +45,23 @@ void StartProgressionServices() {
     SkinShopService::Instance().BuildSkinTable(ConfigLoader::Instance(), SaveDataStore::Instance());
     AttributeUpgradeService::Instance().Init(SaveDataStore::Instance());
     WeaponTrialService::Instance().Load(ConfigLoader::Instance(), SaveDataStore::Instance());
+}
+
+void ProgressionOnMainScreen() {
+    WeaponShopService& shop = WeaponShopService::Instance();
+    if (shop.IsInitialised()) shop.UnlockWeaponsByLevel();
+}
+
+void ProgressionOnBattleStart() {
+    WeaponShowcase::Instance().HideShowcase();
+    SkinShowcase::Instance().HideShowcaseCamera();
+    AttributeUpgradeService::Instance().OnBattleStart();
+}
+
+void ProgressionOnBattleResult(bool isWin) {
+    AttributeUpgradeService::Instance().UpdatePityCounter(isWin);
+    AttributeUpgradeService::Instance().Save();
+    WeaponTrialService::Instance().CountBattle(isWin);
 }
 
 namespace {
@@ -62,8 +94,10 @@ std::vector<std::shared_ptr<void>> InstallProgressionServices() {
     TryWeaponMediator::SetHooks({
         .videoLoaded = [] { return VideoLoaded("TryWeapon"); },
         .showVideo = [](std::function<void(bool)> done) { ShowVideo("TryWeapon", std::move(done)); },
-        // TODO: the game flow's GameStart goes here once the flow command exists (see the flow hooks).
-        .startBattle = {},
+        .startBattle =
+            [] {
+                if (TrialBattleStart()) TrialBattleStart()();
+            },
     });
     EnemyWavePlanService::Instance().SetBestMainGunSource([] {
         const WeaponShopService& shop = WeaponShopService::Instance();
@@ -76,6 +110,7 @@ std::vector<std::shared_ptr<void>> InstallProgressionServices() {
         GameBootstrap::SetStartServicesHook({});
         SkinShopMediator::SetPlayerSource({});
         AttributeUpgradeMediator::SetHooks({});
+        SetTrialBattleStart({});
         TryWeaponMediator::SetHooks({});
         EnemyWavePlanService::Instance().SetBestMainGunSource({});
         WeaponShopService::Instance().SetHooks({});
