@@ -143,7 +143,10 @@ void WeaponShopMediator::OnRegister() {
         };
         drag->OnUpAction = [](engine::PointerEventData&) { WeaponShowcase::Instance().EndDrag(); };
         drag->OnExitAction = [](engine::PointerEventData&) { WeaponShowcase::Instance().EndDrag(); };
-        drag->OnFrameAction = [this] { UpdatePicture(); };
+        drag->OnFrameAction = [this] {
+            RefreshPicturesIfPending();
+            UpdatePicture();
+        };
     }
     registered_ = true;
 }
@@ -402,6 +405,8 @@ void WeaponShopMediator::BuildList() {
                 if (auto* image = picture->GetGameObject().GetComponent<engine::UiImage>()) {
                     image->SetSprite(GunSprite(gunId));
                     image->SetPreserveAspect(true);
+                    e.picture = image;
+                    picturesPending_ = picturesPending_ || image->GetSprite() == nullptr;
                 }
             if (engine::Transform* name = t.Find("Name"))
                 if (auto* text = name->GetGameObject().GetComponent<engine::Text>())
@@ -449,6 +454,17 @@ bool WeaponShopMediator::IsEntryLocked(int gunId) const {
     for (const Entry& e : entries_)
         if (e.gunId == gunId) return e.lock.Get() != nullptr && e.lock.Get()->ActiveSelf();
     return false;
+}
+
+void WeaponShopMediator::RefreshPicturesIfPending() {
+    if (!picturesPending_ || !SpriteAtlasService::HasInstance() ||
+        SpriteAtlasService::Instance().LoadedSet() == nullptr)
+        return;
+    picturesPending_ = false;
+    for (const Entry& e : entries_)
+        if (engine::UiImage* image = e.picture.Get()) image->SetSprite(GunSprite(e.gunId));
+    if (WeaponShopViewHost* host = Host(); host != nullptr && host->gunPicture.Get() != nullptr)
+        host->gunPicture.Get()->SetSprite(GunSprite(currentGunId_));
 }
 
 void WeaponShopMediator::UpdatePicture() {
