@@ -364,6 +364,7 @@ void WeaponShopMediator::ClickUpgrade() {
         RefreshButtons();
         return;
     }
+    WeaponShowcase::Instance().PlayLevelUp();
     ShowGunValues();
 }
 

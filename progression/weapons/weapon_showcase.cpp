@@ -15,6 +15,8 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/time/time.h"
 #include "progression/weapons/weapon_shop_service.h"
@@ -85,6 +87,29 @@ ShowcaseRotator& MakePivot(engine::Transform& gun, const char* name) {
     return go.AddComponent<ShowcaseRotator>();
 }
 
+// A one-shot burst in every direction (sparks, level-up), still until played.
+engine::ParticleSystem& MakeBurst(engine::Transform& parent, const char* name, engine::Color colour,
+                                  int count) {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent);
+    go.SetLayer(WeaponShowcase::kRenderLayer);
+    engine::ParticleSystem& p = go.AddComponent<engine::ParticleSystem>();
+    p.loop = false;
+    p.playOnAwake = false;
+    p.duration = 1.0f;
+    p.rateOverTime = 0.0f;
+    p.bursts = {{.time = 0.0f, .count = count}};
+    p.shapeAngle = 180.0f;
+    p.startSpeed = {0.8f, 2.2f};
+    p.startLifetime = {0.35f, 0.8f};
+    p.startSize = {0.03f, 0.07f};
+    p.startColor = colour;
+    p.gravityModifier = 0.15f;
+    p.colorOverLifetimeEnabled = true;
+    p.blend = engine::BlendMode::Additive;
+    p.Stop(true, true);
+    return p;
+}
+
 }  // namespace
 
 void SetLayerInChildren(engine::GameObject& go, int layer) {
@@ -118,6 +143,24 @@ void WeaponShowcase::Init(float screenWidth, float screenHeight) {
     trialCamera_ = &MakeCamera(rootT, "TrialCamera", 12.0f, {0.0f, 0.05f, -4.2f});
     engine::GameObject& gun = engine::GameObject::Create("gun", &rootT);
     gun.SetLayer(kRenderLayer);
+    // A thin smoke drifting up under the gun while the rig shows.
+    engine::GameObject& smokeObject = engine::GameObject::Create("Smoke", &gun.GetTransform());
+    smokeObject.SetLayer(kRenderLayer);
+    smokeObject.GetTransform().SetLocalPosition({0.0f, -0.45f, 0.3f});
+    smokeObject.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});  // +Z up
+    engine::ParticleSystem& smoke = smokeObject.AddComponent<engine::ParticleSystem>();
+    smoke.rateOverTime = 5.0f;
+    smoke.shapeAngle = 20.0f;
+    smoke.startSpeed = {0.15f, 0.3f};
+    smoke.startLifetime = {2.0f, 3.0f};
+    smoke.startSize = {0.25f, 0.5f};
+    smoke.startColor = {0.8f, 0.85f, 0.9f, 0.18f};
+    smoke.colorOverLifetimeEnabled = true;
+    smoke.blend = engine::BlendMode::AlphaBlend;
+    smoke.maxParticles = 40;
+    smoke_ = &smoke;
+    sparks_ = &MakeBurst(gun.GetTransform(), "Sparks", {1.0f, 0.8f, 0.35f, 1.0f}, 60);
+    levelUp_ = &MakeBurst(gun.GetTransform(), "LevelUp", {0.45f, 0.9f, 1.0f, 1.0f}, 40);
     autoRotator_ = &MakePivot(gun.GetTransform(), "parent");
     sniperRotator_ = &MakePivot(gun.GetTransform(), "sniperParent");
     root.SetActive(false);
@@ -282,6 +325,27 @@ void WeaponShowcase::ShowUnlockShowcase() {
     SetCamera(shopCamera_, false);
     SetCamera(trialCamera_, false);
     SetCamera(unlockCamera_, true);
+    if (engine::ParticleSystem* p = sparks_.Get()) {
+        p->Stop(true, true);
+        p->Play();
+    }
+}
+
+void WeaponShowcase::PlayLevelUp() {
+    if (engine::ParticleSystem* p = levelUp_.Get()) {
+        p->Stop(true, true);
+        p->Play();
+    }
+}
+
+engine::ParticleSystem* WeaponShowcase::Smoke() const {
+    return smoke_.Get();
+}
+engine::ParticleSystem* WeaponShowcase::Sparks() const {
+    return sparks_.Get();
+}
+engine::ParticleSystem* WeaponShowcase::LevelUp() const {
+    return levelUp_.Get();
 }
 
 void WeaponShowcase::HideUnlockShowcase() {

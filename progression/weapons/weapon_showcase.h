@@ -2,7 +2,8 @@
 // with the shop, unlock and trial cameras and the two turning pivots ("gun/parent" for automatic guns,
 // "gun/sniperParent" for the rest). The shop and unlock cameras draw only the rig's render layer into one
 // 1024x1024 texture with 16-bit depth that the panels show in a raw image; the trial camera draws into the
-// weapon shop service's trial texture.
+// weapon shop service's trial texture. A thin smoke drifts under the gun; the unlock pop-up throws sparks
+// and a paid upgrade a level-up burst.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,7 @@
 
 namespace engine {
 class Camera;
+class ParticleSystem;
 class GameObject;
 class RenderTexture;
 class Transform;
@@ -113,6 +115,12 @@ public:
     // Back to the shop camera with the rotation running.
     void HideUnlockShowcase();
     void ShowTrialCamera(bool show);
+    // The level-up burst after a paid upgrade.
+    void PlayLevelUp();
+    // The rig's effects: a slow smoke under the gun, the unlock's sparks and the upgrade's level-up burst.
+    [[nodiscard]] engine::ParticleSystem* Smoke() const;
+    [[nodiscard]] engine::ParticleSystem* Sparks() const;
+    [[nodiscard]] engine::ParticleSystem* LevelUp() const;
     void HideShowcase();
     // Hides the rig and hands the shop texture back to the pool.
     void Close();
@@ -154,6 +162,9 @@ private:
     engine::Handle<engine::Camera> shopCamera_;
     engine::Handle<engine::Camera> unlockCamera_;
     engine::Handle<engine::Camera> trialCamera_;
+    engine::Handle<engine::ParticleSystem> smoke_;
+    engine::Handle<engine::ParticleSystem> sparks_;
+    engine::Handle<engine::ParticleSystem> levelUp_;
     engine::Handle<ShowcaseRotator> autoRotator_;
     engine::Handle<ShowcaseRotator> sniperRotator_;
     std::shared_ptr<engine::RenderTexture> shopTexture_;

@@ -5,6 +5,7 @@
 #include "battle/player/data/weapon_data.h"
 #include "core/data/global_state.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_system.h"
 #include "tests/progression/weapons/shop_panel_fixture.h"
@@ -148,8 +149,10 @@ TEST_F(ShopPanelTest, EquipMovesTheMainSlotAndUpgradePaysTheNextRow) {
     EXPECT_FALSE(Active(host.notEnoughBox));
     const float before[3] = {ShopMediator().TargetFill(0), ShopMediator().TargetFill(1),
                              ShopMediator().TargetFill(2)};
+    ASSERT_FALSE(WeaponShowcase::Instance().LevelUp()->IsPlaying());
     Tap(host.upgradeButton);
-    Frames(40);  // the bars' half-second tweens
+    EXPECT_TRUE(WeaponShowcase::Instance().LevelUp()->IsPlaying());  // the level-up burst
+    Frames(40);                                                      // the bars' half-second tweens
     EXPECT_EQ(GlobalState::Gold, 0);
     EXPECT_EQ(loadout->GetWeaponData(1).GetUpgradeCount(), 1);
     const float after[3] = {ShopMediator().TargetFill(0), ShopMediator().TargetFill(1),
@@ -218,6 +221,11 @@ TEST_F(ShopPanelTest, UnlockPopUpByNotificationUsesTheUnlockCameraAndHidesTheRig
     EXPECT_TRUE(showcase.UnlockCamera()->IsEnabled());
     EXPECT_FALSE(showcase.ShopCamera()->IsEnabled());
     EXPECT_TRUE(showcase.ActiveRotator()->IsPaused());
+    ASSERT_NE(showcase.Sparks(), nullptr);
+    EXPECT_TRUE(showcase.Sparks()->IsPlaying());  // the presentation's sparks
+    Frames(2);
+    EXPECT_GT(showcase.Sparks()->ParticleCount(), 0);
+    EXPECT_TRUE(showcase.Smoke()->IsPlaying());
     Tap(host.closeButton);
     EXPECT_FALSE(UnlockView()->IsShown());
     EXPECT_FALSE(showcase.IsShown());  // no gun left drawn over the main menu
