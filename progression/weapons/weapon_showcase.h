@@ -85,9 +85,9 @@ public:
     // The gun templates are built barrel along +Z and upright; a quarter turn about the up axis shows the
     // gun side on to the cameras (which look along +Z).
     static constexpr float kModelYaw = 90.0f;
-    // From the grip to the barrel the templates reach about -0.4 .. 1.2 m along +Z; the pivot turns about
+    // From the stock to the muzzle the templates reach about -0.3 .. 0.8 m along +Z; the pivot turns about
     // their middle.
-    static constexpr float kModelCentre = 0.4f;
+    static constexpr float kModelCentre = 0.22f;
 
     static constexpr int kTextureSize = 1024;
     static constexpr int kDepthBits = 16;
