@@ -7,8 +7,11 @@
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
 #include "app/panel_option.h"
+#include "app/tutorial_targets.h"
 #include "battle/flow/currency/currency_install.h"
+#include "battle/flow/guidance/tutorial_view.h"
 #include "battle/flow/install/flow_install.h"
+#include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
@@ -50,7 +53,9 @@
 #include "engine/time/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui.h"
+#include "examples/battle_fx/battle_fx.h"
 #include "examples/check_scene/check_scene.h"
+#include "examples/range/range_fixture.h"
 
 namespace app {
 namespace {
@@ -158,6 +163,7 @@ int RunApp(const AppOptions& options) {
         });
         if (!world.Scenes().LoadScene("EngineCheck")) return 1;
     } else {
+        const bool battleFx = options.example == "battle-fx";
         game::GameSettings settings;
         if (!options.settingsFile.empty()) game::LoadGameSettingsFile(options.settingsFile, settings);
         if (!options.remoteConfigUrl.empty()) settings.remoteConfigUrl = options.remoteConfigUrl;
@@ -172,6 +178,7 @@ int RunApp(const AppOptions& options) {
         game::InstallTalentPanels();
         game::InstallSkinPanels();
         game::InstallTrialPanels();
+        game::InstallTutorialPanel();
         for (std::shared_ptr<void>& token :
              game::InstallCurrencyAnimation({.creditStamina = [](double amount) {
                  game::StaminaService::Instance().AddStamina(amount);
@@ -183,11 +190,29 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallPlayer()) exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallPlayerCameraLink())
             exampleTokens.push_back(std::move(token));
+        // The range is the harbour level's road with its dummies after the player build.
+        const bool range = options.example == "range";
+        const int level = range ? examples::kRangeLevel : battleFx ? battle_fx::kLevel : options.level;
         for (std::shared_ptr<void>& token :
-             InstallLevelPreview(runtime, {.level = options.level, .showMarkers = options.showMarkers}))
+             InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
+        // The battle visuals example: the game opens its level and the fixture adds the dummies and effects.
+        if (battleFx) {
+            for (std::shared_ptr<void>& token :
+                 battle_fx::InstallBattleFx(runtime, {.reportFrame = options.frames}))
+                exampleTokens.push_back(std::move(token));
+        }
         for (std::shared_ptr<void>& token : InstallBattleCameraShow(options.previewCamera))
             exampleTokens.push_back(std::move(token));
+        if (range) {
+            for (std::shared_ptr<void>& token :
+                 examples::InstallRange(runtime, {.autoplay = options.autoplay}))
+                exampleTokens.push_back(std::move(token));
+        } else if (options.autoplay) {
+            // TODO: the enemy service is the bot's target source once the enemies exist; until then it waits.
+            for (std::shared_ptr<void>& token : game::InstallPlayerBot(runtime, {}))
+                exampleTokens.push_back(std::move(token));
+        }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
             exampleTokens.push_back(std::move(token));
         if (!options.withoutSdk) {
@@ -220,6 +245,8 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));
+        // Where the tutorial's lessons find the other panels' widgets.
+        game::InstallTutorialTargets();
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));

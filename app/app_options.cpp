@@ -89,8 +89,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option("--panel", out.panel,
                    "Open one panel by its view name (WeaponShopView, AttributeUpgradeView, ...) on the main "
                    "screen after loading; an unknown name lists the valid ones");
-    cli.add_option("--example", out.example, "Show an engine example scene instead of the game")
-        ->check(CLI::IsMember({"check"}));
+    cli.add_option(
+           "--example", out.example,
+           "check: the engine's check scene; battle-fx: every battle visual at once; range: the harbour "
+           "with three dummies to shoot")
+        ->check(CLI::IsMember({"check", "battle-fx", "range"}));
+    cli.add_flag("--autoplay", out.autoplay,
+                 "The built-in bot plays the battle (with --example range: the dummies)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

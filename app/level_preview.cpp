@@ -201,6 +201,8 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
             HideMenuPanels();
             game::LevelProgressService::Instance().SelectLevel(level);
             game::GlobalState::GameState = std::string(game::AppNotification::GameStart);
+            // As a start from the map does: the tutorial's start lesson makes way.
+            game::Facade::Instance().SendNotification(game::AppNotification::GameStart);
             game::SceneService::Instance().LoadLevelScene();
         }));
     return tokens;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/flow/tutorial/tutorial_service.h"
 #include "core/data/global_state.h"
 #include "core/data/level_progress_service.h"
 #include "core/data/localized_texts.h"
@@ -82,7 +83,7 @@ void LevelMapMediator::HandleInit() {
     // The loading screen waits for the map: the first fill ends the first load.
     loadTimer_.Complete();
     loadTimer_ = engine::Timers().Once(0.1f, [this] {
-        // TODO: trigger the tutorial's main-screen lesson here once the tutorial overlay exists.
+        TutorialService::Instance().TriggerMainScreenLesson();
         if (!LevelMapList::FirstLoadSent) {
             LevelMapList::FirstLoadSent = true;
             Facade::Instance().SendNotification(AppNotification::LoadCamera);

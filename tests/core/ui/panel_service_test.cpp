@@ -41,7 +41,7 @@ const PanelRow kPanels[] = {
     {"DailyMissionView", "DAILYMISSION_VIEW_Kestrune_INIT", 60, false},
     {"PiggyBankView", "PIGGYBANK_VIEW_Kestrune_INIT", 90, true},
     {"RateAppView", "GRADE_VIEW_Kestrune_INIT", 110, true},
-    {"TutorialView", "GUIDANCE_VIEW_Kestrune_INIT", 110, true},
+    {"TutorialView", "GUIDANCE_VIEW_Kestrune_INIT", 110, false},
     {"AdLoadingView", "LOADAD_VIEW_Kestrune_SHOW", 130, false},
     {"BattleSkillView", "SKILL_VIEW_Kestrune_SHOW", 80, true},
     {"SignInView", "SIGN_IN_VIEW_Kestrune_INIT", 80, false},
