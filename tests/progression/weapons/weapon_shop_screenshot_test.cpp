@@ -100,7 +100,11 @@ TEST_F(WeaponShopScreenshot, TheTrialOfferComparesTheTwoGuns) {
     WeaponTrialService::Instance().Load(ShippedTables(), saveData);
     PanelService::Instance().ShowPanelWithBody(TryWeaponView::kTypeName, UiNotification::TryWeaponInit,
                                                BodyValue(4));
-    Frames(3);
+    Frames(10);
+    // The offered gun's fully upgraded model turns in the trial camera's texture.
+    ASSERT_NE(WeaponShowcase::Instance().ShownModel(), nullptr);
+    EXPECT_EQ(WeaponShowcase::Instance().ShownModel(),
+              WeaponShowcase::Instance().FindModel(WeaponShowcase::GunModelName(4, true)));
 
     const std::optional<engine::Image> shot = RenderShot(world, backend, "weapon_trial.png");
     ASSERT_TRUE(shot.has_value());
@@ -111,6 +115,13 @@ TEST_F(WeaponShopScreenshot, TheTrialOfferComparesTheTwoGuns) {
     EXPECT_LT(std::abs(c.b - 148), 30) << "trial texture";
     const glm::u8vec4 e = shot->At(static_cast<int>(100 * s), static_cast<int>(560 * s));
     EXPECT_LT(std::abs(e.r - 0x2A), 30) << "equipped gun panel";
+    int gun = 0;
+    for (float x = 580; x < 1000; x += 4)
+        for (float y = 460; y < 860; y += 4) {
+            const glm::u8vec4 p = shot->At(static_cast<int>(x * s), static_cast<int>(y * s));
+            gun += (p.r < 70 && p.g < 70 && p.b < 80) ? 1 : 0;
+        }
+    EXPECT_GT(gun, 40) << "trial gun model";
     WeaponShopService::Instance().ReleaseTrialRenderTexture();
     WeaponTrialService::ResetForTests();
 }
