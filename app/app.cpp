@@ -1,10 +1,12 @@
 #include "app/app.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
+#include "app/panel_option.h"
 #include "app/tutorial_targets.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/guidance/tutorial_view.h"
@@ -74,6 +76,11 @@ private:
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+    if (!options.panel.empty() && !IsPanelName(options.panel)) {
+        std::fprintf(stderr, "--panel: no panel is called '%s'; the panels are:\n%s", options.panel.c_str(),
+                     PanelNameList().c_str());
+        return 2;
+    }
     engine::Runtime::InstallSignalHandlers();
     if (!options.dataDir.empty()) {
         engine::SetPreferencesFolder(options.dataDir);
@@ -165,6 +172,12 @@ int RunApp(const AppOptions& options) {
         game::GameBootstrap::SetTestModeOverride(options.testMode || settings.testMode);
         // The main menu and the level map are real panels; the level map's first fill sends LoadCamera.
         game::InstallMenuPanels();
+        // Before anything registers the panels' view hosts (the overlays and the panel service do): a row
+        // still empty then would get the placeholder host under the real host's name.
+        game::InstallWeaponPanels();
+        game::InstallTalentPanels();
+        game::InstallSkinPanels();
+        game::InstallTrialPanels();
         game::InstallTutorialPanel();
         for (std::shared_ptr<void>& token :
              game::InstallCurrencyAnimation({.creditStamina = [](double amount) {
@@ -230,12 +243,8 @@ int RunApp(const AppOptions& options) {
             });
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
-        game::InstallWeaponPanels();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));
-        game::InstallTalentPanels();
-        game::InstallSkinPanels();
-        game::InstallTrialPanels();
         // Where the tutorial's lessons find the other panels' widgets.
         game::InstallTutorialTargets();
         game = game::InstallGame(runtime, settings);
@@ -250,6 +259,7 @@ int RunApp(const AppOptions& options) {
         // chosen level; until that game flow exists the composition root does both.
         game->hooks.push_back(game::OpenMainMenuOnSignIn());
         game->hooks.push_back(HideBattleCameraOnMainScreen());
+        if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));
         game::LevelMapMediator::SetStartHandler(StartSelectedLevel);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
