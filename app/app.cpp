@@ -6,8 +6,10 @@
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
 #include "battle/flow/currency/currency_install.h"
+#include "battle/flow/currency/first_reward_effect_service.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/player/camera/camera_install.h"
+#include "battle/player/camera/camera_service.h"
 #include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
 #include "battle/player/visuals/bullet_hole_service.h"
@@ -22,6 +24,8 @@
 #include "meta/map/level_map_mediator.h"
 #include "meta/menu/main_menu_view.h"
 #include "meta/popups/popup_queue_service.h"
+#include "meta/rewards/reward_views.h"
+#include "meta/settings/settings_view.h"
 #include "meta/stamina/stamina_service.h"
 #include "progression/install/progression_install.h"
 #include "progression/skins/skin_shop_views.h"
@@ -159,6 +163,24 @@ int RunApp(const AppOptions& options) {
         game::GameBootstrap::SetTestModeOverride(options.testMode || settings.testMode);
         // The main menu and the level map are real panels; the level map's first fill sends LoadCamera.
         game::InstallMenuPanels();
+        // The reward, shop, settings and rate panels; the settings reach the battle's camera service, and a
+        // kept box flies the first-reward glow to the menu's box button.
+        game::InstallEconomyPanels();
+        game::SettingsMediator::SetCameraHooks(
+            {.getSensitivity = [] { return game::CameraService::Instance().GetSensitivity(); },
+             .setSensitivity = [](float v) { game::CameraService::Instance().SetSensitivity(v); },
+             .getSniperSensitivity =
+                 [] { return game::CameraService::Instance().GetSniperSensitivity().setting; },
+             .setSniperSensitivity =
+                 [](float v) { game::CameraService::Instance().SetSniperSensitivity(v); }});
+        game::OnlineBoxMediator::SetKeepEffect([](const glm::vec3& from, std::function<void()> arrived) {
+            auto* menu = game::PanelService::Instance().Find<game::MainMenuView>();
+            game::MainMenuViewHost* host = menu != nullptr ? menu->GetHost() : nullptr;
+            engine::Button* box = host != nullptr ? host->boxButton.Get() : nullptr;
+            if (box == nullptr) return arrived();
+            game::FirstRewardEffectService::Instance().Play(from, box->GetTransform().Position(),
+                                                            std::move(arrived));
+        });
         for (std::shared_ptr<void>& token :
              game::InstallCurrencyAnimation({.creditStamina = [](double amount) {
                  game::StaminaService::Instance().AddStamina(amount);
