@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/data/feature_unlock_service.h"
 #include "core/data/global_state.h"
 #include "core/data/localized_texts.h"
 #include "core/notifications/ui_notifications.h"
@@ -15,18 +14,6 @@
 namespace game {
 
 using namespace reward_ui;
-
-void RateAppService::Load(const SaveDataStore& store) {
-    rated_ = store.Get(save_keys::kRated) == 1 ? 1 : 0;
-}
-
-void RateAppService::Save(SaveDataStore& store) const {
-    store.Set(save_keys::kRated, rated_);
-}
-
-bool RateAppService::ShouldPrompt() const {
-    return !HasRated() && FeatureUnlockService::Instance().IsRatingDue();
-}
 
 void RateAppViewHost::ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx) {
     PanelViewHost::ReadProperties(props, ctx);

@@ -1,38 +1,17 @@
-// meta/rate/rate_app.h: the rate prompt. The service remembers whether the player rated ("IsDoneAppraise")
-// and says when the prompt is due (reached level exactly 6, 16 or 36, not yet rated); the panel
-// ("GradeView.ui_window_gradeview", layer 110) takes one to five stars, and four or five open the store
-// link, when there is one.
+// meta/rate/rate_app.h: the rate prompt's panel ("GradeView.ui_window_gradeview", layer 110): one to five
+// stars; four or five open the store link, when there is one.
 #pragma once
 
 #include <array>
 
-#include "core/data/save_data_store.h"
 #include "core/framework/mediator.h"
-#include "core/framework/singleton.h"
 #include "core/ui/basic_panel_view.h"
 #include "core/ui/panel_view.h"
 #include "core/ui/panel_view_host.h"
 #include "engine/ui/image.h"
+#include "meta/rate/rate_app_service.h"
 
 namespace game {
-
-namespace save_keys {
-inline constexpr SavedValue<int> kRated{"IsDoneAppraise", 0};  // 1 once the player submitted a rating
-}
-
-class RateAppService : public Singleton<RateAppService> {
-public:
-    void Load(const SaveDataStore& store = SaveDataStore::Instance());
-    void Save(SaveDataStore& store = SaveDataStore::Instance()) const;
-    void SetRated() { rated_ = 1; }
-    [[nodiscard]] bool HasRated() const { return rated_ == 1; }
-    [[nodiscard]] bool ShouldPrompt() const;
-
-private:
-    friend class Singleton<RateAppService>;
-    RateAppService() = default;
-    int rated_ = 0;
-};
 
 class RateAppViewHost final : public engine::ComponentBase<RateAppViewHost, PanelViewHost> {
 public:
