@@ -24,6 +24,7 @@
 #include "meta/map/level_map_mediator.h"
 #include "meta/menu/main_menu_view.h"
 #include "meta/popups/popup_queue_service.h"
+#include "meta/privacy/privacy_consent_screen.h"
 #include "meta/rewards/reward_views.h"
 #include "meta/settings/settings_view.h"
 #include "meta/stamina/stamina_service.h"
@@ -36,7 +37,9 @@
 #include "core/app/app_facade.h"
 #include "core/app/game_bootstrap.h"
 #include "core/app/game_install.h"
+#include "core/app/loading_screen.h"
 #include "core/assets/asset_bundle_manager.h"
+#include "core/data/global_state.h"
 #include "core/data/language_service.h"
 #include "core/notifications/app_notifications.h"
 #include "engine/audio/audio.h"
@@ -207,6 +210,24 @@ int RunApp(const AppOptions& options) {
         // composition root, before any bundle is read; the hurt-tip template loads once the main scene (and
         // with it the panel service's layers) has started.
         game::RegisterOverlayComponents();
+        // The consent tip shows only in a windowed run (and never for the bot); "disagree" quits.
+        game::RegisterPrivacyComponents();
+        game::PrivacyConsentScreen::SetTipAllowed(!headless);
+        game::PrivacyConsentScreen::SetQuit([&runtime] { runtime.RequestQuit(); });
+        game::SettingsMediator::SetPageHooks({.showPolicy =
+                                                  [] {
+                                                      if (auto* l = game::GlobalState::LoadingScreen.Get())
+                                                          l->ShowInfoPageA();
+                                                      if (auto* p = game::PrivacyConsentScreen::Current())
+                                                          p->ShowPolicy(true);
+                                                  },
+                                              .showAgreement =
+                                                  [] {
+                                                      if (auto* l = game::GlobalState::LoadingScreen.Get())
+                                                          l->ShowInfoPageB();
+                                                      if (auto* p = game::PrivacyConsentScreen::Current())
+                                                          p->ShowAgreement(true);
+                                                  }});
         game::RegisterEffectComponents();
         // Destroyed cover throws its crush effect through the battle effects' action of its kind.
         game::SceneService::Instance().Hooks().effectAction =
