@@ -210,9 +210,11 @@ int RunApp(const AppOptions& options) {
         // composition root, before any bundle is read; the hurt-tip template loads once the main scene (and
         // with it the panel service's layers) has started.
         game::RegisterOverlayComponents();
-        // The consent tip shows only in a windowed run (and never for the bot); "disagree" quits.
+        // The consent tip shows only in a windowed run meant for a player: headless runs, level previews and
+        // screenshot runs (tools, like the bot) skip it. "Disagree" quits.
         game::RegisterPrivacyComponents();
-        game::PrivacyConsentScreen::SetTipAllowed(!headless);
+        game::PrivacyConsentScreen::SetTipAllowed(!headless && options.level <= 0 &&
+                                                  options.screenshot.empty());
         game::PrivacyConsentScreen::SetQuit([&runtime] { runtime.RequestQuit(); });
         game::SettingsMediator::SetPageHooks({.showPolicy =
                                                   [] {
@@ -262,6 +264,7 @@ int RunApp(const AppOptions& options) {
              game::InstallEconomyServices({.seed = options.seed, .storeScript = settings.storeScript}))
             game->hooks.push_back(std::move(token));
         game::StoreVisibilityService::Instance().SetShopOn(settings.storeVisible);
+        game::GlobalState::StoreLink = settings.storeLink;
         // TODO: the game flow's GameSignIn command opens the main menu and its GameStart command loads the
         // chosen level; until that game flow exists the composition root does both.
         game->hooks.push_back(game::OpenMainMenuOnSignIn());

@@ -67,6 +67,8 @@ void SettingsViewHost::ReadProperties(const nlohmann::json& props, const engine:
     READ(soundOffLabel);
     READ(vibrationOnLabel);
     READ(vibrationOffLabel);
+    READ(musicOnLabel);
+    READ(musicOffLabel);
     READ(sensitivitySlider);
     READ(sniperSlider);
     READ(sensitivityValue);
@@ -85,8 +87,8 @@ void SettingsViewHost::RemapReferences(const engine::CloneMap& map) {
     map.Remap(okText);
     map.Remap(background);
     for (auto* h : {&soundLabel, &vibrationLabel, &musicLabel, &sensitivityLabel, &sniperLabel, &soundOnLabel,
-                    &soundOffLabel, &vibrationOnLabel, &vibrationOffLabel, &sensitivityValue, &sniperValue,
-                    &policyText, &agreementText})
+                    &soundOffLabel, &vibrationOnLabel, &vibrationOffLabel, &musicOnLabel, &musicOffLabel,
+                    &sensitivityValue, &sniperValue, &policyText, &agreementText})
         map.Remap(*h);
     for (auto* h : {&soundOn, &soundOff, &vibrationOn, &vibrationOff, &musicOn, &musicOff, &policyButton,
                     &agreementButton})
@@ -130,6 +132,8 @@ void SettingsMediator::OnRegister() {
     SetText(host->vibrationOffLabel.Get(), LocalizedTexts::SwitchOff);
     SetText(host->soundOnLabel.Get(), LocalizedTexts::SwitchOn);
     SetText(host->vibrationOnLabel.Get(), LocalizedTexts::SwitchOn);
+    SetText(host->musicOffLabel.Get(), LocalizedTexts::SwitchOff);
+    SetText(host->musicOnLabel.Get(), LocalizedTexts::SwitchOn);
     SetText(host->policyText.Get(), LocalizedTexts::PrivacyPolicyName);
     SetText(host->agreementText.Get(), LocalizedTexts::UserAgreementName);
     constexpr const char* kClick = "ui_sound_Rp_button";

@@ -22,6 +22,7 @@ public:
     engine::Handle<engine::Text> soundLabel, vibrationLabel, musicLabel, sensitivityLabel, sniperLabel;
     engine::Handle<engine::Button> soundOn, soundOff, vibrationOn, vibrationOff, musicOn, musicOff;
     engine::Handle<engine::Text> soundOnLabel, soundOffLabel, vibrationOnLabel, vibrationOffLabel;
+    engine::Handle<engine::Text> musicOnLabel, musicOffLabel;  // labelled like the other two pairs
     engine::Handle<engine::Slider> sensitivitySlider, sniperSlider;
     engine::Handle<engine::Text> sensitivityValue, sniperValue;
     engine::Handle<engine::Button> policyButton, agreementButton;
