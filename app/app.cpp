@@ -1,10 +1,12 @@
 #include "app/app.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
+#include "app/panel_option.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/currency/first_reward_effect_service.h"
 #include "battle/flow/install/flow_install.h"
@@ -76,6 +78,11 @@ private:
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+    if (!options.panel.empty() && !IsPanelName(options.panel)) {
+        std::fprintf(stderr, "--panel: no panel is called '%s'; the panels are:\n%s", options.panel.c_str(),
+                     PanelNameList().c_str());
+        return 2;
+    }
     engine::Runtime::InstallSignalHandlers();
     if (!options.dataDir.empty()) {
         engine::SetPreferencesFolder(options.dataDir);
@@ -166,6 +173,12 @@ int RunApp(const AppOptions& options) {
         game::GameBootstrap::SetTestModeOverride(options.testMode || settings.testMode);
         // The main menu and the level map are real panels; the level map's first fill sends LoadCamera.
         game::InstallMenuPanels();
+        // Before anything registers the panels' view hosts (the overlays and the panel service do): a row
+        // still empty then would get the placeholder host under the real host's name.
+        game::InstallWeaponPanels();
+        game::InstallTalentPanels();
+        game::InstallSkinPanels();
+        game::InstallTrialPanels();
         // The reward, shop, settings and rate panels; the settings reach the battle's camera service, and a
         // kept box flies the first-reward glow to the menu's box button.
         game::InstallEconomyPanels();
@@ -210,10 +223,10 @@ int RunApp(const AppOptions& options) {
         // composition root, before any bundle is read; the hurt-tip template loads once the main scene (and
         // with it the panel service's layers) has started.
         game::RegisterOverlayComponents();
-        // The consent tip shows only in a windowed run meant for a player: headless runs, level previews and
-        // screenshot runs (tools, like the bot) skip it. "Disagree" quits.
+        // The consent tip shows only in a windowed run meant for a player: headless runs, level previews,
+        // single-panel and screenshot runs (tools, like the bot) skip it. "Disagree" quits.
         game::RegisterPrivacyComponents();
-        game::PrivacyConsentScreen::SetTipAllowed(!headless && options.level <= 0 &&
+        game::PrivacyConsentScreen::SetTipAllowed(!headless && options.level <= 0 && options.panel.empty() &&
                                                   options.screenshot.empty());
         game::PrivacyConsentScreen::SetQuit([&runtime] { runtime.RequestQuit(); });
         game::SettingsMediator::SetPageHooks({.showPolicy =
@@ -250,12 +263,8 @@ int RunApp(const AppOptions& options) {
             });
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
-        game::InstallWeaponPanels();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));
-        game::InstallTalentPanels();
-        game::InstallSkinPanels();
-        game::InstallTrialPanels();
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));
@@ -269,6 +278,7 @@ int RunApp(const AppOptions& options) {
         // chosen level; until that game flow exists the composition root does both.
         game->hooks.push_back(game::OpenMainMenuOnSignIn());
         game->hooks.push_back(HideBattleCameraOnMainScreen());
+        if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));
         game::LevelMapMediator::SetStartHandler(StartSelectedLevel);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");

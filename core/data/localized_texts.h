@@ -102,6 +102,10 @@ struct LocalizedTexts {
     static inline std::string ShopScopeZoom;                           // 45
     static inline std::string ShopUnlockAtLevel;                       // 136
     static inline std::string ShopUnlockOnDay;                         // 137
+    static inline std::string ShopNotEnoughGold;                       // 145
+    static inline std::string ShopNotEnoughDiamonds;                   // 146
+    static inline std::string ShopObtainPushOffer;                     // 147
+    static inline std::string ShopObtainSocialGift;                    // 148
     static inline std::string ShopScopeLabel;                          // 45
     static inline std::string ShopFireRate;                            // 199
     static inline std::string ShopMaxLevel;                            // 22

@@ -33,9 +33,6 @@ namespace game {
 namespace {
 
 constexpr float kBarSeconds = 0.5f;
-// TODO: move these two obtain-way lines into the language table (both languages) and read them from there.
-constexpr const char* kPushOfferText = "Special offer";
-constexpr const char* kSocialGiftText = "Sign-in gift";
 
 template <class T>
 void Show(const engine::Handle<T>& handle, bool on) {
@@ -224,6 +221,7 @@ void WeaponShopMediator::ShowGunValues() {
     if (engine::UiImage* picture = host->gunPicture.Get()) {
         picture->SetSprite(GunSprite(row.GunId));
         picture->SetPreserveAspect(true);
+        picture->GetGameObject().SetActive(WeaponShowcase::Instance().ModelMissing());
     }
     AnimateBars();
     RefreshButtons();
@@ -282,7 +280,8 @@ void WeaponShopMediator::RefreshButtons() {
         Show(host->upgradeBackground, affordable);
         if (!affordable) {
             Show(host->notEnoughBox, true);
-            SetText(host->notEnoughText, gold ? "No Enough Coin" : "No Enough diamond");
+            SetText(host->notEnoughText,
+                    gold ? LocalizedTexts::ShopNotEnoughGold : LocalizedTexts::ShopNotEnoughDiamonds);
         }
         return;
     }
@@ -309,10 +308,10 @@ void WeaponShopMediator::RefreshButtons() {
             SetText(host->obtainText, FormatOne(LocalizedTexts::ShopUnlockOnDay, ability.CostOrLevelOrDay));
             break;
         case GunObtainKind::PushOffer:
-            SetText(host->obtainText, kPushOfferText);
+            SetText(host->obtainText, LocalizedTexts::ShopObtainPushOffer);
             break;
         case GunObtainKind::SocialGift:
-            SetText(host->obtainText, kSocialGiftText);
+            SetText(host->obtainText, LocalizedTexts::ShopObtainSocialGift);
             break;
         default:
             return;
@@ -453,10 +452,14 @@ bool WeaponShopMediator::IsEntryLocked(int gunId) const {
 }
 
 void WeaponShopMediator::UpdatePicture() {
-    // Until gun models exist, the flat picture turns with the showcase pivot: its width follows the cosine of
-    // the pivot's yaw, so a drag visibly turns it.
+    // Where the gun's model is missing its flat picture stands in and turns with the showcase pivot: its
+    // width follows the cosine of the pivot's yaw, so a drag visibly turns it.
     WeaponShopViewHost* host = Host();
     if (host == nullptr || host->gunPicture.Get() == nullptr) return;
+    engine::GameObject& pictureObject = host->gunPicture.Get()->GetGameObject();
+    const bool missing = WeaponShowcase::Instance().ModelMissing();
+    if (pictureObject.ActiveSelf() != missing) pictureObject.SetActive(missing);
+    if (!missing) return;
     const float yaw = glm::radians(WeaponShowcase::Instance().SelectedYaw());
     const float c = std::cos(yaw);
     const float width = std::max(std::abs(c), 0.12f);
@@ -504,6 +507,7 @@ void WeaponUnlockMediator::HandleInit(int gunId) {
     if (engine::UiImage* picture = host->gunPicture.Get()) {
         picture->SetSprite(GunSprite(gunId));
         picture->SetPreserveAspect(true);
+        picture->GetGameObject().SetActive(showcase.ModelMissing());
     }
 }
 

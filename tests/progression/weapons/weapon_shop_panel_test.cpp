@@ -60,6 +60,43 @@ TEST_F(ShopPanelTest, TheShowcaseCameraDrawsIntoItsTexture) {
     EXPECT_FALSE(WeaponShowcase::Instance().ShopCamera()->IsEnabled());
 }
 
+TEST_F(ShopPanelTest, QuickSwitchingShowsOnlyTheSelectedGunsModel) {
+    Start(ShippedTables());
+    OpenShop();
+    Frames(5);
+    WeaponShowcase& showcase = WeaponShowcase::Instance();
+    ASSERT_NE(showcase.ShownModel(), nullptr);  // the equipped gun's model arrived
+    EXPECT_FALSE(ShopHost().gunPicture.Get()->GetGameObject().ActiveSelf());
+    // Four selections inside one frame: every model lands after the selection moved on but the last.
+    for (int gunId : {3, 5, 2, 5}) showcase.ShowGun(gunId);
+    EXPECT_EQ(showcase.ShownModel(), nullptr);  // still on its way
+    Frames(10);
+    EXPECT_EQ(showcase.ActiveModelCount(), 1);
+    ASSERT_NE(showcase.ShownModel(), nullptr);
+    EXPECT_EQ(showcase.ShownModel(), showcase.FindModel(WeaponShowcase::GunModelName(5, false)));
+    engine::GameObject* three = showcase.FindModel(WeaponShowcase::GunModelName(3, false));
+    ASSERT_NE(three, nullptr);
+    EXPECT_FALSE(three->ActiveSelf());
+    // Each model loads once: going back shows the kept one without a second copy.
+    showcase.ShowGun(3);
+    EXPECT_EQ(showcase.ShownModel(), three);
+    EXPECT_EQ(showcase.ActiveModelCount(), 1);
+    // The trial's fully upgraded look is the "_MAX" model.
+    showcase.ShowGun(3, true);
+    Frames(5);
+    ASSERT_NE(showcase.ShownModel(), nullptr);
+    EXPECT_EQ(showcase.ShownModel(), showcase.FindModel(WeaponShowcase::GunModelName(3, true)));
+    EXPECT_EQ(showcase.ActiveModelCount(), 1);
+}
+
+TEST_F(ShopPanelTest, AMissingModelLetsThePictureStandIn) {
+    StartFixture();  // the fixture's guns name models that are not shipped
+    OpenShop();
+    Frames(5);
+    EXPECT_TRUE(WeaponShowcase::Instance().ModelMissing());
+    EXPECT_TRUE(ShopHost().gunPicture.Get()->GetGameObject().ActiveSelf());
+}
+
 TEST_F(ShopPanelTest, BuyingRefusesWithoutGoldThenPaysOnceAndPresentsTheGun) {
     StartFixture();
     ShowUnlockThroughPanels();
@@ -100,6 +137,7 @@ TEST_F(ShopPanelTest, BuyingRefusesWithoutGoldThenPaysOnceAndPresentsTheGun) {
 }
 
 TEST_F(ShopPanelTest, EquipMovesTheMainSlotAndUpgradePaysTheNextRow) {
+    LoadTexts();
     StartFixture();
     SetWallet(100, 0);
     OpenShop();
@@ -123,7 +161,7 @@ TEST_F(ShopPanelTest, EquipMovesTheMainSlotAndUpgradePaysTheNextRow) {
     EXPECT_EQ(host.upgradeCost.Get()->GetText(), "200");
     EXPECT_FALSE(host.upgradeButton.Get()->IsInteractable());
     EXPECT_TRUE(Active(host.notEnoughBox));
-    EXPECT_EQ(host.notEnoughText.Get()->GetText(), "No Enough Coin");
+    EXPECT_EQ(host.notEnoughText.Get()->GetText(), "Not enough gold");
 
     Facade::Instance().SendNotification(WeaponShopNotification::Select,
                                         BodyArray{BodyValue(8), BodyValue(1)});
