@@ -118,7 +118,7 @@ public:
         engine::Timers().Tick(world.Time());
         engine::Tweens().Tick(world.Time());
         world.RunLateUpdate();
-        engine::Ui().Refresh();
+        engine::Ui().Update();  // as the runtime's late-update hook: only what changed
         bundles.Tick();
         bundles.WaitForPendingReads();
         world.EndFrame();
@@ -194,7 +194,7 @@ void BM_HeldExchangeButtonFrame(benchmark::State& state) {
     for (int i = 0; i < 40; ++i) menu.Frame();  // past the 0.5 s hold
     for (auto _ : state) {
         mediator->TickHold();  // a step and its text refresh, every frame while held
-        engine::Ui().Refresh();
+        engine::Ui().Update();
     }
     mediator->PlusUp();
     menu.Hide(stamina);
@@ -229,5 +229,22 @@ void BM_IdleMenuHour(benchmark::State& state) {
     OnlineGoldPoolService::Instance().StopRoundTimer();
 }
 BENCHMARK(BM_IdleMenuHour)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The same hour with a full pool: its timer paused and its marker still, so what remains is the menu with the
+// held box's and the badges' timers.
+void BM_IdleMenuHourPoolFull(benchmark::State& state) {
+    Menu& menu = TheMenu();
+    OnlineGoldPoolService::Instance().SetStateForTests(OnlineGoldPoolService::kMaxRounds, 790);
+    menu.Open({MainMenuView::kTypeName, MainMenuNotification::MainMenuInit});
+    for (int i = 0; i < 30; ++i) menu.Frame();
+    constexpr int kFrames = 60 * 60 * 60;
+    for (auto _ : state) {
+        for (int i = 0; i < kFrames; ++i) menu.Frame();
+    }
+    state.counters["us_per_frame"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kFrames,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::OneK::kIs1000);
+}
+BENCHMARK(BM_IdleMenuHourPoolFull)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
