@@ -4,6 +4,7 @@
 
 #include "core/data/global_state.h"
 #include "core/data/localized_texts.h"
+#include "core/notifications/app_notifications.h"
 #include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_registry.h"
 #include "core/ui/panel_service.h"
@@ -47,7 +48,10 @@ RateAppViewHost* RateAppMediator::Host() const {
 
 std::vector<std::string> RateAppMediator::ListNotificationInterests() {
     // The stars keep their last state: opening changes nothing but the open flag.
-    return {RegistEvent(std::string(UiNotification::RateAppInit), [this](INotification&) { open_ = true; })};
+    return {RegistEvent(std::string(UiNotification::RateAppInit), [this](INotification&) {
+        open_ = true;
+        RefreshSpritesOf(ViewComponent());
+    })};
 }
 
 void RateAppMediator::OnRegister() {

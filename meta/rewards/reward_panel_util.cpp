@@ -5,6 +5,7 @@
 #include "core/data/localized_texts.h"
 #include "core/framework/facade.h"
 #include "core/notifications/ui_notifications.h"
+#include "meta/common/sprite_refresh.h"
 
 namespace game::reward_ui {
 
@@ -21,6 +22,12 @@ void PlayRewardedVideo(std::string_view scene, std::function<void()> onRewarded)
                                     [onRewarded = std::move(onRewarded)](bool rewarded) {
                                         if (rewarded && onRewarded) onRewarded();
                                     });
+}
+
+void RefreshSpritesOf(IViewComponent* view) {
+    auto* panel = dynamic_cast<PanelView*>(view);
+    if (engine::GameObject* root = panel != nullptr ? panel->Root() : nullptr)
+        RefreshPlaceholderSprites(*root);
 }
 
 void RemoveNativeAd() {

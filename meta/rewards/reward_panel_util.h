@@ -72,6 +72,10 @@ Host* HostOf(IViewComponent* view) {
     return root != nullptr ? root->GetComponent<Host>() : nullptr;
 }
 
+// Re-resolves the placeholder sprites of a panel built before the sprite set arrived (a panel opened under
+// the loading screen); only images still on the placeholder do any work.
+void RefreshSpritesOf(IViewComponent* view);
+
 // A rewarded video of the scene key: without a loaded video the no-video toast; otherwise the video, whose
 // rewarded completion runs `onRewarded` (a view without reward runs nothing).
 void PlayRewardedVideo(std::string_view scene, std::function<void()> onRewarded);

@@ -122,6 +122,8 @@ AirDropViewHost* AirDropMediator::Host() const {
 
 std::vector<std::string> AirDropMediator::ListNotificationInterests() {
     return {
+        RegistEvent(std::string(AppNotification::ClearLoading),
+                    [this](INotification&) { RefreshSpritesOf(ViewComponent()); }),
         RegistEvent(std::string(UiNotification::AirDropInit), [this](INotification&) { HandleInit(); }),
         RegistEvent(std::string(AppNotification::AdVideoLoaded),
                     [this](INotification&) {
@@ -145,6 +147,7 @@ void AirDropMediator::OnRegister() {
 }
 
 void AirDropMediator::HandleInit() {
+    RefreshSpritesOf(ViewComponent());
     open_ = true;
     AirDropViewHost* host = Host();
     if (host == nullptr) return;
@@ -225,6 +228,8 @@ OnlineGoldPoolViewHost* OnlineGoldPoolMediator::Host() const {
 
 std::vector<std::string> OnlineGoldPoolMediator::ListNotificationInterests() {
     return {
+        RegistEvent(std::string(AppNotification::ClearLoading),
+                    [this](INotification&) { RefreshSpritesOf(ViewComponent()); }),
         RegistEvent(std::string(UiNotification::OnlineGoldPoolInit),
                     [this](INotification&) { HandleInit(); }),
         RegistEvent(std::string(RewardNotification::OnlineGoldPoolRefresh),
@@ -251,6 +256,7 @@ void OnlineGoldPoolMediator::OnRegister() {
 }
 
 void OnlineGoldPoolMediator::HandleInit() {
+    RefreshSpritesOf(ViewComponent());
     open_ = true;
     collectAt_ = CollectLookup() ? CollectLookup()() : glm::vec3(0.0f);
     OnlineGoldPoolViewHost* host = Host();
@@ -339,6 +345,8 @@ OnlineBoxViewHost* OnlineBoxMediator::Host() const {
 
 std::vector<std::string> OnlineBoxMediator::ListNotificationInterests() {
     return {
+        RegistEvent(std::string(AppNotification::ClearLoading),
+                    [this](INotification&) { RefreshSpritesOf(ViewComponent()); }),
         RegistEvent(std::string(UiNotification::OnlineBoxInit),
                     [this](INotification& n) { HandleInit(n.Body().IsNone() ? 0 : n.Body().AsInt()); }),
         RegistEvent(std::string(AppNotification::AdVideoLoaded), [](INotification&) {}),
@@ -363,6 +371,7 @@ void OnlineBoxMediator::OnRegister() {
 }
 
 void OnlineBoxMediator::HandleInit(int mode) {
+    RefreshSpritesOf(ViewComponent());
     open_ = true;
     mode_ = mode;
     countdown_.Cancel();
@@ -491,6 +500,8 @@ BoxRewardClaimViewHost* BoxRewardClaimMediator::Host() const {
 
 std::vector<std::string> BoxRewardClaimMediator::ListNotificationInterests() {
     return {
+        RegistEvent(std::string(AppNotification::ClearLoading),
+                    [this](INotification&) { RefreshSpritesOf(ViewComponent()); }),
         RegistEvent(std::string(UiNotification::BoxRewardClaimInit),
                     [this](INotification& n) {
                         const BodyValue& body = n.Body();
@@ -513,6 +524,7 @@ void BoxRewardClaimMediator::OnRegister() {
 }
 
 void BoxRewardClaimMediator::HandleInit(bool fromVideo, int boxIndex) {
+    RefreshSpritesOf(ViewComponent());
     OnlineBoxService& boxes = OnlineBoxService::Instance();
     const std::optional<OnlineBoxReward> reward =
         fromVideo ? boxes.OpenOfferByVideo() : boxes.TakeTimeReward(boxIndex);
@@ -576,6 +588,8 @@ FreeDiamondViewHost* FreeDiamondMediator::Host() const {
 
 std::vector<std::string> FreeDiamondMediator::ListNotificationInterests() {
     return {
+        RegistEvent(std::string(AppNotification::ClearLoading),
+                    [this](INotification&) { RefreshSpritesOf(ViewComponent()); }),
         RegistEvent(std::string(UiNotification::FreeDiamondInit), [this](INotification&) { HandleInit(); }),
         RegistEvent(std::string(AppNotification::AdVideoLoaded),
                     [this](INotification&) {
@@ -604,6 +618,7 @@ void FreeDiamondMediator::OnRegister() {
 }
 
 void FreeDiamondMediator::HandleInit() {
+    RefreshSpritesOf(ViewComponent());
     open_ = true;
     FreeDiamondViewHost* host = Host();
     if (host == nullptr) return;
@@ -671,6 +686,8 @@ PiggyBankViewHost* PiggyBankMediator::Host() const {
 
 std::vector<std::string> PiggyBankMediator::ListNotificationInterests() {
     return {
+        RegistEvent(std::string(AppNotification::ClearLoading),
+                    [this](INotification&) { RefreshSpritesOf(ViewComponent()); }),
         RegistEvent(std::string(UiNotification::PiggyBankInit), [this](INotification&) { HandleInit(); })};
 }
 
@@ -698,6 +715,7 @@ void PiggyBankMediator::WriteVideoCaption() {
 }
 
 void PiggyBankMediator::HandleInit() {
+    RefreshSpritesOf(ViewComponent());
     open_ = true;
     PiggyBankViewHost* host = Host();
     if (host == nullptr) return;

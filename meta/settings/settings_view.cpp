@@ -6,6 +6,7 @@
 
 #include "core/data/global_state.h"
 #include "core/data/localized_texts.h"
+#include "core/notifications/app_notifications.h"
 #include "core/notifications/ui_notifications.h"
 #include "core/services/audio_service.h"
 #include "core/ui/panel_registry.h"
@@ -110,12 +111,13 @@ SettingsViewHost* SettingsMediator::Host() const {
 }
 
 std::vector<std::string> SettingsMediator::ListNotificationInterests() {
-    return {std::string(UiNotification::SettingsInit)};
+    return {std::string(UiNotification::SettingsInit), std::string(AppNotification::ClearLoading)};
 }
 
 // The panel compares the name itself.
 void SettingsMediator::HandleNotification(INotification& notification) {
     if (notification.Name() == UiNotification::SettingsInit) HandleInit();
+    if (notification.Name() == AppNotification::ClearLoading) RefreshSpritesOf(ViewComponent());
 }
 
 void SettingsMediator::OnRegister() {
@@ -188,6 +190,7 @@ void SettingsMediator::ShowPairs() {
 }
 
 void SettingsMediator::HandleInit() {
+    RefreshSpritesOf(ViewComponent());
     ShowPairs();
     SettingsViewHost* host = Host();
     if (host == nullptr) return;

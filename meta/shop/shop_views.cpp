@@ -8,6 +8,7 @@
 #include "core/data/global_state.h"
 #include "core/data/wall_clock.h"
 #include "core/framework/facade.h"
+#include "core/notifications/app_notifications.h"
 #include "core/notifications/ui_notifications.h"
 #include "core/services/audio_service.h"
 #include "core/ui/panel_registry.h"
@@ -103,11 +104,15 @@ const char* ExchangeMediator::ViewName() const {
 
 std::vector<std::string> GoldExchangeMediator::ListNotificationInterests() {
     return {
+        RegistEvent(std::string(AppNotification::ClearLoading),
+                    [this](INotification&) { RefreshSpritesOf(ViewComponent()); }),
         RegistEvent(std::string(UiNotification::GoldExchangeInit), [this](INotification&) { HandleInit(); })};
 }
 
 std::vector<std::string> StaminaExchangeMediator::ListNotificationInterests() {
-    return {RegistEvent(std::string(UiNotification::StaminaExchangeInit),
+    return {RegistEvent(std::string(AppNotification::ClearLoading),
+                        [this](INotification&) { RefreshSpritesOf(ViewComponent()); }),
+            RegistEvent(std::string(UiNotification::StaminaExchangeInit),
                         [this](INotification&) { HandleInit(); })};
 }
 
@@ -145,6 +150,7 @@ void StaminaExchangeMediator::OnRegister() {
 }
 
 void ExchangeMediator::HandleInit() {
+    RefreshSpritesOf(ViewComponent());
     open_ = true;
     const int held = GlobalState::Diamonds;
     stepper_.Open(gold_ ? GoldExchangeStartAmount(held) : StaminaExchangeStartAmount(held));
@@ -291,6 +297,8 @@ DiamondShopViewHost* DiamondShopMediator::Host() const {
 
 std::vector<std::string> DiamondShopMediator::ListNotificationInterests() {
     return {
+        RegistEvent(std::string(AppNotification::ClearLoading),
+                    [this](INotification&) { RefreshSpritesOf(ViewComponent()); }),
         RegistEvent(std::string(UiNotification::DiamondShopInit), [this](INotification&) { HandleInit(); }),
         RegistEvent(std::string(ShopNotification::DiamondShopRefresh),
                     [this](INotification&) { HandleRefresh(); }),
@@ -328,6 +336,7 @@ void DiamondShopMediator::OnRegister() {
 }
 
 void DiamondShopMediator::HandleInit() {
+    RefreshSpritesOf(ViewComponent());
     open_ = true;
     initialised_ = true;
     remaining_ = SecondsToNextDailyReset();
