@@ -2,6 +2,8 @@
 // video pays, and that a repeated tap or completion pays nothing.
 #include <gtest/gtest.h>
 
+#include "core/data/wallet_service.h"
+#include "meta/store/local_store.h"
 #include "meta/store/piggy_purchase_service.h"
 #include "tests/meta/panels/reward_panel_fixture.h"
 
@@ -202,6 +204,77 @@ TEST_F(BoxPanels, TheClaimPanelWithNoRewardStillHasItsCloseButton) {
     Tap(host->closeButton.Get()->GetGameObject());
     Frames(1);
     EXPECT_FALSE(Shown<BoxRewardClaimView>());
+}
+
+}  // namespace
+}  // namespace game::testing_ui
+
+namespace game::testing_ui {
+namespace {
+
+// The price button through the real local store and the exactly-once grant: success pays once and flies a
+// picture; cancel and failure change nothing; a duplicated answer pays once; nothing stays pending.
+class PiggyPurchasePanel : public RewardPanelTest {
+protected:
+    PiggyPurchasePanel() : save_(prefs.Store()), store_(LocalStore::LedgerBeside(prefs.File())) {
+        PiggyPurchaseService::ResetForTests();
+        PiggyPurchaseService::Instance().Attach(store_, prefs.Raw(), save_);
+        StoreVisibilityService::Instance().SetShopOn(true);
+    }
+    ~PiggyPurchasePanel() override {
+        PiggyPurchaseService::Instance().Detach();
+        PiggyPurchaseService::ResetForTests();
+    }
+    PiggyBankViewHost* OpenWith(int stored) {
+        PiggyBankService::Instance().AddDiamonds(stored - PiggyBankService::Instance().GetStored());
+        return Open<PiggyBankView>(UiNotification::PiggyBankInit);
+    }
+    SaveDataStore save_;
+    LocalStore store_;
+};
+
+TEST_F(PiggyPurchasePanel, EachScriptedAnswerPaysAtMostOnce) {
+    ASSERT_TRUE(store_.SetScriptText("success,cancel,failure,duplicate"));
+    GlobalState::Diamonds = 10;
+    WalletService::Instance().Init();
+    PiggyBankViewHost* host = OpenWith(40);
+    ASSERT_NE(host, nullptr);
+    Click(host->priceButton.Get());
+    EXPECT_EQ(GlobalState::Diamonds, 50);
+    EXPECT_FALSE(Shown<PiggyBankView>());
+    EXPECT_EQ(flights->Count(AppNotification::DiamondResultAnim), 1);
+    EXPECT_EQ(flights->Count(AppNotification::DiamondGainAnim), 0)
+        << "the grant credited; the flight is a picture";
+    EXPECT_EQ(PiggyBankService::Instance().GetStored(), 0);
+
+    for (const char* answer : {"cancel", "failure"}) {
+        host = OpenWith(45);
+        Click(host->priceButton.Get());
+        EXPECT_EQ(GlobalState::Diamonds, 50) << answer;
+        EXPECT_TRUE(Shown<PiggyBankView>()) << answer;
+        EXPECT_EQ(PiggyBankService::Instance().GetStored(), 45) << answer;
+    }
+    Click(host->priceButton.Get());  // duplicate: two success answers for one transaction
+    EXPECT_EQ(GlobalState::Diamonds, 95);
+    EXPECT_EQ(flights->Count(AppNotification::DiamondResultAnim), 2);
+    EXPECT_TRUE(store_.Pending().empty());
+}
+
+TEST_F(PiggyPurchasePanel, BelowFortyOrWithTheStoreOffThePriceButtonBuysNothing) {
+    GlobalState::Diamonds = 0;
+    PiggyBankViewHost* host = OpenWith(39);
+    ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(host->priceButton.Get()->IsInteractable());
+    Click(host->priceButton.Get());
+    EXPECT_EQ(GlobalState::Diamonds, 0);
+    StoreVisibilityService::Instance().SetShopOn(false);
+    service->HidePanel(PiggyBankView::kTypeName);
+    Frames(1);
+    host = OpenWith(45);
+    EXPECT_FALSE(Active(host->priceButton.Get()));
+    Click(host->priceButton.Get());
+    EXPECT_EQ(GlobalState::Diamonds, 0);
+    EXPECT_TRUE(store_.Pending().empty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the held stepper and the ladder's claims, each paid once.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/data/wallet_service.h"
 #include "tests/meta/panels/reward_panel_fixture.h"
 
@@ -138,6 +140,45 @@ TEST_F(DiamondShopPanel, ClosingHidesTheShopAndReopensTheLevelMap) {
     Frames(3);
     EXPECT_FALSE(Shown<DiamondShopView>());
     EXPECT_TRUE(Shown<LevelMapView>());
+}
+
+}  // namespace
+}  // namespace game::testing_ui
+
+namespace game::testing_ui {
+namespace {
+
+// The shipped tables the reward panels read: every box reward text well formed, a row of each box kind,
+// the diamond shop's six slots and the three gold rewards.
+using ShippedRewardTables = RewardPanelTest;
+
+TEST_F(ShippedRewardTables, BoxRewardsShopSlotsAndGoldRewardsAreWellFormed) {
+    const ConfigLoader& config = ConfigLoader::Instance();
+    std::set<int> kinds;
+    for (const OnlineBoxConfigRow& row : config.OnlineBoxRows()) {
+        kinds.insert(row.BoxKind);
+        for (const std::string& text : {row.TimedRewards, row.AdRewards}) {
+            const std::optional<RewardText> reward = ParseRewardText(text);
+            ASSERT_TRUE(reward.has_value()) << "box " << row.BoxId << ": '" << text << "'";
+            EXPECT_GE(reward->type, 1);
+            EXPECT_LE(reward->type, 3);
+            if (reward->ranged)
+                EXPECT_GT(reward->max, reward->min) << "box " << row.BoxId << ": '" << text << "'";
+        }
+        EXPECT_GT(row.WaitSeconds, 0);
+    }
+    EXPECT_TRUE(kinds.contains(OnlineBoxService::kFirstType));
+    EXPECT_TRUE(kinds.contains(OnlineBoxService::kSecondType));
+
+    std::set<int> slots;
+    for (const DiamondShopConfigRow& row : config.DiamondShopRows()) {
+        slots.insert(row.SlotId);
+        EXPECT_GT(row.Diamonds, 0);
+    }
+    EXPECT_EQ(slots, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    std::vector<int> ids;
+    for (const GoldRewardConfigRow& row : config.GoldRewardRows()) ids.push_back(row.RewardId);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace
