@@ -113,6 +113,7 @@ void InstallEconomyPanels() {
             host != nullptr ? host->tabs[static_cast<std::size_t>(MainMenuTabKind::Battle)].Get() : nullptr;
         if (battle != nullptr && !battle->IsOn()) battle->SetIsOn(true);
     });
+    ExchangeMediator::SetAfterTrade([] { GameDataService::Instance().Save(); });
     OnlineGoldPoolMediator::SetCollectButtonLookup([] {
         auto* menu = PanelService::Instance().Find<MainMenuView>();
         MainMenuViewHost* host = menu != nullptr ? menu->GetHost() : nullptr;

@@ -27,6 +27,15 @@ namespace {
 constexpr glm::vec4 kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
+std::function<void()>& AfterTradeHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void AfterTrade() {
+    if (AfterTradeHook()) AfterTradeHook()();
+}
+
 std::function<void()>& ShopCloseHook() {
     static std::function<void()> hook;
     return hook;
@@ -116,6 +125,10 @@ std::vector<std::string> StaminaExchangeMediator::ListNotificationInterests() {
                         [this](INotification&) { HandleInit(); })};
 }
 
+void ExchangeMediator::SetAfterTrade(std::function<void()> hook) {
+    AfterTradeHook() = std::move(hook);
+}
+
 void ExchangeMediator::OnRegister() {
     GoldExchangeViewHost* host = Host();
     if (host == nullptr) return;
@@ -201,7 +214,7 @@ void ExchangeMediator::Convert() {
         if (IsGoldTradeRefused(amount, GlobalState::Diamonds)) return;  // worth no gold: nothing spent
         Close();
         PlaySound("ui_sound_Rp_payment");
-        TradeDiamondsForGold(amount, at);
+        if (TradeDiamondsForGold(amount, at) == ExchangeResult::Traded) AfterTrade();
         return;
     }
     if (GlobalState::Diamonds < amount) {
@@ -209,9 +222,10 @@ void ExchangeMediator::Convert() {
         return;
     }
     const glm::vec3 at = WorldOf(host);
-    TradeDiamondsForStamina(amount, at);
+    const bool traded = TradeDiamondsForStamina(amount, at) == ExchangeResult::Traded;
     PlaySound("ui_sound_Rp_payment");
     Close();
+    if (traded) AfterTrade();
 }
 
 void ExchangeMediator::OpenFreeDiamonds() {

@@ -69,6 +69,9 @@ public:
     void Close();
     [[nodiscard]] const ExchangeStepper& Stepper() const { return stepper_; }
     [[nodiscard]] bool IsOpen() const { return open_; }
+    // Runs right after a trade: the composition root saves the game there, so a trade survives a kill in
+    // mid-flight with both its spend and its gain (the save credits what is still flying).
+    static void SetAfterTrade(std::function<void()> hook);
 
 protected:
     [[nodiscard]] GoldExchangeViewHost* Host() const;

@@ -53,6 +53,7 @@ struct EconomyPanelsInstalled : MenuPanelsInstalled {
     EconomyPanelsInstalled() {
         ResetEconomyServices();
         InstallEconomyPanels();
+        ExchangeMediator::SetAfterTrade({});  // no game save into the real preferences folder
     }
 };
 
