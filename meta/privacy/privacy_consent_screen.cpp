@@ -252,8 +252,12 @@ void PrivacyConsentScreen::PlaceLink(engine::Button* link, const std::string& sh
     const std::size_t length = CountCodePoints(word);
     engine::Text* text = tipText.Get();
     if (i > 0 && text != nullptr) {
+        // Cursors are the tops of the characters' cells in the text's own rectangle: the link, anchored at
+        // the text's centre, sits half a line below their midpoint.
         const auto& cursors = text->Layout().cursors;
-        if (i + length - 1 < cursors.size()) at = (cursors[i - 1] + cursors[i + length - 1]) * 0.5f;
+        if (i + length - 1 < cursors.size())
+            at = (cursors[i - 1] + cursors[i + length - 1]) * 0.5f -
+                 glm::vec2(0.0f, static_cast<float>(text->FontSize()) * 0.6f);
     }
     rect->SetAnchoredPosition(at);
     if (text != nullptr)
