@@ -2,6 +2,7 @@
 // hooks, the Chinese texts, and the rate prompt's due levels and store link.
 #include <gtest/gtest.h>
 
+#include "core/services/audio_service.h"
 #include "engine/platform/url_opener.h"
 #include "tests/meta/panels/reward_panel_fixture.h"
 
@@ -35,13 +36,21 @@ TEST_F(SettingsPanel, TheSwitchesFlipTheirPairsAndTheGlobalState) {
     Click(host->soundOn.Get());
     EXPECT_FALSE(GlobalState::IsSoundOn);
     EXPECT_TRUE(Active(host->soundOff.Get()));
+    EXPECT_FLOAT_EQ(AudioService::Instance().SoundVolume(), 0.0f);
     Click(host->soundOff.Get());
     EXPECT_TRUE(GlobalState::IsSoundOn);
     EXPECT_FALSE(GlobalState::IsMusicOn) << "sound on leaves the music switched off";
+    EXPECT_FLOAT_EQ(AudioService::Instance().SoundVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(AudioService::Instance().MusicVolume(), 0.0f) << "and its volume at 0, not 0.5";
     Click(host->vibrationOn.Get());
     EXPECT_FALSE(GlobalState::IsShakeOn);
     Click(host->musicOff.Get());
     EXPECT_TRUE(GlobalState::IsMusicOn);
+    EXPECT_FLOAT_EQ(AudioService::Instance().MusicVolume(), 1.0f);
+    Click(host->soundOn.Get());
+    Click(host->soundOff.Get());
+    EXPECT_FLOAT_EQ(AudioService::Instance().MusicVolume(), 1.0f)
+        << "sound on with the music on plays it at 1";
 }
 
 TEST_F(SettingsPanel, TheSlidersReachTheCameraAndReopeningShowsItsValues) {
