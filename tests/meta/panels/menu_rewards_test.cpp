@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/menu/main_menu_view.h"
+#include "meta/rewards/reward_notifications.h"
 #include "tests/meta/panels/reward_panel_fixture.h"
 
 namespace game::testing_ui {
@@ -71,6 +72,26 @@ TEST_F(MenuRewards, AHeldBoxShowsItsCountdownAndOpensTheClaimPanelOnceItsTimeIsO
     EXPECT_TRUE(Shown<BoxRewardClaimView>());
     EXPECT_TRUE(boxes.GetBoxes().empty());
     EXPECT_EQ(service->Find<BoxRewardClaimView>()->GetMediator()->RewardType(), 1);
+}
+
+TEST_F(MenuRewards, ACrateFliesAcrossTheMenuAndItsButtonOpensTheAirDrop) {
+    MainMenuViewHost* host = OpenMenu();
+    ASSERT_NE(host, nullptr);
+    engine::Button* crate = host->airDropButton.Get();
+    ASSERT_NE(crate, nullptr);
+    EXPECT_FALSE(Active(crate));
+    AirDropService::Instance().SetCoinsForTests(50.0f);
+    Facade::Instance().SendNotification(RewardNotification::MainMenuAirDrop);
+    EXPECT_TRUE(Active(crate));
+    const float start = crate->GetTransform().LocalPosition().x;
+    Run(2.0);
+    EXPECT_GT(crate->GetTransform().LocalPosition().x, start) << "it flies in from the left";
+    Click(crate);
+    Frames(3);
+    EXPECT_FALSE(Active(crate));
+    EXPECT_TRUE(Shown<AirDropView>());
+    Run(60.0);  // the whole fly-by would be over by now; the tapped crate stays hidden
+    EXPECT_FALSE(Active(crate));
 }
 
 TEST_F(MenuRewards, TheQueueOpensEachCodeOnlyWhileItsCheckStillHolds) {
