@@ -10,9 +10,11 @@
 #include "app/tutorial_targets.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/guidance/tutorial_view.h"
+#include "battle/flow/currency/first_reward_effect_service.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
+#include "battle/player/camera/camera_service.h"
 #include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
 #include "battle/player/visuals/bullet_hole_service.h"
@@ -27,6 +29,9 @@
 #include "meta/map/level_map_mediator.h"
 #include "meta/menu/main_menu_view.h"
 #include "meta/popups/popup_queue_service.h"
+#include "meta/privacy/privacy_consent_screen.h"
+#include "meta/rewards/reward_views.h"
+#include "meta/settings/settings_view.h"
 #include "meta/stamina/stamina_service.h"
 #include "progression/install/progression_install.h"
 #include "progression/skins/skin_shop_views.h"
@@ -37,7 +42,9 @@
 #include "core/app/app_facade.h"
 #include "core/app/game_bootstrap.h"
 #include "core/app/game_install.h"
+#include "core/app/loading_screen.h"
 #include "core/assets/asset_bundle_manager.h"
+#include "core/data/global_state.h"
 #include "core/data/language_service.h"
 #include "core/notifications/app_notifications.h"
 #include "engine/audio/audio.h"
@@ -179,6 +186,24 @@ int RunApp(const AppOptions& options) {
         game::InstallSkinPanels();
         game::InstallTrialPanels();
         game::InstallTutorialPanel();
+        // The reward, shop, settings and rate panels; the settings reach the battle's camera service, and a
+        // kept box flies the first-reward glow to the menu's box button.
+        game::InstallEconomyPanels();
+        game::SettingsMediator::SetCameraHooks(
+            {.getSensitivity = [] { return game::CameraService::Instance().GetSensitivity(); },
+             .setSensitivity = [](float v) { game::CameraService::Instance().SetSensitivity(v); },
+             .getSniperSensitivity =
+                 [] { return game::CameraService::Instance().GetSniperSensitivity().setting; },
+             .setSniperSensitivity =
+                 [](float v) { game::CameraService::Instance().SetSniperSensitivity(v); }});
+        game::OnlineBoxMediator::SetKeepEffect([](const glm::vec3& from, std::function<void()> arrived) {
+            auto* menu = game::PanelService::Instance().Find<game::MainMenuView>();
+            game::MainMenuViewHost* host = menu != nullptr ? menu->GetHost() : nullptr;
+            engine::Button* box = host != nullptr ? host->boxButton.Get() : nullptr;
+            if (box == nullptr) return arrived();
+            game::FirstRewardEffectService::Instance().Play(from, box->GetTransform().Position(),
+                                                            std::move(arrived));
+        });
         for (std::shared_ptr<void>& token :
              game::InstallCurrencyAnimation({.creditStamina = [](double amount) {
                  game::StaminaService::Instance().AddStamina(amount);
@@ -223,6 +248,26 @@ int RunApp(const AppOptions& options) {
         // composition root, before any bundle is read; the hurt-tip template loads once the main scene (and
         // with it the panel service's layers) has started.
         game::RegisterOverlayComponents();
+        // The consent tip shows only in a windowed run meant for a player: headless runs, level previews,
+        // single-panel and screenshot runs (tools, like the bot) skip it. "Disagree" quits.
+        game::RegisterPrivacyComponents();
+        game::PrivacyConsentScreen::SetTipAllowed(!headless && options.level <= 0 && options.panel.empty() &&
+                                                  options.screenshot.empty());
+        game::PrivacyConsentScreen::SetQuit([&runtime] { runtime.RequestQuit(); });
+        game::SettingsMediator::SetPageHooks({.showPolicy =
+                                                  [] {
+                                                      if (auto* l = game::GlobalState::LoadingScreen.Get())
+                                                          l->ShowInfoPageA();
+                                                      if (auto* p = game::PrivacyConsentScreen::Current())
+                                                          p->ShowPolicy(true);
+                                                  },
+                                              .showAgreement =
+                                                  [] {
+                                                      if (auto* l = game::GlobalState::LoadingScreen.Get())
+                                                          l->ShowInfoPageB();
+                                                      if (auto* p = game::PrivacyConsentScreen::Current())
+                                                          p->ShowAgreement(true);
+                                                  }});
         game::RegisterEffectComponents();
         // Destroyed cover throws its crush effect through the battle effects' action of its kind.
         game::SceneService::Instance().Hooks().effectAction =
@@ -255,6 +300,7 @@ int RunApp(const AppOptions& options) {
              game::InstallEconomyServices({.seed = options.seed, .storeScript = settings.storeScript}))
             game->hooks.push_back(std::move(token));
         game::StoreVisibilityService::Instance().SetShopOn(settings.storeVisible);
+        game::GlobalState::StoreLink = settings.storeLink;
         // TODO: the game flow's GameSignIn command opens the main menu and its GameStart command loads the
         // chosen level; until that game flow exists the composition root does both.
         game->hooks.push_back(game::OpenMainMenuOnSignIn());

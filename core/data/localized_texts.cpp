@@ -173,6 +173,8 @@ const std::vector<LocalizedTextBinding>& LocalizedTextBindings() {
         {&LocalizedTexts::PrivacyDisagree, 140},
         {&LocalizedTexts::PrivacyPolicyName, 141},
         {&LocalizedTexts::UserAgreementName, 142},
+        {&LocalizedTexts::SwitchOn, 143},
+        {&LocalizedTexts::SwitchOff, 144},
         {&LocalizedTexts::AttributeAttack, 150},
         {&LocalizedTexts::AttributeHealth, 151},
         {&LocalizedTexts::AttributeCrit, 152},
@@ -213,8 +215,6 @@ void LocalizedTexts::ResetToDefaults() {
     BonusGunTip = "Click to get a weapon";
     BonusCoinTip = "Click to get {0} Coins";
     BonusClaim = "Claim";
-    SwitchOn.clear();
-    SwitchOff.clear();
 }
 
 }  // namespace game

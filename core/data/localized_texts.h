@@ -203,9 +203,8 @@ struct LocalizedTexts {
     static inline std::string BonusGunTip{"Click to get a weapon"};    // 226
     static inline std::string BonusCoinTip{"Click to get {0} Coins"};  // 227
     static inline std::string BonusClaim{"Claim"};                     // 13
-    // The settings switches' labels: no text of the table is theirs, so they stay empty.
-    static inline std::string SwitchOn;
-    static inline std::string SwitchOff;
+    static inline std::string SwitchOn;                                // 143
+    static inline std::string SwitchOff;                               // 144
 
     // Every entry back to its value before the first fill (tests).
     static void ResetToDefaults();
