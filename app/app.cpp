@@ -6,6 +6,7 @@
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
 #include "battle/flow/currency/currency_install.h"
+#include "battle/flow/hud/battle_hud_install.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/player_camera_link.h"
@@ -27,6 +28,7 @@
 #include "progression/skins/skin_shop_views.h"
 #include "progression/talents/attribute_upgrade_views.h"
 #include "progression/trial/try_weapon_views.h"
+#include "progression/weapons/weapon_shop_service.h"
 #include "progression/weapons/weapon_shop_views.h"
 
 #include "core/app/app_facade.h"
@@ -211,6 +213,10 @@ int RunApp(const AppOptions& options) {
         game::InstallTalentPanels();
         game::InstallSkinPanels();
         game::InstallTrialPanels();
+        // The battle HUD shows the weapon shop's gun pictures, which battle/ cannot reach itself.
+        exampleTokens.push_back(game::InstallBattleHud({.gunTexture = [](std::string_view name) {
+            return game::WeaponShopService::Instance().GetGunTexture(name);
+        }}));
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));

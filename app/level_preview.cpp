@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/player/camera/camera_service.h"
-#include "battle/player/input/battle_input_stand_in.h"
 #include "battle/player/service/player_service.h"
 #include "battle/scene/scene_service.h"
 #include "core/app/loading_command.h"
@@ -14,6 +13,7 @@
 #include "core/framework/facade.h"
 #include "core/framework/mediator.h"
 #include "core/notifications/app_notifications.h"
+#include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -179,9 +179,9 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
         CreatePreviewCamera(area);
         if (showMarkers) CreateMarkerPosts(area);
         game::PlayerService::Instance().BuildPlayer();
-        if (engine::Canvas* canvas = game::PanelService::Instance().MainCanvas()) {
-            game::BattleInputStandIn::Build(canvas->GetGameObject());
-        }
+        // TODO: the game flow's GameStart shows the battle HUD; until it exists the player build does.
+        game::PanelService::Instance().ShowPanelWithBody("BattleHudView",
+                                                         game::UiNotification::BattleHudInit);
     };
     // TODO: no enemies yet: the enemy service loads the level's enemies here; the load ends at once.
     game::LoadingCommand::Steps().loadLevelEnemies = [] {
