@@ -101,12 +101,14 @@ engine::Tween FadeTo(const engine::Handle<T>& handle, float to, float seconds,
 
 engine::Tween FillTo(const engine::Handle<engine::UiImage>& handle, float from, float to, float seconds) {
     if (handle.Get() == nullptr) return {};
-    return engine::Tweens().To(
-        from, to, seconds,
-        [handle](float v) {
-            if (engine::UiImage* image = handle.Get()) image->SetFillAmount(v);
-        },
-        engine::Handle<engine::Object>(handle));
+    return engine::Tweens()
+        .To(
+            from, to, seconds,
+            [handle](float v) {
+                if (engine::UiImage* image = handle.Get()) image->SetFillAmount(v);
+            },
+            engine::Handle<engine::Object>(handle))
+        .SetEase(engine::Ease::Linear);
 }
 
 void Kill(engine::Tween& tween) {
@@ -202,27 +204,27 @@ void ReadRefs(const nlohmann::json& props, const char* key, std::vector<engine::
 #define BULWARK_HUD_REFS(X)                                                                                  \
     X(topGroup)                                                                                              \
     X(crosshairParent)                                                                                       \
-    X(reloadBar) X(sniperCooldown) X(headshotGroup) X(invincibleGroup) X(skillInvincible) X(comboGroup)      \
-        X(comboBar) X(tipGroup) X(bossTopGroup) X(bossLifeGroup) X(bossPortrait) X(leftCoverTip)             \
-            X(rightCoverTip) X(inputMask) X(lifeBars) X(enemyArrows) X(damageIndicators) X(goldAnchor)       \
-                X(levelText) X(hpText) X(mainAmmoText) X(secondAmmoText) X(mainInfinity) X(secondInfinity)   \
-                    X(reloadText) X(killText) X(goldText) X(zoomText) X(cooldownText) X(headshotLabel) X(    \
-                        headshotBonus) X(headshotCount) X(comboText) X(tipText) X(releaseHint)               \
-                        X(weaponChangeLabel) X(coverChangeLabel) X(reloadLabel) X(invincibleLabel) X(        \
-                            skillInvincibleLabel) X(lockedWeaponLabel) X(hpFill) X(hpFlash) X(screenFlash)   \
-                            X(killFill) X(reloadFill) X(autoCrosshair) X(sniperCrosshair) X(scopeCrosshair)  \
-                                X(aimMark) X(cooldownFill) X(invincibleFill) X(skillInvincibleFill)          \
-                                    X(crackedScreen) X(portrait) X(headshotBackground) X(headshotIcon)       \
-                                        X(tipBackground) X(bossWarning) X(bossFrameFill) X(bossFill)         \
-                                            X(mainIcon) X(secondIcon) X(mainPicture) X(secondPicture)        \
-                                                X(mainOutline) X(secondOutline) X(firePad) X(leftCoverPad)   \
-                                                    X(rightCoverPad) X(reloadButton) X(mainWeaponButton)     \
-                                                        X(secondWeaponButton) X(lockedSecondButton)          \
-                                                            X(pauseButton) X(goldAnimator) X(sniperAnimator) \
-                                                                X(comboAnimator) X(leftCoverAnimator)        \
-                                                                    X(rightCoverAnimator) X(reloadAnimator)  \
-                                                                        X(mainWeaponAnimator)                \
-                                                                            X(secondWeaponAnimator)
+    X(reloadBar)                                                                                             \
+    X(sniperCooldown) X(headshotGroup) X(invincibleGroup) X(skillInvincible) X(comboGroup) X(comboBar)       \
+        X(tipGroup) X(bossTopGroup) X(bossLifeGroup) X(bossPortrait) X(leftCoverTip) X(rightCoverTip) X(     \
+            inputMask) X(lifeBars) X(enemyArrows) X(damageIndicators) X(goldAnchor) X(levelText) X(hpText)   \
+            X(mainAmmoText) X(secondAmmoText) X(mainInfinity) X(secondInfinity) X(reloadText) X(killText)    \
+                X(goldText) X(zoomText) X(cooldownText) X(headshotLabel) X(headshotBonus) X(headshotCount)   \
+                    X(comboText) X(tipText) X(releaseHint) X(weaponChangeLabel) X(coverChangeLabel)          \
+                        X(reloadLabel) X(invincibleLabel) X(skillInvincibleLabel) X(lockedWeaponLabel)       \
+                            X(hpFill) X(hpFlash) X(screenFlash) X(killFill) X(reloadFill) X(autoCrosshair)   \
+                                X(sniperCrosshair) X(scopeCrosshair) X(aimMark) X(cooldownFill)              \
+                                    X(invincibleFill) X(skillInvincibleFill) X(crackedScreen) X(portrait) X( \
+                                        headshotBackground) X(headshotIcon) X(tipBackground) X(bossWarning)  \
+                                        X(bossFrameFill) X(bossFill) X(mainIcon) X(secondIcon)               \
+                                            X(mainPicture) X(secondPicture) X(mainOutline) X(secondOutline)  \
+                                                X(firePad) X(leftCoverPad) X(rightCoverPad) X(reloadButton)  \
+                                                    X(mainWeaponButton) X(secondWeaponButton)                \
+                                                        X(lockedSecondButton) X(pauseButton) X(goldAnimator) \
+                                                            X(sniperAnimator) X(comboAnimator)               \
+                                                                X(leftCoverAnimator) X(rightCoverAnimator)   \
+                                                                    X(reloadAnimator) X(mainWeaponAnimator)  \
+                                                                        X(secondWeaponAnimator)
 
 void BattleHudViewHost::ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx) {
     PanelViewHost::ReadProperties(props, ctx);
@@ -781,7 +783,7 @@ void BattleHudMediator::OnHeadshot() {
         engine::Transform& t = icon->GetTransform();
         t.SetLocalScale(glm::vec3(0.0f));
         engine::Sequence sequence = engine::Tweens().CreateSequence();
-        sequence.Append(engine::Tweens().ScaleTo(t, glm::vec3(1.4f), 0.1f));
+        sequence.Append(engine::Tweens().ScaleTo(t, glm::vec3(1.4f), 0.1f).SetEase(engine::Ease::Linear));
         sequence.Append(engine::Tweens().ScaleTo(t, glm::vec3(1.0f), 0.2f).SetEase(engine::Ease::InQuad));
         bannerTweens_.push_back(sequence);
     }
@@ -954,7 +956,9 @@ void BattleHudMediator::OnBossShowHp() {
     engine::Sequence sequence = engine::Tweens().CreateSequence();
     if (engine::RectTransform* portrait = host->bossPortrait.Get()) {
         portrait->GetTransform().SetLocalScale(glm::vec3(1.8f));
-        sequence.Append(engine::Tweens().ScaleTo(portrait->GetTransform(), glm::vec3(1.0f), 0.2f));
+        sequence.Append(engine::Tweens()
+                            .ScaleTo(portrait->GetTransform(), glm::vec3(1.0f), 0.2f)
+                            .SetEase(engine::Ease::Linear));
     } else {
         sequence.AppendInterval(0.2f);
     }
