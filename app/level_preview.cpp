@@ -109,11 +109,14 @@ void CreateMarkerPosts(const game::SceneAreaData& area) {
 
 namespace {
 
-// The menu makes way for the battle.
+// The menu makes way for the battle and its HUD.
 // TODO: the game flow hides the menu panels as its battle starts; until then the level start does it.
 void HideMenuPanels() {
     game::PanelService::Instance().HidePanel("LevelMapView");
     game::PanelService::Instance().HidePanel("MainMenuView");
+    // TODO: the game flow's GameStart shows the battle HUD; until it exists the level start does, before the
+    // level loads, so that the HUD hears the end of the enemies' load.
+    game::PanelService::Instance().ShowPanelWithBody("BattleHudView", game::UiNotification::BattleHudInit);
 }
 
 // Hides the battle camera whenever the main screen comes back.
@@ -179,9 +182,6 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
         CreatePreviewCamera(area);
         if (showMarkers) CreateMarkerPosts(area);
         game::PlayerService::Instance().BuildPlayer();
-        // TODO: the game flow's GameStart shows the battle HUD; until it exists the player build does.
-        game::PanelService::Instance().ShowPanelWithBody("BattleHudView",
-                                                         game::UiNotification::BattleHudInit);
     };
     // TODO: no enemies yet: the enemy service loads the level's enemies here; the load ends at once.
     game::LoadingCommand::Steps().loadLevelEnemies = [] {
