@@ -7,6 +7,7 @@
 #include "app/level_preview.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/install/flow_install.h"
+#include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
@@ -49,6 +50,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui.h"
 #include "examples/check_scene/check_scene.h"
+#include "examples/range/range_fixture.h"
 
 namespace app {
 namespace {
@@ -170,11 +172,23 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallPlayer()) exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallPlayerCameraLink())
             exampleTokens.push_back(std::move(token));
+        // The range is the harbour level's road with its dummies after the player build.
+        const bool range = options.example == "range";
+        const int level = range ? examples::kRangeLevel : options.level;
         for (std::shared_ptr<void>& token :
-             InstallLevelPreview(runtime, {.level = options.level, .showMarkers = options.showMarkers}))
+             InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : InstallBattleCameraShow(options.previewCamera))
             exampleTokens.push_back(std::move(token));
+        if (range) {
+            for (std::shared_ptr<void>& token :
+                 examples::InstallRange(runtime, {.autoplay = options.autoplay}))
+                exampleTokens.push_back(std::move(token));
+        } else if (options.autoplay) {
+            // TODO: the enemy service is the bot's target source once the enemies exist; until then it waits.
+            for (std::shared_ptr<void>& token : game::InstallPlayerBot(runtime, {}))
+                exampleTokens.push_back(std::move(token));
+        }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
             exampleTokens.push_back(std::move(token));
         if (!options.withoutSdk) {
