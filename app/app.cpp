@@ -5,6 +5,7 @@
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
+#include "battle/enemies/service/enemy_service_install.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/player/bot/player_bot.h"
@@ -185,8 +186,8 @@ int RunApp(const AppOptions& options) {
                  examples::InstallRange(runtime, {.autoplay = options.autoplay}))
                 exampleTokens.push_back(std::move(token));
         } else if (options.autoplay) {
-            // TODO: the enemy service is the bot's target source once the enemies exist; until then it waits.
-            for (std::shared_ptr<void>& token : game::InstallPlayerBot(runtime, {}))
+            for (std::shared_ptr<void>& token :
+                 game::InstallPlayerBot(runtime, {.targets = game::MakeEnemyBotTargets()}))
                 exampleTokens.push_back(std::move(token));
         }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
@@ -237,6 +238,16 @@ int RunApp(const AppOptions& options) {
         // chosen level; until that game flow exists the composition root does both.
         game->hooks.push_back(game::OpenMainMenuOnSignIn());
         game->hooks.push_back(HideBattleCameraOnMainScreen());
+        // The enemies, after the facade exists (they listen to the battle's notifications). With
+        // --headless --frames 0 a battle's result ends the run: exit code 0 on a win, 3 on a fail.
+        const bool quitOnResult = headless && options.frames == 0 && options.level > 0;
+        for (std::shared_ptr<void>& token :
+             game::InstallEnemyService({.level = options.level,
+             .seed = options.seed,
+             .quitOnResult = quitOnResult ? std::function<void(int)>(
+                                                [&runtime](int code) { runtime.RequestQuit(code); })
+                                          : std::function<void(int)>()}))
+            game->hooks.push_back(std::move(token));
         game::LevelMapMediator::SetStartHandler(StartSelectedLevel);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
@@ -254,7 +265,7 @@ int RunApp(const AppOptions& options) {
         }
         engine::Log::Info("app: screenshot written to '{}'", options.screenshot);
     }
-    return 0;
+    return runtime.ExitCode();
 }
 
 }  // namespace app
