@@ -105,6 +105,7 @@ std::vector<std::shared_ptr<void>> InstallPlayerCameraLink() {
     tokens.push_back(std::shared_ptr<void>(nullptr, [](void*) {
         Player().Camera() = PlayerCameraHooks{};
         Cam().SetPlayerHooks({});
+        KillCam::SetHooks({});
         GameDataService::Instance().SetLoadHook("PlayerService.LoadData", [] { Player().LoadData(); });
     }));
     return tokens;
