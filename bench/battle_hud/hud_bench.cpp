@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/enemies/enemy_notifications.h"
+#include "battle/enemies/service/enemy_notifications.h"
 #include "battle/flow/hud/battle_hud_install.h"
 #include "battle/flow/hud/battle_hud_notifications.h"
 #include "battle/player/camera/camera_notifications.h"
@@ -63,7 +65,7 @@ public:
         panels.Init();
         panels.ShowPanelWithBody("BattleHudView", UiNotification::BattleHudInit);
         for (int i = 0; i < 10; ++i) Frame();
-        Facade::Instance().SendNotification(BattleHudNotification::BattleHudBossShowHp);
+        Facade::Instance().SendNotification(EnemyNotification::BattleHudBossShowHp);
         for (int i = 0; i < 60; ++i) Frame();
     }
     ~Hud() {
@@ -106,7 +108,7 @@ void BM_HudBarsMovingOneTextChanging(benchmark::State& state) {
         const int hp = 100 - frame % 100;
         facade.SendNotification(PlayerNotification::BattleHudPlayerHp, BodyArray{hp, 100, BodyValue()});
         facade.SendNotification(BattleHudNotification::BattleHudBossHp, static_cast<float>(hp) / 100.0f);
-        facade.SendNotification(BattleHudNotification::BattleHudEnemyCount, BodyArray{hp % 30, 30});
+        facade.SendNotification(EnemyNotification::BattleHudEnemyCount, BodyArray{hp % 30, 30});
         if (frame % 90 == 1)
             facade.SendNotification(PlayerNotification::BattleHudAmmo, BodyArray{30, false, 1.4f, 5, true});
         facade.SendNotification(PlayerNotification::BattleHudAmmo,

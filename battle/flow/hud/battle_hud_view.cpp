@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/enemies/enemy_notifications.h"
+#include "battle/enemies/service/enemy_notifications.h"
 #include "battle/flow/currency/currency_anim_command.h"
 #include "battle/flow/hud/battle_hud_notifications.h"
 #include "battle/flow/skills/battle_skill_notifications.h"
@@ -205,20 +207,21 @@ void ReadRefs(const nlohmann::json& props, const char* key, std::vector<engine::
     X(topGroup)                                                                                              \
     X(crosshairParent)                                                                                       \
     X(reloadBar)                                                                                             \
-    X(sniperCooldown) X(headshotGroup) X(invincibleGroup) X(skillInvincible) X(comboGroup) X(comboBar)       \
-        X(tipGroup) X(bossTopGroup) X(bossLifeGroup) X(bossPortrait) X(leftCoverTip) X(rightCoverTip) X(     \
-            inputMask) X(lifeBars) X(enemyArrows) X(damageIndicators) X(goldAnchor) X(levelText) X(hpText)   \
-            X(mainAmmoText) X(secondAmmoText) X(mainInfinity) X(secondInfinity) X(reloadText) X(killText)    \
-                X(goldText) X(zoomText) X(cooldownText) X(headshotLabel) X(headshotBonus) X(headshotCount)   \
-                    X(comboText) X(tipText) X(releaseHint) X(weaponChangeLabel) X(coverChangeLabel)          \
-                        X(reloadLabel) X(invincibleLabel) X(skillInvincibleLabel) X(lockedWeaponLabel)       \
-                            X(hpFill) X(hpFlash) X(screenFlash) X(killFill) X(reloadFill) X(autoCrosshair)   \
-                                X(sniperCrosshair) X(scopeCrosshair) X(aimMark) X(cooldownFill)              \
-                                    X(invincibleFill) X(skillInvincibleFill) X(crackedScreen) X(portrait) X( \
-                                        headshotBackground) X(headshotIcon) X(tipBackground) X(bossWarning)  \
-                                        X(bossFrameFill) X(bossFill) X(mainIcon) X(secondIcon)               \
-                                            X(mainPicture) X(secondPicture) X(mainOutline) X(secondOutline)  \
-                                                X(firePad) X(leftCoverPad) X(rightCoverPad) X(reloadButton)  \
+    X(sniperCooldown)                                                                                        \
+    X(headshotGroup) X(invincibleGroup) X(skillInvincible) X(comboGroup) X(comboBar) X(tipGroup) X(          \
+        bossTopGroup) X(bossLifeGroup) X(bossPortrait) X(leftCoverTip) X(rightCoverTip) X(inputMask)         \
+        X(lifeBars) X(enemyArrows) X(damageIndicators) X(goldAnchor) X(levelText) X(hpText) X(mainAmmoText)  \
+            X(secondAmmoText) X(mainInfinity) X(secondInfinity) X(reloadText) X(killText) X(goldText)        \
+                X(zoomText) X(cooldownText) X(headshotLabel) X(headshotBonus) X(headshotCount) X(comboText)  \
+                    X(tipText) X(releaseHint) X(weaponChangeLabel) X(coverChangeLabel) X(reloadLabel)        \
+                        X(invincibleLabel) X(skillInvincibleLabel) X(lockedWeaponLabel) X(hpFill) X(hpFlash) \
+                            X(screenFlash) X(killFill) X(reloadFill) X(autoCrosshair) X(sniperCrosshair)     \
+                                X(scopeCrosshair) X(aimMark) X(cooldownFill) X(invincibleFill) X(            \
+                                    skillInvincibleFill) X(crackedScreen) X(portrait) X(headshotBackground)  \
+                                    X(headshotIcon) X(tipBackground) X(bossWarning) X(bossFrameFill)         \
+                                        X(bossFill) X(mainIcon) X(secondIcon) X(mainPicture)                 \
+                                            X(secondPicture) X(mainOutline) X(secondOutline) X(firePad)      \
+                                                X(leftCoverPad) X(rightCoverPad) X(reloadButton)             \
                                                     X(mainWeaponButton) X(secondWeaponButton)                \
                                                         X(lockedSecondButton) X(pauseButton) X(goldAnimator) \
                                                             X(sniperAnimator) X(comboAnimator)               \
@@ -313,6 +316,7 @@ std::vector<std::string> BattleHudMediator::ListNotificationInterests() {
     namespace P = PlayerNotification;
     namespace C = CameraNotification;
     namespace S = BattleSkillNotification;
+    namespace E = EnemyNotification;
     const auto on = [this](std::string_view name, Handler handler) {
         return RegistEvent(std::string(name), std::move(handler));
     };
@@ -323,26 +327,26 @@ std::vector<std::string> BattleHudMediator::ListNotificationInterests() {
         on(C::BattleHudShootAnim, [this](INotification&) { OnShootAnim(); }),
         on(C::BattleHudSniperShot, [this](INotification& n) { OnSniperShot(Bool(Arg(n, 0))); }),
         on(P::BattleHudPlayerHp, [this](INotification& n) { OnPlayerHp(Int(Arg(n, 0)), Int(Arg(n, 1))); }),
-        on(H::BattleHudEnemyCount,
+        on(E::BattleHudEnemyCount,
            [this](INotification& n) { OnEnemyCount(Int(Arg(n, 0)), Int(Arg(n, 1))); }),
         on(P::BattleHudAmmo,
            [this](INotification& n) {
                OnAmmo(Int(Arg(n, 0)), Bool(Arg(n, 1)), Number(Arg(n, 2)), Int(Arg(n, 3)), Bool(Arg(n, 4)));
            }),
-        on(H::BattleHudHeadshot, [this](INotification&) { OnHeadshot(); }),
-        on(H::BattleHudInvincible, [this](INotification& n) { OnInvincible(Number(Arg(n, 0))); }),
-        on(H::BattleHudCrackedScreen, [this](INotification&) { OnCrackedScreen(); }),
+        on(E::BattleHudHeadshot, [this](INotification&) { OnHeadshot(); }),
+        on(P::BattleHudInvincible, [this](INotification& n) { OnInvincible(Number(Arg(n, 0))); }),
+        on(P::BattleHudCrackedScreen, [this](INotification&) { OnCrackedScreen(); }),
         on(S::BattleHudUnlimitedAmmo, [this](INotification& n) { OnUnlimitedAmmo(Bool(Arg(n, 0))); }),
         on(S::BattleHudInvincibleSkill, [this](INotification& n) { OnInvincibleSkill(Bool(Arg(n, 0))); }),
         on(P::BattleHudMask,
            [this](INotification&) { Show(Host() != nullptr ? Host()->inputMask : nullptr, false); }),
         on(CurrencyNotification::BattleHudCoin, [this](INotification&) { OnCoin(); }),
-        on(H::BattleHudCoverHint,
+        on(P::BattleHudCoverHint,
            [this](INotification& n) { ShowCoverTip(Int(Arg(n, 0)), Bool(Arg(n, 1))); }),
         on(P::BattleHudCoverButtons, [this](INotification& n) { OnCoverButtons(Bool(Arg(n, 0))); }),
-        on(H::BattleHudCombo, [this](INotification& n) { OnCombo(Int(Arg(n, 0)), Number(Arg(n, 1))); }),
-        on(H::BattleHudBossWarning, [this](INotification& n) { OnBossWarning(Bool(Arg(n, 0))); }),
-        on(H::BattleHudBossShowHp, [this](INotification&) { OnBossShowHp(); }),
+        on(E::BattleHudCombo, [this](INotification& n) { OnCombo(Int(Arg(n, 0)), Number(Arg(n, 1))); }),
+        on(E::BattleHudBossWarning, [this](INotification& n) { OnBossWarning(Bool(Arg(n, 0))); }),
+        on(E::BattleHudBossShowHp, [this](INotification&) { OnBossShowHp(); }),
         on(H::BattleHudBossHp, [this](INotification& n) { OnBossHp(Number(Arg(n, 0))); }),
         on(H::BattleHudUnlockSecondWeapon, [this](INotification&) { OnUnlockSecondWeapon(); }),
         on(P::BattleHudTip,

@@ -138,7 +138,9 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 };
 
-// Calls into services the HUD cannot reach from battle/; unset ones do nothing (or answer 0 / no picture).
+// Calls out of the HUD. InstallBattleHud points unset enemy-service ones at the enemy service; the gun
+// picture comes from the composition root (battle/ cannot reach the weapon shop); unset, it falls back to the
+// icon.
 struct BattleHudHooks {
     std::function<void()> bossHpShown{};   // the enemy service: the boss becomes hurtable
     std::function<int()> headKillCount{};  // the enemy service's head kills of the battle

@@ -234,15 +234,20 @@ void PlayerBot::Tick(engine::Input& input, glm::vec2 screenSize) {
 std::vector<std::shared_ptr<void>> InstallPlayerBot(engine::Runtime& runtime, PlayerBotOptions options) {
     auto bot = std::make_shared<PlayerBot>(std::move(options));
     std::vector<std::shared_ptr<void>> tokens;
-    Facade::Instance().RegisterMediator(std::make_shared<BotCoverHintMediator>(*bot));
     tokens.push_back(std::shared_ptr<void>(nullptr, [](void*) {
         if (Facade::HasInstance()) Facade::Instance().RemoveMediator(BotCoverHintMediator::kName);
     }));
-    // After the frame's game updates, so the bot sees this frame's camera; its events arrive next frame.
-    tokens.push_back(runtime.AddHook(engine::FramePhase::LateUpdate, [bot, &runtime] {
-        bot->Tick(runtime.GetInput(),
-                  {static_cast<float>(runtime.ScreenWidth()), static_cast<float>(runtime.ScreenHeight())});
-    }));
+    // After the frame's game updates, so the bot sees this frame's camera; its events arrive next frame. The
+    // hint listener joins on the first frame: the game's facade is made after the installers run.
+    tokens.push_back(
+        runtime.AddHook(engine::FramePhase::LateUpdate, [bot, &runtime, listening = false]() mutable {
+            if (!listening && Facade::HasInstance()) {
+                Facade::Instance().RegisterMediator(std::make_shared<BotCoverHintMediator>(*bot));
+                listening = true;
+            }
+            bot->Tick(runtime.GetInput(), {static_cast<float>(runtime.ScreenWidth()),
+                                           static_cast<float>(runtime.ScreenHeight())});
+        }));
     tokens.push_back(bot);
     return tokens;
 }

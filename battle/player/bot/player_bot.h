@@ -25,11 +25,11 @@ class Runtime;
 namespace game {
 
 struct PlayerBotOptions {
-    std::shared_ptr<IBotTargetSource> targets;  // nullptr: the bot waits
-    std::unique_ptr<IBotControls> controls;     // nullptr: the stand-in's controls
-    float sniperRange = 25.0f;                  // metres; farther targets get the sniper
-    float maxDragPixels = 60.0f;                // the largest pointer step of one frame
-    float aimGain = 0.3f;                       // share of the aim error corrected per frame
+    std::shared_ptr<IBotTargetSource> targets{};  // nullptr: the bot waits
+    std::unique_ptr<IBotControls> controls{};     // nullptr: the stand-in's controls
+    float sniperRange = 25.0f;                    // metres; farther targets get the sniper
+    float maxDragPixels = 60.0f;                  // the largest pointer step of one frame
+    float aimGain = 0.3f;                         // share of the aim error corrected per frame
 };
 
 class PlayerBot {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "battle/enemies/enemy_notifications.h"
+#include "battle/enemies/service/enemy_notifications.h"
 #include "battle/flow/hud/battle_hud_notifications.h"
 #include "battle/flow/skills/battle_skill_notifications.h"
 #include "battle/player/camera/camera_notifications.h"
@@ -18,6 +20,7 @@ namespace {
 namespace H = BattleHudNotification;
 namespace P = PlayerNotification;
 namespace C = CameraNotification;
+namespace E = EnemyNotification;
 
 std::string LanguageText(int id) {
     return LanguageService::Instance().GetLanguage()->GetText(id);
@@ -134,18 +137,18 @@ TEST_F(HudTest, SniperCooldownTextAndFill) {
 
 TEST_F(HudTest, HeadshotRestartsItsHoldAndComboReplacesARunningOne) {
     Open();
-    Send(H::BattleHudHeadshot);
+    Send(E::BattleHudHeadshot);
     EXPECT_EQ(TextOf(Host().headshotCount), "X3");
     Run(1.5);
-    Send(H::BattleHudHeadshot);
+    Send(E::BattleHudHeadshot);
     Run(1.5);  // 3 s after the first: its hold would have faded the banner by now
     EXPECT_NEAR(Alpha(Host().headshotLabel), 1.0f, 1e-4f);
     Run(1.1);  // 2.6 s after the second: its own hold and fade are over
     EXPECT_NEAR(Alpha(Host().headshotLabel), 0.0f, 1e-4f);
 
-    Send(H::BattleHudCombo, BodyArray{3, 2.0f});
+    Send(E::BattleHudCombo, BodyArray{3, 2.0f});
     Run(0.5);
-    Send(H::BattleHudCombo, BodyArray{4, 2.0f});
+    Send(E::BattleHudCombo, BodyArray{4, 2.0f});
     EXPECT_TRUE(Shown(Host().comboGroup));
     EXPECT_EQ(TextOf(Host().comboText), "x4");
     engine::RectTransform& bar = *Host().comboBar.Get();
@@ -165,7 +168,7 @@ TEST_F(HudTest, HeadshotRestartsItsHoldAndComboReplacesARunningOne) {
 
 TEST_F(HudTest, CoverTipsShowCoolDownAndIgnoreTheCooldown) {
     Open();
-    Send(H::BattleHudCoverHint, BodyArray{0, false});
+    Send(P::BattleHudCoverHint, BodyArray{0, false});
     EXPECT_TRUE(Shown(Host().leftCoverTip));
     EXPECT_FALSE(Shown(Host().rightCoverTip));
     Run(2.9);
@@ -173,35 +176,35 @@ TEST_F(HudTest, CoverTipsShowCoolDownAndIgnoreTheCooldown) {
     Run(0.1);
     EXPECT_FALSE(Shown(Host().leftCoverTip));
     Run(0.5);  // cooling down until 4.95 s
-    Send(H::BattleHudCoverHint, BodyArray{0, false});
+    Send(P::BattleHudCoverHint, BodyArray{0, false});
     EXPECT_FALSE(Shown(Host().leftCoverTip));
     Run(1.5);  // 5 s: cooled down
-    Send(H::BattleHudCoverHint, BodyArray{0, false});
+    Send(P::BattleHudCoverHint, BodyArray{0, false});
     EXPECT_TRUE(Shown(Host().leftCoverTip));
     // A shown side ignores a second hint, unless it ignores the cooldown.
     Run(2.95);
-    Send(H::BattleHudCoverHint, BodyArray{0, false});
+    Send(P::BattleHudCoverHint, BodyArray{0, false});
     EXPECT_FALSE(Shown(Host().leftCoverTip));
-    Send(H::BattleHudCoverHint, BodyArray{0, true});
+    Send(P::BattleHudCoverHint, BodyArray{0, true});
     EXPECT_TRUE(Shown(Host().leftCoverTip));
     // The right side is its own.
-    Send(H::BattleHudCoverHint, BodyArray{1, false});
+    Send(P::BattleHudCoverHint, BodyArray{1, false});
     EXPECT_TRUE(Shown(Host().rightCoverTip));
     // A cover move closes both and starts their cooldowns.
     Mediator()->CloseCoverTips();
     EXPECT_FALSE(Shown(Host().leftCoverTip));
     EXPECT_FALSE(Shown(Host().rightCoverTip));
-    Send(H::BattleHudCoverHint, BodyArray{1, false});
+    Send(P::BattleHudCoverHint, BodyArray{1, false});
     EXPECT_FALSE(Shown(Host().rightCoverTip));
     Run(2.05);
-    Send(H::BattleHudCoverHint, BodyArray{1, false});
+    Send(P::BattleHudCoverHint, BodyArray{1, false});
     EXPECT_TRUE(Shown(Host().rightCoverTip));
 }
 
 TEST_F(HudTest, BossBarCallsTheEnemyServiceOnceFull) {
     Open();
     EXPECT_FALSE(Shown(Host().bossLifeGroup));
-    Send(H::BattleHudBossShowHp);
+    Send(E::BattleHudBossShowHp);
     EXPECT_TRUE(Shown(Host().bossLifeGroup));
     EXPECT_EQ(Host().bossPortrait.Get()->GetTransform().LocalScale(), glm::vec3(1.8f));
     Run(0.2);
@@ -218,7 +221,7 @@ TEST_F(HudTest, BossBarCallsTheEnemyServiceOnceFull) {
     Run(0.1);
     EXPECT_NEAR(Fill(Host().bossFill), 0.25f, 1e-4f);
     // The warning hides the kills counter a second later.
-    Send(H::BattleHudBossWarning, true);
+    Send(E::BattleHudBossWarning, true);
     EXPECT_TRUE(Shown(Host().bossWarning));
     Run(0.9);
     EXPECT_TRUE(Shown(Host().bossTopGroup));
