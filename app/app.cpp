@@ -4,6 +4,7 @@
 
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
+#include "app/game_flow_wiring.h"
 #include "app/level_preview.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/install/flow_install.h"
@@ -19,7 +20,6 @@
 #include "battle/scene/scene_service.h"
 #include "meta/economy/economy_install.h"
 #include "meta/install/meta_install.h"
-#include "meta/map/level_map_mediator.h"
 #include "meta/menu/main_menu_view.h"
 #include "meta/popups/popup_queue_service.h"
 #include "meta/stamina/stamina_service.h"
@@ -205,6 +205,7 @@ int RunApp(const AppOptions& options) {
             });
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : InstallGameFlow()) exampleTokens.push_back(std::move(token));
         game::InstallWeaponPanels();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));
@@ -219,11 +220,8 @@ int RunApp(const AppOptions& options) {
              game::InstallEconomyServices({.seed = options.seed, .storeScript = settings.storeScript}))
             game->hooks.push_back(std::move(token));
         game::StoreVisibilityService::Instance().SetShopOn(settings.storeVisible);
-        // TODO: the game flow's GameSignIn command opens the main menu and its GameStart command loads the
-        // chosen level; until that game flow exists the composition root does both.
-        game->hooks.push_back(game::OpenMainMenuOnSignIn());
-        game->hooks.push_back(HideBattleCameraOnMainScreen());
-        game::LevelMapMediator::SetStartHandler(StartSelectedLevel);
+        // The game flow's GameStart (the level map's start, or --level) takes the battle from here.
+        game->hooks.push_back(StartLevelAfterFirstLoad(runtime, options.level));
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
             return 1;
