@@ -8,6 +8,7 @@
 #include "app/level_preview.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/install/flow_install.h"
+#include "battle/flow/panels/flow_panels.h"
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
@@ -206,6 +207,7 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : InstallGameFlow()) exampleTokens.push_back(std::move(token));
+        game::InstallBattleFlowPanels();
         game::InstallWeaponPanels();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));

@@ -4,6 +4,7 @@
 
 #include "battle/flow/game/game_flow_command.h"
 #include "battle/flow/game/live_flow_actions.h"
+#include "battle/flow/panels/result_view.h"
 #include "battle/flow/tutorial/tutorial_service.h"
 #include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
@@ -11,6 +12,7 @@
 #include "core/data/mission_counter.h"
 #include "core/framework/facade.h"
 #include "core/notifications/app_notifications.h"
+#include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
@@ -63,6 +65,19 @@ std::vector<std::shared_ptr<void>> InstallGameFlow() {
     // TODO: the enemy side (pause, resume, destroy, serial reset, the revive offer rule) and the player's
     // revive are connected once the enemy service and the player's revive exist.
     game::GameFlowCommand::SetActions(std::move(live));
+
+    game::ResultPanelHooks& result = game::ResultMediator::Hooks();
+    result.piggyTotal = [] { return game::PiggyBankService::Instance().GetStored(); };
+    result.rolledDiamonds = [] { return game::PiggyBankService::Instance().GetRolled(); };
+    result.isPiggyFull = [] { return game::PiggyBankService::Instance().IsFull(); };
+    result.addPiggyDiamonds = [](int n) { game::PiggyBankService::Instance().AddDiamonds(n); };
+    result.clearRoll = [] { game::PiggyBankService::Instance().ClearRoll(); };
+    result.showPiggyBank = [] {
+        game::PanelService::Instance().ShowPanelWithBody("PiggyBankView",
+                                                         game::UiNotification::PiggyBankInit);
+    };
+    // TODO: the head-kill count comes from the enemy service, the trial gun from the weapon trial service.
+    tokens.push_back(std::shared_ptr<void>(nullptr, [](void*) { game::ResultMediator::Hooks() = {}; }));
     return tokens;
 }
 
