@@ -6,9 +6,12 @@
 #include "ads/sim/ad_sim_install.h"
 #include "app/game_flow_wiring.h"
 #include "app/level_preview.h"
+#include "battle/enemies/service/enemy_service_install.h"
 #include "battle/flow/currency/currency_install.h"
+#include "battle/flow/game/battle_result_report.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/flow/panels/flow_panels.h"
+#include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
@@ -50,6 +53,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui.h"
 #include "examples/check_scene/check_scene.h"
+#include "examples/range/range_fixture.h"
 
 namespace app {
 namespace {
@@ -171,11 +175,23 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallPlayer()) exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallPlayerCameraLink())
             exampleTokens.push_back(std::move(token));
+        // The range is the harbour level's road with its dummies after the player build.
+        const bool range = options.example == "range";
+        const int level = range ? examples::kRangeLevel : options.level;
         for (std::shared_ptr<void>& token :
-             InstallLevelPreview(runtime, {.level = options.level, .showMarkers = options.showMarkers}))
+             InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : InstallBattleCameraShow(options.previewCamera))
             exampleTokens.push_back(std::move(token));
+        if (range) {
+            for (std::shared_ptr<void>& token :
+                 examples::InstallRange(runtime, {.autoplay = options.autoplay}))
+                exampleTokens.push_back(std::move(token));
+        } else if (options.autoplay) {
+            for (std::shared_ptr<void>& token :
+                 game::InstallPlayerBot(runtime, {.targets = game::MakeEnemyBotTargets()}))
+                exampleTokens.push_back(std::move(token));
+        }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
             exampleTokens.push_back(std::move(token));
         if (!options.withoutSdk) {
@@ -224,6 +240,19 @@ int RunApp(const AppOptions& options) {
         game::StoreVisibilityService::Instance().SetShopOn(settings.storeVisible);
         // The game flow's GameStart (the level map's start, or --level) takes the battle from here.
         game->hooks.push_back(StartLevelAfterFirstLoad(runtime, options.level));
+        // The enemies, after the facade exists (they listen to the battle's notifications).
+        for (std::shared_ptr<void>& token :
+             game::InstallEnemyService({.level = options.level, .seed = options.seed}))
+            game->hooks.push_back(std::move(token));
+        // The result line and trace hash; with --headless --frames 0 --level N the run ends after the result
+        // panel closed and the main screen is back: exit code 0 on a win, 3 on a fail.
+        const bool quitOnResult = headless && options.frames == 0 && options.level > 0;
+        game->hooks.push_back(game::InstallBattleResultReport(
+            {.level = options.level,
+             .seed = options.seed,
+             .quit = quitOnResult
+                         ? std::function<void(int)>([&runtime](int code) { runtime.RequestQuit(code); })
+                         : std::function<void(int)>()}));
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
             return 1;
@@ -240,7 +269,7 @@ int RunApp(const AppOptions& options) {
         }
         engine::Log::Info("app: screenshot written to '{}'", options.screenshot);
     }
-    return 0;
+    return runtime.ExitCode();
 }
 
 }  // namespace app

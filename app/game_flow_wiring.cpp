@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "battle/enemies/service/enemy_service.h"
+#include "battle/flow/game/battle_result_report.h"
 #include "battle/flow/game/game_flow_command.h"
 #include "battle/flow/game/live_flow_actions.h"
 #include "battle/flow/panels/result_view.h"
@@ -9,6 +11,7 @@
 #include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
 #include "core/data/level_progress_service.h"
+#include "core/data/level_reward_service.h"
 #include "core/data/mission_counter.h"
 #include "core/framework/facade.h"
 #include "core/notifications/app_notifications.h"
@@ -62,10 +65,12 @@ std::vector<std::shared_ptr<void>> InstallGameFlow() {
     live->SetStep(FlowStep::CountLevelPassMission, CountMission(game::MissionKind::LevelPass));
     live->SetStep(FlowStep::CountEnterMainMission, CountMission(game::MissionKind::EnterMainScreen));
     // TODO: the skin showcase camera has no hide call yet; HideSkinShowcase stays empty until it has.
-    // TODO: the enemy side (pause, resume, destroy, serial reset, the revive offer rule) and the player's
-    // revive are connected once the enemy service and the player's revive exist.
+    // TODO: the enemy service has no serial-number reset yet; ResetEnemySerial stays empty until it has.
     game::GameFlowCommand::SetActions(std::move(live));
 
+    // The kill reward is shared by the battle's planned enemies.
+    game::LevelRewardService::Instance().SetWaveCountSource(
+        [] { return game::EnemyService::Instance().GetWaveCount(); });
     game::ResultPanelHooks& result = game::ResultMediator::Hooks();
     result.piggyTotal = [] { return game::PiggyBankService::Instance().GetStored(); };
     result.rolledDiamonds = [] { return game::PiggyBankService::Instance().GetRolled(); };
@@ -76,7 +81,8 @@ std::vector<std::shared_ptr<void>> InstallGameFlow() {
         game::PanelService::Instance().ShowPanelWithBody("PiggyBankView",
                                                          game::UiNotification::PiggyBankInit);
     };
-    // TODO: the head-kill count comes from the enemy service, the trial gun from the weapon trial service.
+    result.headKillCount = [] { return game::EnemyService::Instance().GetHeadKillCount(); };
+    // TODO: the trial gun comes from the weapon trial service once its offer reaches the result panel.
     tokens.push_back(std::shared_ptr<void>(nullptr, [](void*) { game::ResultMediator::Hooks() = {}; }));
     return tokens;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/enemies/service/enemy_service_install.h"
 #include "battle/player/camera/camera_service.h"
 #include "battle/player/input/battle_input_stand_in.h"
 #include "battle/player/service/player_service.h"
@@ -147,10 +148,6 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& /*runtim
         if (engine::Canvas* canvas = game::PanelService::Instance().MainCanvas()) {
             game::BattleInputStandIn::Build(canvas->GetGameObject());
         }
-    };
-    // TODO: no enemies yet: the enemy service loads the level's enemies here; the load ends at once.
-    game::LoadingCommand::Steps().loadLevelEnemies = [] {
-        game::Facade::Instance().SendNotification(game::AppNotification::LoadEnemyFinish);
     };
 
     return tokens;

@@ -4,7 +4,8 @@
 
 #include "ads/ad_service.h"
 #include "ads/interstitial_pacing_service.h"
-#include "battle/enemies/waves/enemy_wave_plan_service.h"
+#include "battle/enemies/service/enemy_service.h"
+#include "battle/enemies/service/enemy_service_install.h"
 #include "battle/flow/skills/battle_skill_service.h"
 #include "battle/player/camera/camera_service.h"
 #include "battle/player/service/player_service.h"
@@ -18,7 +19,6 @@
 #include "core/data/daily_reset_service.h"
 #include "core/data/feature_unlock_service.h"
 #include "core/data/global_state.h"
-#include "core/data/level_config_service.h"
 #include "core/data/level_progress_service.h"
 #include "core/data/named_timer_service.h"
 #include "core/data/play_stats_service.h"
@@ -51,6 +51,10 @@ void OnPlayerMachines(void (FsmManager::*act)()) {
 
 void LiveFlowActions::SetStep(FlowStep step, std::function<void()> action) {
     hooks_[IndexOf(step)] = std::move(action);
+}
+
+bool LiveFlowActions::CanOfferContinue() {
+    return canOffer_ ? canOffer_() : EnemyService::Instance().CanOfferContinue();
 }
 
 int LiveFlowActions::BattleInterstitialMode() {
@@ -97,7 +101,7 @@ void LiveFlowActions::RunBuiltIn(FlowStep step) {
                 AdService::Instance().ShowBanner(GlobalState::AdBannerId, "");
             break;
         case FlowStep::PlanWaves:
-            EnemyWavePlanService::Instance().Plan(LevelConfigService::Instance().GetLevelEnemyConfig());
+            PlanSelectedLevel();  // the battle's random streams restart with the run's seed first
             break;
         case FlowStep::LoadLevelScene:
             SceneService::Instance().LoadLevelScene();
@@ -109,8 +113,7 @@ void LiveFlowActions::RunBuiltIn(FlowStep step) {
             AudioService::Instance().UnloadMenuBgm();
             break;
         case FlowStep::StartBattleStats:
-            PlayStatsService::Instance().StartBattle(
-                static_cast<int>(EnemyWavePlanService::Instance().GetPlannedEnemies().size()));
+            PlayStatsService::Instance().StartBattle(EnemyService::Instance().GetWaveCount());
             break;
         case FlowStep::UnpauseAudioListener:
             engine::Audio().SetListenerPaused(false);
@@ -141,6 +144,18 @@ void LiveFlowActions::RunBuiltIn(FlowStep step) {
             break;
         case FlowStep::CancelNamedTimers:
             NamedTimerService::Instance().CancelAll();
+            break;
+        case FlowStep::PauseEnemies:
+            EnemyService::Instance().Pause();
+            break;
+        case FlowStep::ResumeEnemies:
+            EnemyService::Instance().Resume();
+            break;
+        case FlowStep::DestroyEnemies:
+            EnemyService::Instance().DestroyAll();
+            break;
+        case FlowStep::RespawnPlayer:
+            PlayerService::Instance().Respawn();
             break;
         case FlowStep::KillPlayer:
             PlayerService::Instance().Die();

@@ -21,10 +21,10 @@ public:
     // Replaces what the step does (an unset hook puts the built-in step back; a step without one does
     // nothing).
     void SetStep(FlowStep step, std::function<void()> action);
-    // EnemyService.CanOfferContinue; unset, a revive is always offered.
+    // Unset: EnemyService.CanOfferContinue.
     void SetContinueRule(std::function<bool()> canOfferContinue) { canOffer_ = std::move(canOfferContinue); }
 
-    [[nodiscard]] bool CanOfferContinue() override { return canOffer_ ? canOffer_() : true; }
+    [[nodiscard]] bool CanOfferContinue() override;
     [[nodiscard]] int BattleInterstitialMode() override;
     [[nodiscard]] bool IsReviewMode() override;
     void Run(FlowStep step) override;
