@@ -52,6 +52,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui.h"
+#include "examples/battle_fx/battle_fx.h"
 #include "examples/check_scene/check_scene.h"
 #include "examples/range/range_fixture.h"
 
@@ -156,6 +157,7 @@ int RunApp(const AppOptions& options) {
         });
         if (!world.Scenes().LoadScene("EngineCheck")) return 1;
     } else {
+        const bool battleFx = options.example == "battle-fx";
         game::GameSettings settings;
         if (!options.settingsFile.empty()) game::LoadGameSettingsFile(options.settingsFile, settings);
         if (!options.remoteConfigUrl.empty()) settings.remoteConfigUrl = options.remoteConfigUrl;
@@ -177,10 +179,16 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         // The range is the harbour level's road with its dummies after the player build.
         const bool range = options.example == "range";
-        const int level = range ? examples::kRangeLevel : options.level;
+        const int level = range ? examples::kRangeLevel : (battleFx ? battle_fx::kLevel : options.level);
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
+        // The battle visuals example: the game opens its level and the fixture adds the dummies and effects.
+        if (battleFx) {
+            for (std::shared_ptr<void>& token :
+                 battle_fx::InstallBattleFx(runtime, {.reportFrame = options.frames}))
+                exampleTokens.push_back(std::move(token));
+        }
         for (std::shared_ptr<void>& token : InstallBattleCameraShow(options.previewCamera))
             exampleTokens.push_back(std::move(token));
         if (range) {

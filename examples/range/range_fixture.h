@@ -73,8 +73,8 @@ struct RangeDummyPlace {
 
 struct RangeOptions {
     std::vector<RangeDummyPlace> places{{12.0f, 1.0f, false}, {20.0f, -4.5f, true}, {35.0f, 1.0f, false}};
-    double hitPointsInShots = 6.0;  // each dummy's hit points in shots of the rifle in hand
-    bool autoplay = false;          // the bot plays
+    double hitPointsInShots = 12.0;  // each dummy's hit points in shots of the rifle in hand
+    bool autoplay = false;           // the bot plays
 };
 
 // The dummies, built in the level's area, as the bot's targets and the shots' enemy side.

@@ -6,7 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "battle/enemies/projectiles/explosion_warning_ripple.h"
+#include "battle/enemies/projectiles/hit_effect.h"
 #include "battle/enemies/service/enemy_notifications.h"
+#include "battle/enemies/service/enemy_unit_adapter.h"
 #include "battle/enemies/waves/enemy_wave_plan_service.h"
 #include "battle/player/camera/camera_service.h"
 #include "battle/player/data/player_notifications.h"
@@ -14,6 +17,7 @@
 #include "battle/random/battle_random.h"
 #include "battle/scene/overlays/battle_overlay_service.h"
 #include "battle/scene/scene_service.h"
+#include "core/app/game_bootstrap.h"
 #include "core/assets/asset_bundle_info.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/battle_timer_names.h"
@@ -295,9 +299,19 @@ void EnemyService::Deactivate(engine::GameObject& object) {
     if (object.ActiveSelf()) object.SetActive(false);
 }
 
+void EnemyService::AttachPoolHost(engine::GameObject& object) {
+    if (auto* bullet = object.GetComponent<EnemyBullet>()) bullet->AttachHost(*this);
+    if (auto* bomb = object.GetComponent<ThrownBomb>()) bomb->AttachHost(*this);
+    if (auto* effect = object.GetComponent<HitEffect>()) effect->AttachHost(*this);
+}
+
 void EnemyService::PlayEffect(engine::GameObject& effect) {
     if (hooks_.playHitEffect) {
         hooks_.playHitEffect(effect);
+        return;
+    }
+    if (HitEffect* hit = effect.GetComponent<HitEffect>()) {
+        hit->Play();
         return;
     }
     if (auto* particles = effect.GetComponentInChildren<engine::ParticleSystem>()) particles->Play();
@@ -324,14 +338,19 @@ engine::GameObject* EnemyService::TakeFromPool(Pool& pool, bool particle) {
         if (templ == nullptr) return nullptr;
         found = &engine::Instantiate(*templ, ObjectLayer());
         pool.objects.emplace_back(found);
+        AttachPoolHost(*found);
     }
     found->SetActive(true);
     if (particle) PlayEffect(*found);
     return found;
 }
 
-engine::GameObject* EnemyService::GetBullet() {
+engine::GameObject* EnemyService::GetBulletObject() {
     return TakeFromPool(bullets_, false);
+}
+EnemyBullet* EnemyService::GetBullet() {
+    engine::GameObject* go = GetBulletObject();
+    return go != nullptr ? go->GetComponent<EnemyBullet>() : nullptr;
 }
 engine::GameObject* EnemyService::GetGrenade() {
     return TakeFromPool(bombs_, false);
@@ -360,6 +379,7 @@ engine::GameObject* EnemyService::GetBigBloodEffect() {
     if (templ == nullptr) return nullptr;
     engine::GameObject& copy = engine::Instantiate(*templ, ObjectLayer());
     hitBlood_.objects.emplace_back(&copy);
+    AttachPoolHost(copy);
     copy.SetActive(true);
     TransformUtil::SetParked(copy, true);
     PlayEffect(copy);
@@ -409,12 +429,18 @@ void EnemyService::ShowBombWarning(const PlayerCoverPoint& target) {
     marker->GetTransform().SetPosition({at.x, y, at.z});
     marker->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     marker->SetActive(true);
-    if (hooks_.playRipple) hooks_.playRipple(*marker);
+    if (hooks_.playRipple)
+        hooks_.playRipple(*marker);
+    else if (auto* ripple = marker->GetComponent<ExplosionWarningRipple>())
+        ripple->Play();
 }
 
 void EnemyService::HideBombWarning() {
     if (engine::GameObject* marker = bombWarning_.Get()) {
-        if (hooks_.clearRipple) hooks_.clearRipple(*marker);
+        if (hooks_.clearRipple)
+            hooks_.clearRipple(*marker);
+        else if (auto* ripple = marker->GetComponent<ExplosionWarningRipple>())
+            ripple->Clear();
         marker->SetActive(false);
     }
     if (hooks_.clearGrenadeThreat) hooks_.clearGrenadeThreat();
@@ -446,11 +472,7 @@ void EnemyService::Pause() {
         if (IsLive(*unit)) unit->SetNavAgentStopped(true);
     }
     PauseSpawnTimers();
-    if (hooks_.pauseProjectile) {
-        for (const auto& h : bombs_.objects) {
-            if (engine::GameObject* go = h.Get()) hooks_.pauseProjectile(*go, true);
-        }
-    }
+    PauseBombs(true);
     PauseBossMissiles();
 }
 
@@ -459,12 +481,23 @@ void EnemyService::Resume() {
         if (IsLive(*unit)) unit->SetNavAgentStopped(false);
     }
     ResumeSpawnTimers();
-    if (hooks_.pauseProjectile) {
-        for (const auto& h : bombs_.objects) {
-            if (engine::GameObject* go = h.Get()) hooks_.pauseProjectile(*go, false);
+    PauseBombs(false);
+    ResumeBossMissiles();
+}
+
+void EnemyService::PauseBombs(bool paused) {
+    for (const auto& h : bombs_.objects) {
+        engine::GameObject* go = h.Get();
+        if (go == nullptr) continue;
+        if (hooks_.pauseProjectile) {
+            hooks_.pauseProjectile(*go, paused);
+        } else if (auto* bomb = go->GetComponent<ThrownBomb>()) {
+            if (paused)
+                bomb->Pause();
+            else
+                bomb->Resume();
         }
     }
-    ResumeBossMissiles();
 }
 
 void EnemyService::PauseSpawnTimers() {
@@ -599,7 +632,8 @@ bool EnemyService::IsLive(const IPooledEnemy& unit) const {
 
 IPooledEnemy* EnemyService::MakeUnit(const std::string& modelName, engine::GameObject& templ) {
     engine::GameObject& copy = engine::Instantiate(templ, ObjectLayer());
-    std::unique_ptr<IPooledEnemy> unit = hooks_.wrapUnit ? hooks_.wrapUnit(copy) : nullptr;
+    std::unique_ptr<IPooledEnemy> unit =
+        hooks_.wrapUnit ? hooks_.wrapUnit(copy) : EnemyUnitAdapter::Wrap(copy, *this);
     if (!unit) {
         if (!loggedNoWrapper_)
             engine::Log::Error("enemies: '{}' makes no enemy unit; nothing is placed", modelName);
@@ -917,6 +951,42 @@ engine::Transform* EnemyService::GetUnitTransform(std::string_view unitId) const
     return nullptr;
 }
 
+// --- the units' host ---
+
+FsmManager* EnemyService::EnemyFsmManager() {
+    return GameBootstrap::EnemyFsmManager();
+}
+
+float EnemyService::GetRunAwayRate(CoverKind kind) {
+    switch (kind) {
+        case CoverKind::Open:
+            return spawnData_.OpenRunAwayRate;
+        case CoverKind::LowCover:
+            return spawnData_.LowCoverRunAwayRate;
+        case CoverKind::HighCover:
+            return spawnData_.HighCoverRunAwayRate;
+        case CoverKind::ExposedShooting:
+            return spawnData_.ExposedRunAwayRate;
+    }
+    return spawnData_.OpenRunAwayRate;
+}
+
+void EnemyService::OnEnemyDeath(EnemyUnit& unit) {
+    if (IPooledEnemy* found = FindUnit(unit.GetUnitId())) OnEnemyDeath(*found);
+}
+
+void EnemyService::MoveToNextCover(EnemyUnit& unit) {
+    if (IPooledEnemy* found = FindUnit(unit.GetUnitId())) MoveToNextCover(*found);
+}
+
+EnemyUnit* EnemyService::FindNearestEnemy(EnemyUnit& unit, float perceptionDistance) {
+    const IPooledEnemy* self = FindUnit(unit.GetUnitId());
+    if (self == nullptr) return nullptr;
+    IPooledEnemy* other = FindNearestEnemy(*self, perceptionDistance);
+    if (other == nullptr) return nullptr;
+    return other->Object().GetComponent<EnemyUnit>();
+}
+
 // --- kills, combos, the boss and the pass ---
 
 bool EnemyService::HasCoverEntry(std::string_view unitId) const {
@@ -1070,10 +1140,15 @@ void EnemyService::ClearProjectilesOnPass() {
         for (const auto& h : pool->objects) {
             engine::GameObject* go = h.Get();
             if (go == nullptr) continue;
-            if (hooks_.recycleProjectile)
+            if (hooks_.recycleProjectile) {
                 hooks_.recycleProjectile(*go);
-            else
+            } else if (auto* bullet = go->GetComponent<EnemyBullet>()) {
+                bullet->Recycle();
+            } else if (auto* bomb = go->GetComponent<ThrownBomb>()) {
+                bomb->Recycle();
+            } else {
                 Deactivate(*go);
+            }
         }
     }
     Facade::Instance().SendNotification(PlayerNotification::BattleHudTip,

@@ -21,6 +21,8 @@
 #include "battle/enemies/enemy_markers.h"
 #include "battle/enemies/service/enemy_spawn_data.h"
 #include "battle/enemies/service/pooled_enemy.h"
+#include "battle/enemies/unit/enemy_battle_services.h"
+#include "battle/enemies/unit/enemy_unit_host.h"
 #include "core/data/config_rows.h"
 #include "core/framework/singleton.h"
 #include "engine/core/game_object.h"
@@ -34,6 +36,7 @@ class PlayerCoverPoint;
 // Calls into parts that live elsewhere. Every empty hook has the default its comment gives.
 struct EnemyServiceHooks {
     // The service's view of the unit on a new unit object; nullptr: not a unit (logged, no unit made).
+    // Unset: the object's EnemyUnit, attached to this service.
     std::function<std::unique_ptr<IPooledEnemy>(engine::GameObject& object)> wrapUnit;
     // Loads the asset at path and hands over a copy of its main object, active or not (nullptr when it
     // could not be loaded). Unset: the asset-bundle manager.
@@ -43,14 +46,14 @@ struct EnemyServiceHooks {
     std::function<engine::Transform*()> objectLayer;
     // Scaled seconds since start (unset: the current world's clock).
     std::function<double()> gameTime;
-    // Restarts a pooled particle effect (unset: a 1 s timer deactivates it again).
+    // Restarts a pooled particle effect (unset: its HitEffect, else a 1 s timer deactivates it again).
     std::function<void(engine::GameObject& effect)> playHitEffect;
-    // The bomb marker's ripple (unset: nothing).
+    // The bomb marker's ripple (unset: its ExplosionWarningRipple).
     std::function<void(engine::GameObject& marker)> playRipple;
     std::function<void(engine::GameObject& marker)> clearRipple;
-    // A pooled projectile's own recycle (unset: deactivated).
+    // A pooled projectile's own recycle (unset: EnemyBullet or ThrownBomb Recycle, else deactivated).
     std::function<void(engine::GameObject& projectile)> recycleProjectile;
-    // Projectile pause and resume (unset: nothing).
+    // Projectile pause and resume (unset: ThrownBomb Pause and Resume; missiles: nothing).
     std::function<void(engine::GameObject& projectile, bool paused)> pauseProjectile;
     // Every active boss missile explodes (unset: nothing).
     std::function<void(engine::GameObject& missile)> explodeMissile;
@@ -66,7 +69,7 @@ struct EnemyServiceHooks {
     std::function<void(int tableRow, engine::GameObject* copy)> overlayTemplate;
 };
 
-class EnemyService : public Singleton<EnemyService>, public IEnemySide {
+class EnemyService : public Singleton<EnemyService>, public IEnemySide, public IEnemyUnitHost {
 public:
     static constexpr const char* kEnemyTemplatePathFormat = "Assets.Pro_ca_ject.Prefabs.Evildoer.{}.prefab";
     static constexpr const char* kReviewTemplate = "Enemy_gl_1";
@@ -107,6 +110,9 @@ public:
     void LoadBossTemplates();
     // The row of an id; an unknown id is a table error: logged, and an empty row.
     [[nodiscard]] EnemyConfigRow GetEnemyConfig(int enemyId) const;
+    [[nodiscard]] EnemyConfigRow GetEnemyConfig(int enemyId) override {
+        return static_cast<const EnemyService&>(*this).GetEnemyConfig(enemyId);
+    }
     [[nodiscard]] bool HasEnemyConfig(int enemyId) const { return configs_.count(enemyId) != 0; }
     [[nodiscard]] EnemySpawnData& GetSpawnData() { return spawnData_; }
     [[nodiscard]] bool HasTemplate(std::string_view modelName) const;
@@ -114,32 +120,35 @@ public:
     [[nodiscard]] int SharedTemplatesLoaded() const { return sharedLoaded_; }
 
     // Pools: each getter returns an active object, the caller positions it.
-    engine::GameObject* GetBullet();
+    engine::GameObject* GetBulletObject();
+    [[nodiscard]] EnemyBullet* GetBullet() override;
     engine::GameObject* GetGrenade();
     engine::GameObject* GetMissile();
     engine::GameObject* GetBossBullet();
-    engine::GameObject* GetObstacleHitEffect();
-    engine::GameObject* GetHitBloodEffect();
-    engine::GameObject* GetHeadBloodEffect();
-    engine::GameObject* GetHealEffect();
-    engine::GameObject* GetBigBloodEffect();
+    engine::GameObject* GetObstacleHitEffect() override;
+    engine::GameObject* GetHitBloodEffect() override;
+    engine::GameObject* GetHeadBloodEffect() override;
+    engine::GameObject* GetHealEffect() override;
+    engine::GameObject* GetBigBloodEffect() override;
     void RecycleBullet(engine::GameObject& object) { Deactivate(object); }
     void RecycleGrenade(engine::GameObject& object) { Deactivate(object); }
-    void RecycleHitEffect(engine::GameObject& object) { Deactivate(object); }
+    void RecycleBullet(EnemyBullet& bullet) override { Deactivate(bullet.GetGameObject()); }
+    void RecycleGrenade(ThrownBomb& bomb) override { Deactivate(bomb.GetGameObject()); }
+    void RecycleHitEffect(engine::GameObject& object) override { Deactivate(object); }
     void RecycleMissile(engine::GameObject& object);
     void RecycleBossBullet(engine::GameObject& object);
     [[nodiscard]] int CountActiveMissiles() const;
     void AddBossWreckage(engine::GameObject& piece);
     void ParkAllHitBlood();
     [[nodiscard]] bool CanThrowBomb() const { return spawnData_.CanThrowBomb; }
-    void SetCanThrowBomb(bool value) { spawnData_.CanThrowBomb = value; }
+    void SetCanThrowBomb(bool value) override { spawnData_.CanThrowBomb = value; }
     void ShowBombWarning(const PlayerCoverPoint& target);
-    void HideBombWarning();
+    void HideBombWarning() override;
     [[nodiscard]] engine::GameObject* BombWarning() const { return bombWarning_.Get(); }
 
     // Sounds.
-    void PlayShootSound();
-    void PlayBulletSoundLater();
+    void PlayShootSound() override;
+    void PlayBulletSoundLater() override;
     [[nodiscard]] std::string PickBulletSound();
     [[nodiscard]] static std::string PickDeathSound() { return {}; }
     void PlayDeathSound() {}
@@ -164,10 +173,16 @@ public:
     void OnPlayerFirstShot() override;
     [[nodiscard]] bool HasPlayerShot() const { return playerHasShot_; }
     void MoveToNextCover(IPooledEnemy& unit);
+    void MoveToNextCover(EnemyUnit& unit) override;
     [[nodiscard]] EnemyCoverPoint* GetCoverOfUnit(std::string_view unitId) const;
+    [[nodiscard]] EnemyCoverPoint* GetCoverOfUnit(std::string_view unitId) override {
+        return static_cast<const EnemyService&>(*this).GetCoverOfUnit(unitId);
+    }
     [[nodiscard]] IPooledEnemy* FindNearestEnemy(const IPooledEnemy& unit, float perceptionDistance) const;
+    [[nodiscard]] EnemyUnit* FindNearestEnemy(EnemyUnit& unit, float perceptionDistance) override;
+    [[nodiscard]] bool PlayerHasShot() override { return playerHasShot_; }
     [[nodiscard]] IPooledEnemy* FindWoundedToHeal(const IPooledEnemy& medic) const;
-    void NotifyMedics();
+    void NotifyMedics() override;
     [[nodiscard]] engine::Transform* GetUnitTransform(std::string_view unitId) const;
     // The unit of an object this service made, or nullptr.
     [[nodiscard]] IPooledEnemy* FindUnit(std::string_view unitId) const;
@@ -183,9 +198,10 @@ public:
 
     // Kills, combos, the boss and the level pass.
     void OnEnemyDeath(IPooledEnemy& unit);
+    void OnEnemyDeath(EnemyUnit& unit) override;
     void OnBossDeath(IPooledEnemy& boss);
-    void AddHeadKill() { ++headKillCount_; }
-    void PlayKillCombo(bool isHeadKill);
+    void AddHeadKill() override { ++headKillCount_; }
+    void PlayKillCombo(bool isHeadKill) override;
     void ResetCombo() { combo_ = 0; }
     [[nodiscard]] int GetCombo() const { return combo_; }
     [[nodiscard]] float GetComboWindow() const { return comboWindow_; }
@@ -208,6 +224,13 @@ public:
 
     [[nodiscard]] EnemyServiceHooks& Hooks() { return hooks_; }
 
+    // What the units ask of the battle.
+    [[nodiscard]] IEnemyPlayerSide& Player() override { return playerSide_; }
+    [[nodiscard]] IEnemyBattleServices& Services() override { return battleServices_; }
+    [[nodiscard]] PlayerServiceEnemySide& PlayerSide() { return playerSide_; }
+    [[nodiscard]] FsmManager* EnemyFsmManager() override;
+    [[nodiscard]] float GetRunAwayRate(CoverKind kind) override;
+
 private:
     friend class Singleton<EnemyService>;
     EnemyService() = default;
@@ -227,6 +250,8 @@ private:
     void OnSharedTemplateLoaded(Shared which, engine::GameObject* copy);
     engine::GameObject* TakeFromPool(Pool& pool, bool particle);
     void PlayEffect(engine::GameObject& effect);
+    void AttachPoolHost(engine::GameObject& object);
+    void PauseBombs(bool paused);
     static void Deactivate(engine::GameObject& object);
     void DestroyPool(Pool& pool, bool withTemplate);
     IPooledEnemy* PrepareUnit(UnitEntry& entry, float scale, int enemyId, int kind, int hp, float dissolve,
@@ -274,6 +299,8 @@ private:
     bool passed_ = false;
     bool loggedNoWrapper_ = false;
     EnemyServiceHooks hooks_;
+    PlayerServiceEnemySide playerSide_;
+    EnemyBattleServices battleServices_;
 };
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include "battle/enemies/service/enemy_service_install.h"
 
+#include <map>
 #include <string>
 
 #include "battle/enemies/service/battle_result_line.h"
 #include "battle/enemies/service/enemy_bot_targets.h"
 #include "battle/enemies/service/enemy_notifications.h"
 #include "battle/enemies/service/enemy_service.h"
+#include "battle/enemies/service/enemy_unit_adapter.h"
+#include "battle/enemies/unit/enemy_unit.h"
 #include "battle/enemies/waves/adaptive_difficulty_service.h"
 #include "battle/enemies/waves/enemy_wave_plan_service.h"
 #include "battle/flow/tutorial/tutorial_service.h"
@@ -63,6 +66,40 @@ void HandOverTemplate(int row, engine::GameObject* copy) {
     if (row == 17) overlays.SetBossHiddenTipTemplate(copy);
 }
 
+// Folds each unit's state changes and HP losses into the battle trace, read once a frame after the units
+// have run. Raw ids never reach the trace: the recorder maps them to serial numbers.
+class UnitTraceSampler {
+public:
+    void Sample() {
+        BattleTrace& trace = BattleTrace::Instance();
+        if (!trace.IsRecording()) return;
+        EnemyService& service = EnemyService::Instance();
+        for (const auto* list : {&service.LivingEnemies(), &service.BossUnits()}) {
+            for (IPooledEnemy* pooled : *list) {
+                const auto* adapter = dynamic_cast<const EnemyUnitAdapter*>(pooled);
+                if (adapter == nullptr) continue;
+                const EnemyUnit& unit = adapter->Unit();
+                const int id = unit.GetGameObject().GetInstanceID();
+                Seen& seen = seen_[id];
+                const int state = static_cast<int>(unit.StateValue);
+                if (!seen.known || seen.state != state) trace.RecordState(id, state);
+                if (seen.known && unit.Data.CurrentHp < seen.hp)
+                    trace.RecordDamage(id, seen.hp - unit.Data.CurrentHp);
+                seen = {true, state, unit.Data.CurrentHp};
+            }
+        }
+    }
+    void Clear() { seen_.clear(); }
+
+private:
+    struct Seen {
+        bool known = false;
+        int state = 0;
+        float hp = 0.0f;
+    };
+    std::map<int, Seen> seen_;
+};
+
 }  // namespace
 
 void PlanSelectedLevel() {
@@ -84,6 +121,7 @@ std::shared_ptr<IBotTargetSource> MakeEnemyBotTargets() {
 std::vector<std::shared_ptr<void>> InstallEnemyService(const EnemyServiceInstallOptions& options) {
     std::vector<std::shared_ptr<void>> tokens;
     EnemyService& service = EnemyService::Instance();
+    RegisterEnemyComponents();
 
     GameDataService::Instance().SetLoadHook("EnemyService.Init", [] { EnemyService::Instance().Init(); });
     tokens.push_back(Token([] { GameDataService::Instance().SetLoadHook("EnemyService.Init", {}); }));
@@ -147,6 +185,12 @@ std::vector<std::shared_ptr<void>> InstallEnemyService(const EnemyServiceInstall
          std::string(EnemyNotification::BattleHudCombo), std::string(EnemyNotification::BattleHudBossWarning),
          std::string(PlayerNotification::BattleHudPlayerHp), std::string(PlayerNotification::BattleHudAmmo),
          std::string(PlayerNotification::BattleHudCoverHint)}));
+
+    if (engine::Runtime* runtime = engine::Runtime::Current()) {
+        auto sampler = std::make_shared<UnitTraceSampler>();
+        tokens.push_back(runtime->AddHook(engine::FramePhase::LateUpdate, [sampler] { sampler->Sample(); }));
+    }
+
     // The result line, the trace hash and the headless exit are the game flow's (its result and main steps).
     return tokens;
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/enemies/unit/enemy_unit.h"
 #include "battle/enemies/waves/adaptive_difficulty_service.h"
 #include "battle/player/camera/camera_service.h"
 #include "battle/player/data/gun_model.h"
@@ -135,26 +136,20 @@ double EnemyBattleServices::BattleSeconds() {
 }
 
 engine::Transform* PlayerServiceEnemySide::GetHitPoint() {
-    PlayerService& service = PlayerService::Instance();
-    PlayerUnit* unit = service.GetPlayerUnit();
-    if (unit == nullptr) return nullptr;
-    engine::Transform* point =
-        IsExposedState(service.AnimState()) ? unit->ExposedHitPoint.Get() : unit->CoverHitPoint.Get();
-    return point != nullptr ? point : &unit->GetTransform();
+    return PlayerService::Instance().GetHitPoint();
 }
 bool PlayerServiceEnemySide::TakeDamage(int attack, std::string_view enemyId, bool crackScreen,
                                         bool ignoreCover) {
-    return hooks_.takeDamage ? hooks_.takeDamage(attack, enemyId, crackScreen, ignoreCover) : false;
+    return PlayerService::Instance().TakeDamage(attack, std::string(enemyId), crackScreen, ignoreCover);
 }
 void PlayerServiceEnemySide::AddCoverThreat(PlayerCoverPoint& point, EnemyUnit& unit) {
-    if (hooks_.addCoverThreat) hooks_.addCoverThreat(point, unit);
+    PlayerService::Instance().AddCoverThreat(&point, unit.UnitId);
 }
 void PlayerServiceEnemySide::RemoveCoverThreat(PlayerCoverPoint& point, EnemyUnit& unit) {
-    if (hooks_.removeCoverThreat) hooks_.removeCoverThreat(point, unit);
+    PlayerService::Instance().RemoveCoverThreat(&point, unit.UnitId);
 }
 bool PlayerServiceEnemySide::IsExposed() {
-    PlayerService& service = PlayerService::Instance();
-    return service.GetPlayerUnit() != nullptr && IsExposedState(service.AnimState());
+    return PlayerService::Instance().IsExposed();
 }
 bool PlayerServiceEnemySide::IsSniperGun() {
     return PlayerService::Instance().HasData() && PlayerService::Instance().IsSniperGun();

@@ -1,6 +1,6 @@
 // battle/enemies/unit/enemy_battle_services.h: the game's own answers to what enemies ask of the battle:
 // EnemyBattleServices forwards to the overlay, difficulty, remote-config, level, reward, stats, audio,
-// haptics, timer, camera, scene and facade services; PlayerServiceEnemySide reads the player service. The
+// haptics, timer, camera, scene and facade services; PlayerServiceEnemySide calls the player service. The
 // enemy service holds one of each and hands them out through IEnemyUnitHost.
 #pragma once
 
@@ -49,18 +49,9 @@ public:
     [[nodiscard]] double BattleSeconds() override;
 };
 
-// The player service as the enemies see it. The damage and cover-threat calls go through hooks until the
-// player service takes them itself; unset hooks refuse the damage and keep no threats.
+// The player service as the enemies see it.
 class PlayerServiceEnemySide : public IEnemyPlayerSide {
 public:
-    struct Hooks {
-        std::function<bool(int attack, std::string_view enemyId, bool crackScreen, bool ignoreCover)>
-            takeDamage;
-        std::function<void(PlayerCoverPoint& point, EnemyUnit& unit)> addCoverThreat;
-        std::function<void(PlayerCoverPoint& point, EnemyUnit& unit)> removeCoverThreat;
-    };
-    [[nodiscard]] Hooks& GetHooks() { return hooks_; }
-
     [[nodiscard]] engine::Transform* GetHitPoint() override;
     bool TakeDamage(int attack, std::string_view enemyId, bool crackScreen, bool ignoreCover) override;
     void AddCoverThreat(PlayerCoverPoint& point, EnemyUnit& unit) override;
@@ -71,9 +62,6 @@ public:
     [[nodiscard]] glm::vec3 Position() override;
     [[nodiscard]] PlayerCoverPoint* CurrentCoverPoint() override;
     [[nodiscard]] glm::vec3 GunMuzzle() override;
-
-private:
-    Hooks hooks_;
 };
 
 }  // namespace game

@@ -248,6 +248,7 @@ void EnemyUnit::Init(int enemyId, EnemyPositionKind positionKind, int serialNumb
     killShot = false;
     IsRagdolling = false;
     SetSecondaryMotion(true);
+    for (EnemyHitbox* box : GetGameObject().GetComponentsInChildren<EnemyHitbox>(true)) box->owner = this;
     if (EnemyHitbox* head = HeadBox.Get()) head->owner = this;
     if (!WeaponBodies.empty()) {
         WeaponColliders.clear();
@@ -808,7 +809,9 @@ void EnemyUnit::Teardown() {
     DissolveTimer.Cancel();
     MoveWaitTimer.Cancel();
     for (engine::Timer& timer : burstTimers_) timer.Cancel();
-    if (EnemyHitbox* head = HeadBox.Get(); head != nullptr && head->owner == this) head->owner = nullptr;
+    for (EnemyHitbox* box : GetGameObject().GetComponentsInChildren<EnemyHitbox>(true)) {
+        if (box->owner == this) box->owner = nullptr;
+    }
 }
 
 // --- helpers -----------------------------------------------------------------------------------------------

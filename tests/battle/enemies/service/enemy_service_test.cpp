@@ -307,14 +307,14 @@ TEST_F(EnemyServiceKills, BossWarningOnAtHalfASecondOffThreeSecondsLaterMusicAft
 
 TEST_F(EnemyServiceReset, PoolsReuseInactiveObjectsAndARecycledObjectStaysInactive) {
     StartBattle({.planned = 1});
-    engine::GameObject* first = Service().GetBullet();
+    engine::GameObject* first = Service().GetBulletObject();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->ActiveSelf());
-    EXPECT_NE(Service().GetBullet(), first);
+    EXPECT_NE(Service().GetBulletObject(), first);
     Service().RecycleBullet(*first);
     Service().RecycleBullet(*first);
     EXPECT_FALSE(first->ActiveSelf());
-    EXPECT_EQ(Service().GetBullet(), first);
+    EXPECT_EQ(Service().GetBulletObject(), first);
 }
 
 TEST_F(EnemyServiceReset, OnlyOneBombInTheAirAndTheWarningGoesWithTheReset) {
@@ -341,7 +341,7 @@ TEST_F(EnemyServiceReset, ThreeBattlesInARowLeaveTheSameObjectCount) {
         StartBattle({.planned = 3, .placedAtStart = 2, .maxAlive = 3});
         Service().GetHitBloodEffect();
         Service().GetBigBloodEffect();
-        Service().GetBullet();
+        Service().GetBulletObject();
         Service().GetGrenade();
         Service().OnPlayerFirstShot();
         StepSeconds(1.2);
