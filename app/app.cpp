@@ -4,11 +4,14 @@
 
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
+#include "app/game_flow_wiring.h"
 #include "app/level_preview.h"
 #include "battle/enemies/service/enemy_service_install.h"
 #include "battle/flow/currency/currency_install.h"
+#include "battle/flow/game/battle_result_report.h"
 #include "battle/flow/hud/battle_hud_install.h"
 #include "battle/flow/install/flow_install.h"
+#include "battle/flow/panels/flow_panels.h"
 #include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/player_camera_link.h"
@@ -22,7 +25,6 @@
 #include "battle/scene/scene_service.h"
 #include "meta/economy/economy_install.h"
 #include "meta/install/meta_install.h"
-#include "meta/map/level_map_mediator.h"
 #include "meta/menu/main_menu_view.h"
 #include "meta/popups/popup_queue_service.h"
 #include "meta/stamina/stamina_service.h"
@@ -52,6 +54,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui.h"
+#include "examples/battle_fx/battle_fx.h"
 #include "examples/check_scene/check_scene.h"
 #include "examples/range/range_fixture.h"
 
@@ -156,6 +159,7 @@ int RunApp(const AppOptions& options) {
         });
         if (!world.Scenes().LoadScene("EngineCheck")) return 1;
     } else {
+        const bool battleFx = options.example == "battle-fx";
         game::GameSettings settings;
         if (!options.settingsFile.empty()) game::LoadGameSettingsFile(options.settingsFile, settings);
         if (!options.remoteConfigUrl.empty()) settings.remoteConfigUrl = options.remoteConfigUrl;
@@ -177,10 +181,16 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         // The range is the harbour level's road with its dummies after the player build.
         const bool range = options.example == "range";
-        const int level = range ? examples::kRangeLevel : options.level;
+        const int level = range ? examples::kRangeLevel : (battleFx ? battle_fx::kLevel : options.level);
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
+        // The battle visuals example: the game opens its level and the fixture adds the dummies and effects.
+        if (battleFx) {
+            for (std::shared_ptr<void>& token :
+                 battle_fx::InstallBattleFx(runtime, {.reportFrame = options.frames}))
+                exampleTokens.push_back(std::move(token));
+        }
         for (std::shared_ptr<void>& token : InstallBattleCameraShow(options.previewCamera))
             exampleTokens.push_back(std::move(token));
         if (range) {
@@ -223,6 +233,8 @@ int RunApp(const AppOptions& options) {
             });
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : InstallGameFlow()) exampleTokens.push_back(std::move(token));
+        game::InstallBattleFlowPanels();
         game::InstallWeaponPanels();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));
@@ -241,21 +253,21 @@ int RunApp(const AppOptions& options) {
              game::InstallEconomyServices({.seed = options.seed, .storeScript = settings.storeScript}))
             game->hooks.push_back(std::move(token));
         game::StoreVisibilityService::Instance().SetShopOn(settings.storeVisible);
-        // TODO: the game flow's GameSignIn command opens the main menu and its GameStart command loads the
-        // chosen level; until that game flow exists the composition root does both.
-        game->hooks.push_back(game::OpenMainMenuOnSignIn());
-        game->hooks.push_back(HideBattleCameraOnMainScreen());
-        // The enemies, after the facade exists (they listen to the battle's notifications). With
-        // --headless --frames 0 a battle's result ends the run: exit code 0 on a win, 3 on a fail.
-        const bool quitOnResult = headless && options.frames == 0 && options.level > 0;
+        // The game flow's GameStart (the level map's start, or --level) takes the battle from here.
+        game->hooks.push_back(StartLevelAfterFirstLoad(runtime, options.level));
+        // The enemies, after the facade exists (they listen to the battle's notifications).
         for (std::shared_ptr<void>& token :
-             game::InstallEnemyService({.level = options.level,
-             .seed = options.seed,
-             .quitOnResult = quitOnResult ? std::function<void(int)>(
-                                                [&runtime](int code) { runtime.RequestQuit(code); })
-                                          : std::function<void(int)>()}))
+             game::InstallEnemyService({.level = options.level, .seed = options.seed}))
             game->hooks.push_back(std::move(token));
-        game::LevelMapMediator::SetStartHandler(StartSelectedLevel);
+        // The result line and trace hash; with --headless --frames 0 --level N the run ends after the result
+        // panel closed and the main screen is back: exit code 0 on a win, 3 on a fail.
+        const bool quitOnResult = headless && options.frames == 0 && options.level > 0;
+        game->hooks.push_back(game::InstallBattleResultReport(
+            {.level = options.level,
+             .seed = options.seed,
+             .quit = quitOnResult
+                         ? std::function<void(int)>([&runtime](int code) { runtime.RequestQuit(code); })
+                         : std::function<void(int)>()}));
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
             return 1;

@@ -88,8 +88,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                  "Run without the ad SDK: every ad completes at once, nothing is shown");
     cli.add_option("--example", out.example,
                    "check: an engine example scene instead of the game; range: the harbour with three "
-                   "dummies to shoot")
-        ->check(CLI::IsMember({"check", "range"}));
+                   "dummies to shoot; battle-fx: every battle visual at once")
+        ->check(CLI::IsMember({"check", "range", "battle-fx"}));
     cli.add_flag("--autoplay", out.autoplay,
                  "The built-in bot plays the battle (with --example range: the dummies)");
     try {

@@ -14,7 +14,6 @@
 #include "core/framework/facade.h"
 #include "core/framework/mediator.h"
 #include "core/notifications/app_notifications.h"
-#include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -108,31 +107,7 @@ void CreateMarkerPosts(const game::SceneAreaData& area) {
     }
 }
 
-namespace {
-
-// The menu makes way for the battle and its HUD.
-// TODO: the game flow hides the menu panels as its battle starts; until then the level start does it.
-void HideMenuPanels() {
-    game::PanelService::Instance().HidePanel("LevelMapView");
-    game::PanelService::Instance().HidePanel("MainMenuView");
-    // TODO: the game flow's GameStart shows the battle HUD; until it exists the level start does, before the
-    // level loads, so that the HUD hears the end of the enemies' load.
-    game::PanelService::Instance().ShowPanelWithBody("BattleHudView", game::UiNotification::BattleHudInit);
-}
-
-// Hides the battle camera whenever the main screen comes back.
-class BattleCameraHider final : public game::Mediator {
-public:
-    static constexpr const char* kName = "BattleCameraHider";
-    BattleCameraHider() : Mediator(kName, nullptr) {}
-    std::vector<std::string> ListNotificationInterests() override {
-        const auto hide = [](game::INotification&) { game::CameraService::Instance().ShowCamera(false); };
-        return {RegistEvent(std::string(game::AppNotification::GameSignIn), hide),
-                RegistEvent(std::string(game::AppNotification::GameMain), hide)};
-    }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 bool ShowBattleCamera(engine::GameObject* previewCamera) {
     game::CameraService& camera = game::CameraService::Instance();
@@ -157,22 +132,7 @@ std::vector<std::shared_ptr<void>> InstallBattleCameraShow(bool keepPreviewCamer
     return tokens;
 }
 
-std::shared_ptr<void> HideBattleCameraOnMainScreen() {
-    game::Facade::Instance().RegisterMediator(std::make_shared<BattleCameraHider>());
-    return std::shared_ptr<void>(
-        nullptr, [](void*) { game::Facade::Instance().RemoveMediator(BattleCameraHider::kName); });
-}
-
-void StartSelectedLevel() {
-    HideMenuPanels();
-    // TODO: the game flow's GameStart command takes this over (game state, scene load, battle set-up).
-    engine::Log::Info("app: starting level {}", game::LevelProgressService::Instance().GetSelectedLevel());
-    game::GlobalState::GameState = std::string(game::AppNotification::GameStart);
-    game::PlanSelectedLevel();
-    game::SceneService::Instance().LoadLevelScene();
-}
-
-std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
+std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& /*runtime*/,
                                                        const LevelPreviewOptions& options) {
     std::vector<std::shared_ptr<void>> tokens;
     if (options.level <= 0) return tokens;
@@ -186,22 +146,6 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
         game::PlayerService::Instance().BuildPlayer();
     };
 
-    // Once the first load has closed, start the battle load the way the game flow will.
-    tokens.push_back(
-        runtime.AddHook(engine::FramePhase::Tick, [level = options.level, started = false]() mutable {
-            if (started) return;
-            const game::LoadingScreen* screen = game::GlobalState::LoadingScreen.Get();
-            if (screen == nullptr || !screen->IsFirstLoadClosed()) return;
-            started = true;
-            engine::Log::Info("app: opening level {}", level);
-            // TODO: no game flow yet: the level map selects the level and the game flow sets the game state
-            // and asks the scene service for the level scene.
-            HideMenuPanels();
-            game::LevelProgressService::Instance().SelectLevel(level);
-            game::GlobalState::GameState = std::string(game::AppNotification::GameStart);
-            game::PlanSelectedLevel();
-            game::SceneService::Instance().LoadLevelScene();
-        }));
     return tokens;
 }
 

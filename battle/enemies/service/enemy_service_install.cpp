@@ -38,11 +38,6 @@ std::shared_ptr<void> Token(std::function<void()> undo) {
     return std::shared_ptr<void>(nullptr, [undo = std::move(undo)](void*) { undo(); });
 }
 
-double BattleClock() {
-    engine::Runtime* runtime = engine::Runtime::Current();
-    return runtime != nullptr ? runtime->GetWorld().Time().timeSeconds : 0.0;
-}
-
 void HandOverTemplate(int row, engine::GameObject* copy) {
     BattleOverlayService& overlays = BattleOverlayService::Instance();
     switch (static_cast<EnemyService::Shared>(row - 1)) {
@@ -70,52 +65,6 @@ void HandOverTemplate(int row, engine::GameObject* copy) {
     if (row == 16) overlays.SetWeakPointTemplate(copy);
     if (row == 17) overlays.SetBossHiddenTipTemplate(copy);
 }
-
-// The battle's end as a log line (and, on the headless road, the process's end). The game flow takes the
-// line over once its result step exists; until then it hangs on the notifications here.
-class BattleResultListener final : public Mediator {
-public:
-    static constexpr const char* kName = "BattleResultListener";
-    BattleResultListener(int level, std::uint64_t seed, std::function<void(int)> quit)
-        : Mediator(kName, nullptr), level_(level), seed_(seed), quit_(std::move(quit)) {}
-
-    std::vector<std::string> ListNotificationInterests() override {
-        return {RegistEvent(std::string(AppNotification::LoadEnemyFinish),
-                            [this](INotification&) {
-                                line_.Arm(BattleClock());
-                                BattleTrace::Instance().Start();
-                            }),
-                RegistEvent(std::string(AppNotification::GameSuccess), [this](INotification&) { End(true); }),
-                // TODO: the revive offer comes with the game flow; until then a lost battle ends at once.
-                RegistEvent(std::string(AppNotification::GameFail), [this](INotification&) { End(false); })};
-    }
-
-private:
-    void End(bool won) {
-        BattleResult result;
-        result.level = level_ > 0 ? level_ : LevelProgressService::Instance().GetSelectedLevel();
-        result.won = won;
-        result.seconds = BattleClock() - line_.StartSeconds();
-        result.kills = EnemyService::Instance().GetKills();
-        PlayerService& player = PlayerService::Instance();
-        if (player.HasData()) {
-            result.hp = std::max(0, player.Data().CurrentHp);
-            result.maxHp = player.Data().MaxHp;
-        }
-        result.seed = seed_;
-        if (!line_.Report(result)) return;
-        BattleTrace::Instance().Stop();
-        engine::Log::Info("trace: {}", BattleTrace::Instance().HexHash());
-        if (!quit_) return;
-        GameDataService::Instance().Save();
-        quit_(won ? 0 : 3);
-    }
-
-    int level_;
-    std::uint64_t seed_;
-    std::function<void(int)> quit_;
-    BattleResultLine line_;
-};
 
 // Folds each unit's state changes and HP losses into the battle trace, read once a frame after the units
 // have run. Raw ids never reach the trace: the recorder maps them to serial numbers.
@@ -242,9 +191,7 @@ std::vector<std::shared_ptr<void>> InstallEnemyService(const EnemyServiceInstall
         tokens.push_back(runtime->AddHook(engine::FramePhase::LateUpdate, [sampler] { sampler->Sample(); }));
     }
 
-    Facade::Instance().RegisterMediator(
-        std::make_shared<BattleResultListener>(options.level, options.seed, options.quitOnResult));
-    tokens.push_back(Token([] { Facade::Instance().RemoveMediator(BattleResultListener::kName); }));
+    // The result line, the trace hash and the headless exit are the game flow's (its result and main steps).
     return tokens;
 }
 
