@@ -9,6 +9,7 @@
 #include "battle/enemies/service/enemy_service_install.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/game/battle_result_report.h"
+#include "battle/flow/hud/battle_hud_install.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/flow/panels/flow_panels.h"
 #include "battle/player/bot/player_bot.h"
@@ -31,6 +32,7 @@
 #include "progression/skins/skin_shop_views.h"
 #include "progression/talents/attribute_upgrade_views.h"
 #include "progression/trial/try_weapon_views.h"
+#include "progression/weapons/weapon_shop_service.h"
 #include "progression/weapons/weapon_shop_views.h"
 
 #include "core/app/app_facade.h"
@@ -196,8 +198,9 @@ int RunApp(const AppOptions& options) {
                  examples::InstallRange(runtime, {.autoplay = options.autoplay}))
                 exampleTokens.push_back(std::move(token));
         } else if (options.autoplay) {
-            for (std::shared_ptr<void>& token :
-                 game::InstallPlayerBot(runtime, {.targets = game::MakeEnemyBotTargets()}))
+            for (std::shared_ptr<void>& token : game::InstallPlayerBot(
+                     runtime,
+                     {.targets = game::MakeEnemyBotTargets(), .controls = game::MakeBattleHudBotControls()}))
                 exampleTokens.push_back(std::move(token));
         }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
@@ -238,6 +241,10 @@ int RunApp(const AppOptions& options) {
         game::InstallTalentPanels();
         game::InstallSkinPanels();
         game::InstallTrialPanels();
+        // The battle HUD shows the weapon shop's gun pictures, which battle/ cannot reach itself.
+        exampleTokens.push_back(game::InstallBattleHud({.gunTexture = [](std::string_view name) {
+            return game::WeaponShopService::Instance().GetGunTexture(name);
+        }}));
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));

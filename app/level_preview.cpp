@@ -5,7 +5,6 @@
 
 #include "battle/enemies/service/enemy_service_install.h"
 #include "battle/player/camera/camera_service.h"
-#include "battle/player/input/battle_input_stand_in.h"
 #include "battle/player/service/player_service.h"
 #include "battle/scene/scene_service.h"
 #include "core/app/loading_command.h"
@@ -15,6 +14,7 @@
 #include "core/framework/facade.h"
 #include "core/framework/mediator.h"
 #include "core/notifications/app_notifications.h"
+#include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -108,8 +108,6 @@ void CreateMarkerPosts(const game::SceneAreaData& area) {
     }
 }
 
-namespace {}  // namespace
-
 bool ShowBattleCamera(engine::GameObject* previewCamera) {
     game::CameraService& camera = game::CameraService::Instance();
     if (camera.GetRig() == nullptr || camera.GetMainCamera() == nullptr) return false;
@@ -145,9 +143,6 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& /*runtim
         CreatePreviewCamera(area);
         if (showMarkers) CreateMarkerPosts(area);
         game::PlayerService::Instance().BuildPlayer();
-        if (engine::Canvas* canvas = game::PanelService::Instance().MainCanvas()) {
-            game::BattleInputStandIn::Build(canvas->GetGameObject());
-        }
     };
 
     return tokens;
