@@ -14,6 +14,7 @@
 #include "core/framework/facade.h"
 #include "core/framework/mediator.h"
 #include "core/notifications/app_notifications.h"
+#include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -106,8 +107,6 @@ void CreateMarkerPosts(const game::SceneAreaData& area) {
         }
     }
 }
-
-namespace {}  // namespace
 
 bool ShowBattleCamera(engine::GameObject* previewCamera) {
     game::CameraService& camera = game::CameraService::Instance();

@@ -11,6 +11,10 @@ void InstallBattleFlowPanels() {
     SetPanelClasses(PauseView::kTypeName, &MakePanel<PauseView>, &RegisterPauseViewHost);
     SetPanelClasses(ReviveView::kTypeName, &MakePanel<ReviveView>, &RegisterReviveViewHost);
     SetPanelClasses(ResultView::kTypeName, &MakePanel<ResultView>, &RegisterResultViewHost);
+    // The UI's components may already be registered, with the placeholder hosts under these names.
+    RegisterPauseViewHost();
+    RegisterReviveViewHost();
+    RegisterResultViewHost();
 }
 
 }  // namespace game
