@@ -136,6 +136,10 @@ public:
 
     void ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx);
     void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    template <class Visit>
+    void ForEachRef(Visit&& visit);
 };
 
 // Calls out of the HUD. InstallBattleHud points unset enemy-service ones at the enemy service; the gun
