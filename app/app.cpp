@@ -12,6 +12,7 @@
 #include "battle/flow/hud/battle_hud_install.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/flow/panels/flow_panels.h"
+#include "battle/player/bot/bot_panel_taps.h"
 #include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/player_camera_link.h"
@@ -201,6 +202,11 @@ int RunApp(const AppOptions& options) {
             for (std::shared_ptr<void>& token : game::InstallPlayerBot(
                      runtime,
                      {.targets = game::MakeEnemyBotTargets(), .controls = game::MakeBattleHudBotControls()}))
+                exampleTokens.push_back(std::move(token));
+        }
+        if (!range && (options.autoplay || options.autoplayIdle)) {
+            for (std::shared_ptr<void>& token :
+                 game::InstallBotPanelTaps(runtime, {.idle = options.autoplayIdle}))
                 exampleTokens.push_back(std::move(token));
         }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
