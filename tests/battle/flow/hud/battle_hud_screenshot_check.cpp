@@ -1,7 +1,6 @@
-// Screenshot check of the battle HUD over a level opened with --level: runs the app, then checks regions of
-// its PNG where the HUD's template puts the health bar, the main gun's ammunition, the crosshair at the
-// centre and the pause button (the template is 1080 units wide; the picture is 540 x 960, so one pixel is 2
-// units).
+// Screenshot check of the battle HUD over a level the bot plays: runs the app, then checks regions of its PNG
+// where the HUD's template puts the health bar, the main gun's ammunition, the crosshair at the centre and
+// the pause button (the template is 1080 units wide; the picture is 540 x 960, so one pixel is 2 units).
 //   battle_hud_screenshot_check OUT.png PROGRAM ARGS...   (PROGRAM must write OUT.png)
 #include <cstdio>
 #include <string>
