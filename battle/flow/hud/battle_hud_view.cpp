@@ -325,6 +325,8 @@ void InstallBattleHudPanel() {
 
 void BattleHudView::OnInit() {
     BasicPanelView::OnInit();
+    if (BattleHudViewHost* host = GetHost(); host != nullptr && host->topGroup.Get() != nullptr)
+        AnchorTopToSafeArea(*host->topGroup.Get());
     if (BattleHudMediator* mediator = GetMediator()) StopAction = [mediator] { mediator->StopAll(); };
 }
 
