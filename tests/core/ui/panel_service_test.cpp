@@ -24,7 +24,7 @@ struct PanelRow {
 // The game's 32 panels in registration order.
 const PanelRow kPanels[] = {
     {"MainMenuView", "MAIN_VI_Kestrune_EW_REFRESH", 60, false},
-    {"BattleHudView", "BATTLE_VIEW_Kestrune__INIT", 60, true},
+    {"BattleHudView", "BATTLE_VIEW_Kestrune__INIT", 60, false},
     {"ToastView", "TIP_VIEW_Kestrune__SHOW", 0, false},
     {"SettingsView", "SETTING_VI_Kestrune_EW_INIT", 90, false},
     {"ReviveView", "CONTINUE_VIEW_Kestrune_INIT", 100, true},
