@@ -5,8 +5,10 @@
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
+#include "battle/enemies/service/enemy_service_install.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/install/flow_install.h"
+#include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
@@ -48,7 +50,9 @@
 #include "engine/time/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui.h"
+#include "examples/battle_fx/battle_fx.h"
 #include "examples/check_scene/check_scene.h"
+#include "examples/range/range_fixture.h"
 
 namespace app {
 namespace {
@@ -151,6 +155,7 @@ int RunApp(const AppOptions& options) {
         });
         if (!world.Scenes().LoadScene("EngineCheck")) return 1;
     } else {
+        const bool battleFx = options.example == "battle-fx";
         game::GameSettings settings;
         if (!options.settingsFile.empty()) game::LoadGameSettingsFile(options.settingsFile, settings);
         if (!options.remoteConfigUrl.empty()) settings.remoteConfigUrl = options.remoteConfigUrl;
@@ -170,11 +175,29 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallPlayer()) exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : game::InstallPlayerCameraLink())
             exampleTokens.push_back(std::move(token));
+        // The range is the harbour level's road with its dummies after the player build.
+        const bool range = options.example == "range";
+        const int level = range ? examples::kRangeLevel : (battleFx ? battle_fx::kLevel : options.level);
         for (std::shared_ptr<void>& token :
-             InstallLevelPreview(runtime, {.level = options.level, .showMarkers = options.showMarkers}))
+             InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
+        // The battle visuals example: the game opens its level and the fixture adds the dummies and effects.
+        if (battleFx) {
+            for (std::shared_ptr<void>& token :
+                 battle_fx::InstallBattleFx(runtime, {.reportFrame = options.frames}))
+                exampleTokens.push_back(std::move(token));
+        }
         for (std::shared_ptr<void>& token : InstallBattleCameraShow(options.previewCamera))
             exampleTokens.push_back(std::move(token));
+        if (range) {
+            for (std::shared_ptr<void>& token :
+                 examples::InstallRange(runtime, {.autoplay = options.autoplay}))
+                exampleTokens.push_back(std::move(token));
+        } else if (options.autoplay) {
+            for (std::shared_ptr<void>& token :
+                 game::InstallPlayerBot(runtime, {.targets = game::MakeEnemyBotTargets()}))
+                exampleTokens.push_back(std::move(token));
+        }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
             exampleTokens.push_back(std::move(token));
         if (!options.withoutSdk) {
@@ -223,6 +246,16 @@ int RunApp(const AppOptions& options) {
         // chosen level; until that game flow exists the composition root does both.
         game->hooks.push_back(game::OpenMainMenuOnSignIn());
         game->hooks.push_back(HideBattleCameraOnMainScreen());
+        // The enemies, after the facade exists (they listen to the battle's notifications). With
+        // --headless --frames 0 a battle's result ends the run: exit code 0 on a win, 3 on a fail.
+        const bool quitOnResult = headless && options.frames == 0 && options.level > 0;
+        for (std::shared_ptr<void>& token :
+             game::InstallEnemyService({.level = options.level,
+             .seed = options.seed,
+             .quitOnResult = quitOnResult ? std::function<void(int)>(
+                                                [&runtime](int code) { runtime.RequestQuit(code); })
+                                          : std::function<void(int)>()}))
+            game->hooks.push_back(std::move(token));
         game::LevelMapMediator::SetStartHandler(StartSelectedLevel);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
@@ -240,7 +273,7 @@ int RunApp(const AppOptions& options) {
         }
         engine::Log::Info("app: screenshot written to '{}'", options.screenshot);
     }
-    return 0;
+    return runtime.ExitCode();
 }
 
 }  // namespace app
