@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "battle/enemies/boss/boss_enemy_unit.h"
 #include "battle/enemies/service/battle_result_line.h"
 #include "battle/enemies/service/enemy_bot_targets.h"
 #include "battle/enemies/service/enemy_notifications.h"
@@ -173,6 +174,7 @@ std::vector<std::shared_ptr<void>> InstallEnemyService(const EnemyServiceInstall
     std::vector<std::shared_ptr<void>> tokens;
     EnemyService& service = EnemyService::Instance();
     RegisterEnemyComponents();
+    RegisterBossComponents();
 
     GameDataService::Instance().SetLoadHook("EnemyService.Init", [] { EnemyService::Instance().Init(); });
     tokens.push_back(Token([] { GameDataService::Instance().SetLoadHook("EnemyService.Init", {}); }));

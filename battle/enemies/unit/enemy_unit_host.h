@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] virtual PlayerCoverPoint* CurrentCoverPoint() { return nullptr; }
     // The muzzle of the player's current gun; the player's position without a gun.
     [[nodiscard]] virtual glm::vec3 GunMuzzle() { return Position(); }
+    // The urgent change-cover tip: a missile volley is aimed at this point.
+    virtual void OnBossMissileThreat(PlayerCoverPoint& /*point*/) {}
 };
 
 // The battle's other services, as the enemies call them. EnemyBattleServices forwards to the real ones.
@@ -105,6 +108,20 @@ public:
     [[nodiscard]] virtual std::string NearestObstacleId(const glm::vec3& /*point*/) { return {}; }
     // The battle's scaled clock in seconds: shot intervals do not count pauses or ads.
     [[nodiscard]] virtual double BattleSeconds() { return 0.0; }
+    // Named timers, sounds and the boss's overlays.
+    virtual void CancelNamedTimer(std::string_view /*name*/) {}
+    virtual void PlayNamedOneShot(std::string_view /*name*/) {}
+    virtual void ShowWeakPoint(engine::Transform& /*anchor*/) {}
+    virtual void RecycleWeakPoint(engine::Transform& /*anchor*/) {}
+    virtual void ShowBossHiddenTip(engine::Transform& /*anchor*/) {}
+    virtual void RecycleBossHiddenTip(engine::Transform& /*anchor*/) {}
+    virtual void ShowMissileTip(engine::Transform& /*missile*/, float /*seconds*/) {}
+    virtual void RecycleMissileTip(engine::Transform& /*missile*/) {}
+    // The ids of the current area's obstacles closer than radius to point, in the area's map order.
+    [[nodiscard]] virtual std::vector<std::string> ObstacleIdsWithin(const glm::vec3& /*point*/,
+                                                                     float /*radius*/) {
+        return {};
+    }
 };
 
 // The enemy service as its units, their states and projectiles see it.
@@ -157,6 +174,17 @@ public:
     // The one-bomb gate and the bomb's ground marker.
     virtual void SetCanThrowBomb(bool /*can*/) {}
     virtual void HideBombWarning() {}
+    virtual void ShowBombWarning(const PlayerCoverPoint& /*target*/) {}
+
+    // The boss: its pooled projectiles (active, or nullptr), wreckage, bar, death and missiles.
+    [[nodiscard]] virtual engine::GameObject* GetMissile() { return nullptr; }
+    [[nodiscard]] virtual engine::GameObject* GetBossBullet() { return nullptr; }
+    virtual void RecycleMissile(engine::GameObject& object) { Deactivate(object); }
+    virtual void RecycleBossBullet(engine::GameObject& object) { Deactivate(object); }
+    virtual void AddBossWreckage(engine::GameObject& /*piece*/) {}
+    virtual void ShowBossHp() {}
+    virtual void OnBossDeath(EnemyUnit& /*boss*/) {}
+    virtual void DetonateBossMissiles() {}
 
 protected:
     static void Deactivate(engine::GameObject& object) {
