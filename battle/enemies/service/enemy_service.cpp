@@ -158,6 +158,7 @@ void EnemyService::LoadLevelEnemies() {
     }
     loadedTemplateCount_ = 0;
     const std::vector<std::string> names = spawnData_.TemplateNames;
+    engine::Log::Debug("enemies: loading {} enemy templates", names.size());
     if (names.empty()) {
         // Nothing to wait for: the shared templates still load, so the battle opens.
         engine::Log::Info("enemies: the level plans no enemy template; loading the shared templates only");
@@ -271,6 +272,7 @@ void EnemyService::OnSharedTemplateLoaded(Shared which, engine::GameObject* copy
 }
 
 void EnemyService::OnTemplatesLoaded() {
+    engine::Log::Debug("enemies: templates loaded; placing the first enemies");
     PlaceFirstEnemies();
     Facade::Instance().SendNotification(AppNotification::LoadEnemyFinish);
 }
@@ -791,6 +793,7 @@ void EnemyService::PlaceFirstEnemies() {
         else
             PassLevel();
     }
+    engine::Log::Debug("enemies: {} of {} planned enemies placed", waveIndex_, GetWaveCount());
     if (playerHasShot_) ScheduleNextSpawn();
     SendEnemyCount();
 }

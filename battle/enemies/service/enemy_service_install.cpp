@@ -1,5 +1,6 @@
 #include "battle/enemies/service/enemy_service_install.h"
 
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -84,6 +85,7 @@ public:
         return {RegistEvent(std::string(AppNotification::LoadEnemyFinish),
                             [this](INotification&) {
                                 line_.Arm(BattleClock());
+                                realStart_ = std::chrono::steady_clock::now();
                                 BattleTrace::Instance().Start();
                             }),
                 RegistEvent(std::string(AppNotification::GameSuccess), [this](INotification&) { End(true); }),
@@ -107,6 +109,11 @@ private:
         if (!line_.Report(result)) return;
         BattleTrace::Instance().Stop();
         engine::Log::Info("trace: {}", BattleTrace::Instance().HexHash());
+        // Wall time is read for this report only; nothing in the battle depends on it.
+        const double real =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
+        engine::Log::Info("battle: {:.1f} s of battle in {:.3f} s real time ({:.0f}x)", result.seconds, real,
+                          real > 0.0 ? result.seconds / real : 0.0);
         if (!quit_) return;
         GameDataService::Instance().Save();
         quit_(won ? 0 : 3);
@@ -116,6 +123,7 @@ private:
     std::uint64_t seed_;
     std::function<void(int)> quit_;
     BattleResultLine line_;
+    std::chrono::steady_clock::time_point realStart_{};
 };
 
 // Folds each unit's state changes and HP losses into the battle trace, read once a frame after the units
