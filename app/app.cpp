@@ -6,6 +6,7 @@
 #include "ads/sim/ad_sim_install.h"
 #include "app/level_preview.h"
 #include "app/tutorial_targets.h"
+#include "battle/enemies/service/enemy_service_install.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/guidance/tutorial_view.h"
 #include "battle/flow/install/flow_install.h"
@@ -179,7 +180,7 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         // The range is the harbour level's road with its dummies after the player build.
         const bool range = options.example == "range";
-        const int level = range ? examples::kRangeLevel : battleFx ? battle_fx::kLevel : options.level;
+        const int level = range ? examples::kRangeLevel : (battleFx ? battle_fx::kLevel : options.level);
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
@@ -196,8 +197,8 @@ int RunApp(const AppOptions& options) {
                  examples::InstallRange(runtime, {.autoplay = options.autoplay}))
                 exampleTokens.push_back(std::move(token));
         } else if (options.autoplay) {
-            // TODO: the enemy service is the bot's target source once the enemies exist; until then it waits.
-            for (std::shared_ptr<void>& token : game::InstallPlayerBot(runtime, {}))
+            for (std::shared_ptr<void>& token :
+                 game::InstallPlayerBot(runtime, {.targets = game::MakeEnemyBotTargets()}))
                 exampleTokens.push_back(std::move(token));
         }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
@@ -250,6 +251,16 @@ int RunApp(const AppOptions& options) {
         // chosen level; until that game flow exists the composition root does both.
         game->hooks.push_back(game::OpenMainMenuOnSignIn());
         game->hooks.push_back(HideBattleCameraOnMainScreen());
+        // The enemies, after the facade exists (they listen to the battle's notifications). With
+        // --headless --frames 0 a battle's result ends the run: exit code 0 on a win, 3 on a fail.
+        const bool quitOnResult = headless && options.frames == 0 && options.level > 0;
+        for (std::shared_ptr<void>& token :
+             game::InstallEnemyService({.level = options.level,
+             .seed = options.seed,
+             .quitOnResult = quitOnResult ? std::function<void(int)>(
+                                                [&runtime](int code) { runtime.RequestQuit(code); })
+                                          : std::function<void(int)>()}))
+            game->hooks.push_back(std::move(token));
         game::LevelMapMediator::SetStartHandler(StartSelectedLevel);
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
@@ -267,7 +278,7 @@ int RunApp(const AppOptions& options) {
         }
         engine::Log::Info("app: screenshot written to '{}'", options.screenshot);
     }
-    return 0;
+    return runtime.ExitCode();
 }
 
 }  // namespace app

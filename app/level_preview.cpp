@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/enemies/service/enemy_service_install.h"
 #include "battle/player/camera/camera_service.h"
 #include "battle/player/input/battle_input_stand_in.h"
 #include "battle/player/service/player_service.h"
@@ -164,6 +165,7 @@ void StartSelectedLevel() {
     // TODO: the game flow's GameStart command takes this over (game state, scene load, battle set-up).
     engine::Log::Info("app: starting level {}", game::LevelProgressService::Instance().GetSelectedLevel());
     game::GlobalState::GameState = std::string(game::AppNotification::GameStart);
+    game::PlanSelectedLevel();
     game::SceneService::Instance().LoadLevelScene();
 }
 
@@ -183,10 +185,6 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
             game::BattleInputStandIn::Build(canvas->GetGameObject());
         }
     };
-    // TODO: no enemies yet: the enemy service loads the level's enemies here; the load ends at once.
-    game::LoadingCommand::Steps().loadLevelEnemies = [] {
-        game::Facade::Instance().SendNotification(game::AppNotification::LoadEnemyFinish);
-    };
 
     // Once the first load has closed, start the battle load the way the game flow will.
     tokens.push_back(
@@ -201,6 +199,7 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
             HideMenuPanels();
             game::LevelProgressService::Instance().SelectLevel(level);
             game::GlobalState::GameState = std::string(game::AppNotification::GameStart);
+            game::PlanSelectedLevel();
             // As a start from the map does: the tutorial's start lesson makes way.
             game::Facade::Instance().SendNotification(game::AppNotification::GameStart);
             game::SceneService::Instance().LoadLevelScene();

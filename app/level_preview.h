@@ -23,6 +23,7 @@ struct LevelPreviewOptions {
 
 // Installs the preview into the runtime; keep the tokens while it runs.
 // Starts the level the map selected: what the start button and a node tap run once GameStart went out.
+// Each start plans the level's waves first, with the run's seed.
 void StartSelectedLevel();
 
 [[nodiscard]] std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,

@@ -86,7 +86,7 @@ public:
 
     bool CanThrowBomb() override { return gateFree; }
     void SetCanThrowBomb(bool can) override { gateFree = can; }
-    void ShowBombWarning(game::PlayerCoverPoint&) override { ++groundMarkers; }
+    void ShowBombWarning(const game::PlayerCoverPoint&) override { ++groundMarkers; }
     void HideBombWarning() override { --groundMarkers; }
     game::ThrownBomb* GetGrenade() override {
         if (!makeBomb) return nullptr;
