@@ -1193,4 +1193,10 @@ void EnemyService::PassLevel() {
     }));
 }
 
+EnemyUnit* EnemyService::FindWoundedToHeal(EnemyUnit& medic) {
+    const IPooledEnemy* unit = FindUnit(medic.UnitId);
+    IPooledEnemy* patient = unit != nullptr ? FindWoundedToHeal(*unit) : nullptr;
+    return patient != nullptr ? patient->Object().GetComponent<EnemyUnit>() : nullptr;
+}
+
 }  // namespace game

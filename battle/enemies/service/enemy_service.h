@@ -122,7 +122,7 @@ public:
     // Pools: each getter returns an active object, the caller positions it.
     engine::GameObject* GetBulletObject();
     [[nodiscard]] EnemyBullet* GetBullet() override;
-    engine::GameObject* GetGrenade();
+    engine::GameObject* GetGrenade() override;
     engine::GameObject* GetMissile() override;
     engine::GameObject* GetBossBullet() override;
     engine::GameObject* GetObstacleHitEffect() override;
@@ -141,6 +141,7 @@ public:
     void AddBossWreckage(engine::GameObject& piece) override;
     void ParkAllHitBlood();
     [[nodiscard]] bool CanThrowBomb() const { return spawnData_.CanThrowBomb; }
+    [[nodiscard]] bool CanThrowBomb() override { return spawnData_.CanThrowBomb; }
     void SetCanThrowBomb(bool value) override { spawnData_.CanThrowBomb = value; }
     void ShowBombWarning(const PlayerCoverPoint& target) override;
     void HideBombWarning() override;
@@ -182,6 +183,7 @@ public:
     [[nodiscard]] EnemyUnit* FindNearestEnemy(EnemyUnit& unit, float perceptionDistance) override;
     [[nodiscard]] bool PlayerHasShot() override { return playerHasShot_; }
     [[nodiscard]] IPooledEnemy* FindWoundedToHeal(const IPooledEnemy& medic) const;
+    [[nodiscard]] EnemyUnit* FindWoundedToHeal(EnemyUnit& medic) override;
     void NotifyMedics() override;
     [[nodiscard]] engine::Transform* GetUnitTransform(std::string_view unitId) const;
     // The unit of an object this service made, or nullptr.

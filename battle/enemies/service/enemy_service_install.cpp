@@ -1,4 +1,5 @@
 #include "battle/enemies/service/enemy_service_install.h"
+#include "battle/enemies/types/enemy_type_install.h"
 
 #include <chrono>
 #include <map>
@@ -183,6 +184,7 @@ std::vector<std::shared_ptr<void>> InstallEnemyService(const EnemyServiceInstall
     EnemyService& service = EnemyService::Instance();
     RegisterEnemyComponents();
     RegisterBossComponents();
+    RegisterEnemyTypeComponents();
 
     GameDataService::Instance().SetLoadHook("EnemyService.Init", [] { EnemyService::Instance().Init(); });
     tokens.push_back(Token([] { GameDataService::Instance().SetLoadHook("EnemyService.Init", {}); }));

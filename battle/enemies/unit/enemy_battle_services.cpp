@@ -194,6 +194,9 @@ void EnemyBattleServices::RecycleBossHiddenTip(engine::Transform& anchor) {
 void EnemyBattleServices::ShowMissileTip(engine::Transform& missile, float seconds) {
     BattleOverlayService::Instance().ShowMissileTip(missile, seconds);
 }
+void EnemyBattleServices::HandOverBombWarning(engine::Transform& enemyAnchor, engine::Transform& bomb) {
+    BattleOverlayService::Instance().HandOverBombWarning(enemyAnchor, bomb);
+}
 void EnemyBattleServices::RecycleMissileTip(engine::Transform& missile) {
     BattleOverlayService::Instance().RecycleMissileTip(missile);
 }
@@ -209,6 +212,10 @@ std::vector<std::string> EnemyBattleServices::ObstacleIdsWithin(const glm::vec3&
 
 void PlayerServiceEnemySide::OnBossMissileThreat(PlayerCoverPoint& point) {
     PlayerService::Instance().OnBossMissileThreat(&point);
+}
+
+void PlayerServiceEnemySide::OnGrenadeThreat(PlayerCoverPoint& point) {
+    PlayerService::Instance().OnGrenadeThreat(&point);
 }
 
 }  // namespace game

@@ -54,6 +54,7 @@ public:
     void ShowBossHiddenTip(engine::Transform& anchor) override;
     void RecycleBossHiddenTip(engine::Transform& anchor) override;
     void ShowMissileTip(engine::Transform& missile, float seconds) override;
+    void HandOverBombWarning(engine::Transform& enemyAnchor, engine::Transform& bomb) override;
     void RecycleMissileTip(engine::Transform& missile) override;
     [[nodiscard]] std::vector<std::string> ObstacleIdsWithin(const glm::vec3& point, float radius) override;
 };
@@ -72,6 +73,7 @@ public:
     [[nodiscard]] PlayerCoverPoint* CurrentCoverPoint() override;
     [[nodiscard]] glm::vec3 GunMuzzle() override;
     void OnBossMissileThreat(PlayerCoverPoint& point) override;
+    void OnGrenadeThreat(PlayerCoverPoint& point) override;
 };
 
 }  // namespace game

@@ -189,8 +189,8 @@ public:
     virtual void HideBombWarning() {}
     // The ground marker with its ripple at the bomb's target.
     virtual void ShowBombWarning(const PlayerCoverPoint& /*target*/) {}
-    // An active pooled bomb (nullptr when the pool has no template).
-    [[nodiscard]] virtual ThrownBomb* GetGrenade() { return nullptr; }
+    // An active pooled bomb object (nullptr when the pool has no template).
+    [[nodiscard]] virtual engine::GameObject* GetGrenade() { return nullptr; }
 
     // The boss: its pooled projectiles (active, or nullptr), wreckage, bar, death and missiles.
     [[nodiscard]] virtual engine::GameObject* GetMissile() { return nullptr; }

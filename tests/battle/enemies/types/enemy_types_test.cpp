@@ -88,10 +88,10 @@ public:
     void SetCanThrowBomb(bool can) override { gateFree = can; }
     void ShowBombWarning(const game::PlayerCoverPoint&) override { ++groundMarkers; }
     void HideBombWarning() override { --groundMarkers; }
-    game::ThrownBomb* GetGrenade() override {
+    engine::GameObject* GetGrenade() override {
         if (!makeBomb) return nullptr;
         ++bombs;
-        return makeBomb();
+        return &makeBomb()->GetGameObject();
     }
     void RecycleGrenade(game::ThrownBomb& bomb) override {
         gateFree = true;  // as the bomb's explosion does in the battle
