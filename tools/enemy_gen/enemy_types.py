@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the shield carrier's, grenadier's, medic's, marksman's and practice enemy's templates into content/Prefabs/Evildoer/.
+"""Writes the shield carrier's, grenadier's, rocket soldier's, medic's, marksman's and practice enemy's templates into content/Prefabs/Evildoer/.
 
 They are the rifleman's soldier with another unit component and colours; the shield carrier also holds a
 riot shield in front of its chest (a shield hitbox on "ShieldNpc") and carries a loose copy that is shown
@@ -19,6 +19,9 @@ MEDIC = {"uniform": (0.85, 0.86, 0.84, 1), "vest": (0.3, 0.42, 0.3, 1), "helmet"
 CROSS = (0.85, 0.08, 0.08, 1)
 MARKSMAN = {"uniform": (0.24, 0.3, 0.16, 1), "vest": (0.32, 0.36, 0.2, 1), "helmet": (0.2, 0.25, 0.12, 1),
             "skin": (0.7, 0.54, 0.42, 1), "rifle": (0.08, 0.08, 0.08, 1), "band": (0.5, 0.55, 0.3, 1)}
+ROCKETEER = {"uniform": (0.3, 0.28, 0.3, 1), "vest": (0.18, 0.2, 0.24, 1), "helmet": (0.35, 0.32, 0.3, 1),
+             "skin": (0.74, 0.56, 0.44, 1), "rifle": (0.15, 0.15, 0.15, 1), "band": (0.95, 0.75, 0.1, 1)}
+TUBE = (0.28, 0.34, 0.22, 1)
 SHIELD = (0.55, 0.6, 0.66, 1)
 BOMB = (0.2, 0.32, 0.16, 1)
 ARM_L = "Hips/Flinch/AimPivot/ArmL"
@@ -121,6 +124,21 @@ def marksman_prefab():
     return prefab
 
 
+def rocket_prefab():
+    prefab = soldier_prefab("Evildoer_Rocket", ROCKETEER)
+    unit = unit_of(prefab)
+    unit["type"] = "RocketEnemyUnit"
+    # A launcher tube over the right shoulder; the rocket leaves from its front end.
+    pivot = find(prefab, "AimPivot")
+    pivot["children"].append(obj("Launcher", pos=(0.22, 0.55, 0.1), children=[
+        prim("Tube", "Cylinder", TUBE, rot=(90, 0, 0), scale=(0.11, 0.55, 0.11)),
+        prim("Sight", "Box", (0.1, 0.1, 0.1, 1), pos=(-0.09, 0.06, 0.1), scale=(0.05, 0.08, 0.12)),
+        prim("Band", "Cylinder", ROCKETEER["band"], pos=(0, 0, 0.45), rot=(90, 0, 0), scale=(0.115, 0.03, 0.115)),
+        obj("RocketMuzzle", pos=(0, 0, 0.6))]))
+    unit["muzzle"] = "Body/Hips/Flinch/AimPivot/Launcher/RocketMuzzle"
+    return prefab
+
+
 def practice_prefab():
     prefab = soldier_prefab("EvildoerPractice", PRACTICE)
     unit_of(prefab)["type"] = "TutorialEnemyUnit"
@@ -133,6 +151,7 @@ def main():
     write("Prefabs/Evildoer/Evildoer_Grenade.prefab", grenade_prefab())
     write("Prefabs/Evildoer/Evildoer_Medic.prefab", medic_prefab())
     write("Prefabs/Evildoer/Evildoer_Marksman.prefab", marksman_prefab())
+    write("Prefabs/Evildoer/Evildoer_Rocket.prefab", rocket_prefab())
 
 
 if __name__ == "__main__":

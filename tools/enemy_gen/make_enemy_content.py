@@ -302,9 +302,8 @@ def main():
         prim("Tracer", "Capsule", (1.0, 0.35, 0.1, 1), rot=(90, 0, 0), scale=(0.05, 0.22, 0.05), shader="Unlit")]))
     write("Prefabs/ZiDan/FoeShouLeiDan.prefab", bomb())
     write("Prefabs/Effect/PlayerFloorWarn.prefab", floor_warn())
-    # Their behaviours come with the boss; the objects exist so the loads succeed.
-    write("Prefabs/ZiDan/FoeMissileProjectile.prefab", obj("FoeMissileProjectile"))
-    write("Prefabs/ShowHp/Show_Tip_FoeMissile.prefab", obj("Show_Tip_FoeMissile"))
+    from boss import write_boss_content  # the helicopter, its projectiles, markers and effects
+    write_boss_content()
 
 
 if __name__ == "__main__":

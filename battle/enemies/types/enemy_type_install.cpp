@@ -3,6 +3,7 @@
 #include "battle/enemies/types/grenade_enemy_unit.h"
 #include "battle/enemies/types/marksman_enemy_unit.h"
 #include "battle/enemies/types/medic_enemy_unit.h"
+#include "battle/enemies/types/rocket_enemy_unit.h"
 #include "battle/enemies/types/shield_enemy_unit.h"
 #include "battle/enemies/types/tutorial_enemy_unit.h"
 #include "engine/core/component_registry.h"
@@ -16,6 +17,7 @@ void RegisterEnemyTypeComponents() {
     if (registry.Find("MedicEnemyUnit") == nullptr) registry.Register<MedicEnemyUnit>("MedicEnemyUnit");
     if (registry.Find("MarksmanEnemyUnit") == nullptr)
         registry.Register<MarksmanEnemyUnit>("MarksmanEnemyUnit");
+    if (registry.Find("RocketEnemyUnit") == nullptr) registry.Register<RocketEnemyUnit>("RocketEnemyUnit");
     if (registry.Find("TutorialEnemyUnit") == nullptr)
         registry.Register<TutorialEnemyUnit>("TutorialEnemyUnit");
 }

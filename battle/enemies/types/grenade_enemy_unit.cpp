@@ -67,7 +67,8 @@ void GrenadeEnemyUnit::FireBullet(const glm::vec3& /*coverPointPosition*/, const
                                   bool /*hit*/, const std::shared_ptr<std::vector<float>>& /*spread*/,
                                   int /*index*/) {
     if (IsDestroyPending()) return;
-    ThrownBomb* bomb = HostRef().GetGrenade();
+    engine::GameObject* bombObject = HostRef().GetGrenade();
+    ThrownBomb* bomb = bombObject != nullptr ? bombObject->GetComponent<ThrownBomb>() : nullptr;
     if (bomb == nullptr) {
         // No bomb to throw: the gate must not stay taken for the rest of the battle.
         engine::Log::Warn("enemies: unit {} has no bomb to throw; the throw is dropped", UnitId);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -50,6 +51,8 @@ public:
     [[nodiscard]] virtual glm::vec3 GunMuzzle() { return Position(); }
     // A bomb is on its way to this cover point: the point is marked and the urgent change-cover tip goes up.
     virtual void OnGrenadeThreat(PlayerCoverPoint& /*point*/) {}
+    // The urgent change-cover tip: a missile volley is aimed at this point.
+    virtual void OnBossMissileThreat(PlayerCoverPoint& /*point*/) {}
 };
 
 // The battle's other services, as the enemies call them. EnemyBattleServices forwards to the real ones.
@@ -109,6 +112,20 @@ public:
     [[nodiscard]] virtual std::string NearestObstacleId(const glm::vec3& /*point*/) { return {}; }
     // The battle's scaled clock in seconds: shot intervals do not count pauses or ads.
     [[nodiscard]] virtual double BattleSeconds() { return 0.0; }
+    // Named timers, sounds and the boss's overlays.
+    virtual void CancelNamedTimer(std::string_view /*name*/) {}
+    virtual void PlayNamedOneShot(std::string_view /*name*/) {}
+    virtual void ShowWeakPoint(engine::Transform& /*anchor*/) {}
+    virtual void RecycleWeakPoint(engine::Transform& /*anchor*/) {}
+    virtual void ShowBossHiddenTip(engine::Transform& /*anchor*/) {}
+    virtual void RecycleBossHiddenTip(engine::Transform& /*anchor*/) {}
+    virtual void ShowMissileTip(engine::Transform& /*missile*/, float /*seconds*/) {}
+    virtual void RecycleMissileTip(engine::Transform& /*missile*/) {}
+    // The ids of the current area's obstacles closer than radius to point, in the area's map order.
+    [[nodiscard]] virtual std::vector<std::string> ObstacleIdsWithin(const glm::vec3& /*point*/,
+                                                                     float /*radius*/) {
+        return {};
+    }
 };
 
 // The enemy service as its units, their states and projectiles see it.
@@ -171,9 +188,19 @@ public:
     [[nodiscard]] virtual bool CanThrowBomb() { return true; }
     virtual void HideBombWarning() {}
     // The ground marker with its ripple at the bomb's target.
-    virtual void ShowBombWarning(PlayerCoverPoint& /*target*/) {}
-    // An active pooled bomb (nullptr when the pool has no template).
-    [[nodiscard]] virtual ThrownBomb* GetGrenade() { return nullptr; }
+    virtual void ShowBombWarning(const PlayerCoverPoint& /*target*/) {}
+    // An active pooled bomb object (nullptr when the pool has no template).
+    [[nodiscard]] virtual engine::GameObject* GetGrenade() { return nullptr; }
+
+    // The boss: its pooled projectiles (active, or nullptr), wreckage, bar, death and missiles.
+    [[nodiscard]] virtual engine::GameObject* GetMissile() { return nullptr; }
+    [[nodiscard]] virtual engine::GameObject* GetBossBullet() { return nullptr; }
+    virtual void RecycleMissile(engine::GameObject& object) { Deactivate(object); }
+    virtual void RecycleBossBullet(engine::GameObject& object) { Deactivate(object); }
+    virtual void AddBossWreckage(engine::GameObject& /*piece*/) {}
+    virtual void ShowBossHp() {}
+    virtual void OnBossDeath(EnemyUnit& /*boss*/) {}
+    virtual void DetonateBossMissiles() {}
 
 protected:
     static void Deactivate(engine::GameObject& object) {

@@ -13,6 +13,7 @@
 #include "battle/enemies/types/grenade_enemy_unit.h"
 #include "battle/enemies/types/marksman_enemy_unit.h"
 #include "battle/enemies/types/medic_enemy_unit.h"
+#include "battle/enemies/types/rocket_enemy_unit.h"
 #include "battle/enemies/types/shield_enemy_unit.h"
 #include "battle/enemies/types/tutorial_enemy_unit.h"
 #include "battle/player/visuals/shot_visuals.h"
@@ -77,6 +78,10 @@ TEST_F(EnemyTypesPrefabTest, EachTemplateCarriesItsTypeWithTheSoldiersParts) {
     engine::GameObject& grenadier = Build("Evildoer/Evildoer_Grenade.prefab");
     engine::GameObject& medic = Build("Evildoer/Evildoer_Medic.prefab");
     engine::GameObject& marksman = Build("Evildoer/Evildoer_Marksman.prefab");
+    engine::GameObject& rocketeer = Build("Evildoer/Evildoer_Rocket.prefab");
+    ASSERT_NE(rocketeer.GetComponent<game::RocketEnemyUnit>(), nullptr);
+    EXPECT_EQ(rocketeer.GetComponent<game::RocketEnemyUnit>()->Muzzle->GetGameObject().Name(),
+              "RocketMuzzle");
     ASSERT_NE(marksman.GetComponent<game::MarksmanEnemyUnit>(), nullptr);
     EXPECT_NE(marksman.GetComponent<game::MarksmanEnemyUnit>()->LaserOrigin.Get(), nullptr);
     EXPECT_NE(marksman.GetComponent<game::MarksmanEnemyUnit>()->LaserLine.Get(), nullptr);
@@ -87,7 +92,7 @@ TEST_F(EnemyTypesPrefabTest, EachTemplateCarriesItsTypeWithTheSoldiersParts) {
     EXPECT_NE(shield.GetComponent<game::ShieldEnemyUnit>(), nullptr);
     EXPECT_EQ(practice.GetComponent<game::ShieldEnemyUnit>(), nullptr);
     EXPECT_NE(practice.GetComponent<game::TutorialEnemyUnit>(), nullptr);
-    for (engine::GameObject* go : {&shield, &practice, &grenadier, &medic, &marksman}) {
+    for (engine::GameObject* go : {&shield, &practice, &grenadier, &medic, &marksman, &rocketeer}) {
         auto* unit = go->GetComponent<game::EnemyUnit>();
         ASSERT_NE(unit, nullptr);
         EXPECT_NE(unit->NavAgent.Get(), nullptr);

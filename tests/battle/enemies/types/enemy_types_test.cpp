@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/enemies/boss/boss_missile.h"
 #include "battle/enemies/projectiles/thrown_bomb.h"
 #include "battle/enemies/types/grenade_enemy_unit.h"
 #include "battle/enemies/types/marksman_enemy_unit.h"
 #include "battle/enemies/types/medic_enemy_unit.h"
+#include "battle/enemies/types/rocket_enemy_unit.h"
 #include "battle/enemies/types/shield_enemy_unit.h"
 #include "battle/enemies/types/tutorial_enemy_unit.h"
 #include "battle/enemies/unit/enemy_states.h"
@@ -86,12 +88,12 @@ public:
 
     bool CanThrowBomb() override { return gateFree; }
     void SetCanThrowBomb(bool can) override { gateFree = can; }
-    void ShowBombWarning(game::PlayerCoverPoint&) override { ++groundMarkers; }
+    void ShowBombWarning(const game::PlayerCoverPoint&) override { ++groundMarkers; }
     void HideBombWarning() override { --groundMarkers; }
-    game::ThrownBomb* GetGrenade() override {
+    engine::GameObject* GetGrenade() override {
         if (!makeBomb) return nullptr;
         ++bombs;
-        return makeBomb();
+        return &makeBomb()->GetGameObject();
     }
     void RecycleGrenade(game::ThrownBomb& bomb) override {
         gateFree = true;  // as the bomb's explosion does in the battle
@@ -100,7 +102,16 @@ public:
 
     double skillValue = 0.3;
     game::EnemyUnit* wounded = nullptr;
+    engine::GameObject* GetMissile() override {
+        ++missiles;
+        engine::GameObject& go = engine::GameObject::Create("Rocket");
+        go.AddComponent<game::BossMissile>().AttachHost(*this);
+        return &go;
+    }
+    void RecycleMissile(engine::GameObject& object) override { object.SetActive(false); }
+
     bool gateFree = true;
+    int missiles = 0;
     int groundMarkers = 0;
     int bombs = 0;
     std::function<game::ThrownBomb*()> makeBomb;
@@ -534,6 +545,69 @@ TEST_F(EnemyTypesTest, MarksmanHidesItsLaserWhenItDies) {
     ASSERT_TRUE(unit.IsLaserShown());
     unit.HurtNormal(500.0, false, false, glm::vec3(0.0f, 1.0f, 15.0f), game::BodyPartKind::Main);
     EXPECT_FALSE(unit.IsLaserShown());
+}
+
+TEST_F(EnemyTypesTest, RocketSoldierReloadsWhenUnloadedAndFiresItsRocketAfterTheShootPose) {
+    host_.player.cover = playerCovers_[0];
+    auto& unit = Make<game::RocketEnemyUnit>({0.0f, 0.0f, 15.0f}, enemyCovers_[1]);
+    EXPECT_EQ(unit.StateValue, EnemyStateKind::PatrolWalk);  // shown to the animator before the start
+    EXPECT_FALSE(unit.IsLoaded);
+    unit.ChangeState(EnemyStateKind::Attack);
+    const auto* attack = unit.Machine()->GetState<game::RocketEnemyAttackState>(unit.FsmKey);
+    ASSERT_NE(attack, nullptr);
+    EXPECT_TRUE(unit.IsLoaded);  // entered unloaded: this attack reloads
+    EXPECT_FALSE(attack->ReloadStarted());
+    Tick(66);  // 1.1 s
+    EXPECT_TRUE(attack->ReloadEnded());
+    const float shootPose = attack->ShootAnimTime();
+    int frames = TickUntil([&] { return unit.IsLaunchPending(); }, 60 * 8);
+    EXPECT_FALSE(types_.gateFree);  // taken at the warning, held until the rocket explodes
+    EXPECT_EQ(types_.groundMarkers, 1);
+    EXPECT_EQ(types_.TypedPlayer().grenadeThreats, 1);
+    EXPECT_FALSE(unit.IsLoaded);  // the shot unloads
+    EXPECT_GE(attack->Elapsed(), shootPose + 1.82f - 0.02f);
+    frames = TickUntil([&] { return types_.missiles > 0; }, 60);
+    EXPECT_NEAR(static_cast<float>(frames) * kDt, 0.2f, 0.03f);  // the rocket leaves 0.2 s after the shot
+    // It flies 2.5 s and explodes at the player's point: cover ignored, the screen cracked, the gate free.
+    TickUntil([&] { return types_.gateFree; }, 60 * 4);
+    EXPECT_TRUE(types_.gateFree);
+    EXPECT_EQ(Count("player-damage"), 1);
+    EXPECT_TRUE(types_.TypedPlayer().lastIgnoreCover);
+    EXPECT_TRUE(types_.TypedPlayer().lastCrack);
+}
+
+TEST_F(EnemyTypesTest, RocketSoldierFindingTheGateTakenAbandonsAndKeepsItsRocketLoaded) {
+    host_.player.cover = playerCovers_[0];
+    auto& unit = Make<game::RocketEnemyUnit>({0.0f, 0.0f, 15.0f}, enemyCovers_[1]);
+    types_.gateFree = false;  // a grenade is in the air
+    unit.ChangeState(EnemyStateKind::Attack);
+    TickUntil([&] { return unit.AttackCycles == 1; }, 60 * 4);
+    EXPECT_EQ(unit.AttackCycles, 1);
+    EXPECT_EQ(Count("warning"), 0);
+    EXPECT_TRUE(unit.IsLoaded);
+    EXPECT_EQ(types_.missiles, 0);
+}
+
+TEST_F(EnemyTypesTest, ARocketSoldierDyingBeforeItsLaunchGivesTheGateBackAndDropsNoOtherLaunch) {
+    host_.player.cover = playerCovers_[0];
+    auto& a = Make<game::RocketEnemyUnit>({-3.0f, 0.0f, 15.0f}, enemyCovers_[1]);
+    auto& b = Make<game::RocketEnemyUnit>({3.0f, 0.0f, 15.0f}, enemyCovers_[2]);
+    EXPECT_NE(a.LaunchTimerName(), b.LaunchTimerName());
+    a.ChangeState(EnemyStateKind::Attack);
+    TickUntil([&] { return a.IsLaunchPending(); }, 60 * 8);
+    ASSERT_TRUE(a.IsLaunchPending());
+    b.HurtNormal(500.0, false, false, glm::vec3(3.0f, 1.0f, 15.0f), game::BodyPartKind::Main);
+    Tick(15);
+    EXPECT_EQ(types_.missiles, 1);  // a's rocket still leaves
+    // Now a dies between its shot and its launch: the gate comes back at once.
+    TickUntil([&] { return types_.gateFree; }, 60 * 4);  // the first rocket has exploded
+    a.ChangeState(EnemyStateKind::Attack);
+    TickUntil([&] { return a.IsLaunchPending(); }, 60 * 8);
+    ASSERT_FALSE(types_.gateFree);
+    a.HurtNormal(500.0, false, false, glm::vec3(-3.0f, 1.0f, 15.0f), game::BodyPartKind::Main);
+    EXPECT_TRUE(types_.gateFree);
+    Tick(30);
+    EXPECT_EQ(types_.missiles, 1);
 }
 
 }  // namespace
