@@ -205,8 +205,11 @@ int RunApp(const AppOptions& options) {
                 exampleTokens.push_back(std::move(token));
         }
         if (!range && (options.autoplay || options.autoplayIdle)) {
-            for (std::shared_ptr<void>& token :
-                 game::InstallBotPanelTaps(runtime, {.idle = options.autoplayIdle}))
+            for (std::shared_ptr<void>& token : game::InstallBotPanelTaps(
+                     runtime, {.idle = options.autoplayIdle,
+                              .controls = options.autoplayIdle ? std::shared_ptr<game::IBotControls>(
+                                                                     game::MakeBattleHudBotControls())
+                                                               : nullptr}))
                 exampleTokens.push_back(std::move(token));
         }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
