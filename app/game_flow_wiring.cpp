@@ -7,6 +7,7 @@
 #include "battle/flow/game/game_flow_command.h"
 #include "battle/flow/game/live_flow_actions.h"
 #include "battle/flow/panels/result_view.h"
+#include "battle/player/data/battle_hint_service.h"
 #include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
 #include "core/data/level_progress_service.h"
@@ -67,6 +68,10 @@ std::vector<std::shared_ptr<void>> InstallGameFlow() {
     // TODO: the enemy service has no serial-number reset yet; ResetEnemySerial stays empty until it has.
     game::GameFlowCommand::SetActions(std::move(live));
 
+    game::LevelProgressService::Instance().SetRepeatedLossHook(
+        [] { game::BattleHintService::Instance().ResetRunHintCount(); });
+    tokens.push_back(std::shared_ptr<void>(
+        nullptr, [](void*) { game::LevelProgressService::Instance().SetRepeatedLossHook({}); }));
     // The kill reward is shared by the battle's planned enemies.
     game::LevelRewardService::Instance().SetWaveCountSource(
         [] { return game::EnemyService::Instance().GetWaveCount(); });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/global_state.h"
+#include "core/data/level_progress_service.h"
 #include "core/data/named_timer_service.h"
 #include "core/framework/facade.h"
 #include "core/notifications/app_notifications.h"
@@ -289,6 +290,26 @@ TEST_F(GameFlowCommandTest, ARestartClearsWhatALostBattleLeftBehind) {
     Send(AppNotification::GameContinue, BodyValue("pause"));
     Step(0.25, 12);
     EXPECT_EQ(fired, 0);
+}
+
+TEST_F(GameFlowCommandTest, ASecondLossOnTheNewestLevelResetsTheRunHints) {
+    int resets = 0;
+    LevelProgressService& progress = LevelProgressService::Instance();
+    progress.SetRepeatedLossHook([&resets] { ++resets; });
+    progress.SetChallengingNewestLevel(true);
+    progress.RecordResult(false);
+    EXPECT_EQ(resets, 0);
+    progress.RecordResult(false);
+    progress.RecordResult(false);
+    EXPECT_EQ(resets, 2);
+    progress.RecordResult(true);
+    progress.RecordResult(false);
+    EXPECT_EQ(resets, 2);  // the win cleared the fail count
+    progress.SetChallengingNewestLevel(false);
+    progress.RecordResult(false);
+    progress.RecordResult(false);
+    EXPECT_EQ(resets, 2);  // replays of older levels count nothing
+    progress.SetRepeatedLossHook({});
 }
 
 TEST_F(GameFlowCommandTest, WithoutActionsOnlyTheStateChanges) {
