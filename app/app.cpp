@@ -242,7 +242,8 @@ int RunApp(const AppOptions& options) {
             });
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
-        for (std::shared_ptr<void>& token : InstallGameFlow()) exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : InstallGameFlow({.keepPreviewCamera = options.previewCamera}))
+            exampleTokens.push_back(std::move(token));
         game::InstallBattleFlowPanels();
         game::InstallWeaponPanels();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())

@@ -40,12 +40,13 @@ std::function<void()> CountMission(game::MissionKind kind) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<void>> InstallGameFlow() {
+std::vector<std::shared_ptr<void>> InstallGameFlow(GameFlowWiringOptions options) {
     using game::FlowStep;
     std::vector<std::shared_ptr<void>> tokens;
     tokens.push_back(game::BindGameFlowCommand());
 
     auto live = std::make_unique<game::LiveFlowActions>();
+    if (options.keepPreviewCamera) live->SetStep(FlowStep::ShowBattleCamera, [] {});
     live->SetStep(FlowStep::ShowMainMenu, [] {
         game::PanelService::Instance().ShowPanelWithBody(game::MainMenuView::kTypeName,
                                                          game::MainMenuNotification::MainMenuInit);
