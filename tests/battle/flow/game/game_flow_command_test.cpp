@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/app_facade.h"
+#include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
 #include "core/data/level_progress_service.h"
 #include "core/data/named_timer_service.h"
@@ -310,6 +312,21 @@ TEST_F(GameFlowCommandTest, ASecondLossOnTheNewestLevelResetsTheRunHints) {
     progress.RecordResult(false);
     EXPECT_EQ(resets, 2);  // replays of older levels count nothing
     progress.SetRepeatedLossHook({});
+}
+
+TEST_F(GameFlowCommandTest, ALevelSceneThatFailsToLoadReturnsToTheMainScreenWithoutAResult) {
+    std::shared_ptr<void> bound = BindGameFlowCommand();
+    ASSERT_TRUE(LoadingScreen::OnSceneLoadFailed());
+    Send(AppNotification::GameStart);
+    log.clear();
+    LoadingScreen::OnSceneLoadFailed()("Assets/Pro_ca_ject/Scenes/Levels/Missing.scene");
+    EXPECT_GE(sent->Count(AppNotification::GameMain), 1);
+    EXPECT_EQ(sent->Count(AppNotification::GameResult), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), std::string("RecordLoss")), 0);
+    EXPECT_EQ(GlobalState::GameState, AppNotification::GameMain);
+    bound.reset();
+    EXPECT_FALSE(LoadingScreen::OnSceneLoadFailed());
+    AppFacade::ResetForTests();
 }
 
 TEST_F(GameFlowCommandTest, WithoutActionsOnlyTheStateChanges) {
