@@ -246,8 +246,11 @@ int RunApp(const AppOptions& options) {
                 exampleTokens.push_back(std::move(token));
         }
         if (!range && (options.autoplay || options.autoplayIdle)) {
-            for (std::shared_ptr<void>& token :
-                 game::InstallBotPanelTaps(runtime, {.idle = options.autoplayIdle}))
+            for (std::shared_ptr<void>& token : game::InstallBotPanelTaps(
+                     runtime, {.idle = options.autoplayIdle,
+                              .controls = options.autoplayIdle ? std::shared_ptr<game::IBotControls>(
+                                                                     game::MakeBattleHudBotControls())
+                                                               : nullptr}))
                 exampleTokens.push_back(std::move(token));
         }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
@@ -300,7 +303,8 @@ int RunApp(const AppOptions& options) {
             });
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
-        for (std::shared_ptr<void>& token : InstallGameFlow()) exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : InstallGameFlow({.keepPreviewCamera = options.previewCamera}))
+            exampleTokens.push_back(std::move(token));
         game::InstallBattleFlowPanels();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));
@@ -321,7 +325,7 @@ int RunApp(const AppOptions& options) {
         game::GlobalState::StoreLink = settings.storeLink;
         if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));
         // The game flow's GameStart (the level map's start, or --level) takes the battle from here.
-        game->hooks.push_back(StartLevelAfterFirstLoad(runtime, options.level));
+        game->hooks.push_back(StartLevelAfterFirstLoad(runtime, level));
         // The enemies, after the facade exists (they listen to the battle's notifications).
         for (std::shared_ptr<void>& token :
              game::InstallEnemyService({.level = options.level, .seed = options.seed}))
