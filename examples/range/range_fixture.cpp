@@ -308,19 +308,11 @@ public:
         namespace player = game::PlayerNotification;
         namespace camera = game::CameraNotification;
         static constexpr std::string_view kNames[] = {
-            player::BattleHudPlayerHp,
-            player::BattleHudAmmo,
-            player::BattleHudStopReload,
-            player::BattleGoldClearAnim,
-            player::BattleHudMask,
-            player::BattleSkillShow,
-            player::BattleHudTip,
-            player::BattleHudCoverButtons,
-            camera::BattleHudAimColor,
-            camera::BattleHudSniperShot,
-            camera::BattleHudShootAnim,
-            camera::BattleHudChangeWeapon,
-            "BATTLE_VIEW_Kestrune__CHANGEHIDETIP",
+            player::BattleHudPlayerHp,   player::BattleHudAmmo,         player::BattleHudStopReload,
+            player::BattleGoldClearAnim, player::BattleHudMask,         player::BattleSkillShow,
+            player::BattleHudTip,        player::BattleHudCoverButtons, camera::BattleHudAimColor,
+            camera::BattleHudSniperShot, camera::BattleHudShootAnim,    camera::BattleHudChangeWeapon,
+            player::BattleHudCoverHint,
         };
         std::vector<std::string> out;
         for (const std::string_view name : kNames) {
