@@ -83,6 +83,27 @@ TEST_F(EnemyServiceLoad, SecondBattleAfterTheResetFinishesLoading) {
     EXPECT_EQ(Service().LivingEnemies().size(), 2u);
 }
 
+// The service takes the lesson road exactly when the planner made the lesson plan, whatever the tutorial
+// service would say on its own.
+TEST_F(EnemyServiceLoad, LessonRoadExactlyForTheLessonPlan) {
+    int waves = 0;
+    Service().Hooks().triggerTutorialBattleWave = [&waves] { ++waves; };
+    StartBattle({.planned = 2, .lessonUnfinished = true});
+    ASSERT_TRUE(game::EnemyWavePlanService::Instance().IsTutorialPlan());
+    EXPECT_NE(std::find(loadedPaths_.begin(), loadedPaths_.end(),
+                        "Assets.Pro_ca_ject.Prefabs.Evildoer.EvildoerPractice.prefab"),
+              loadedPaths_.end());
+    EXPECT_EQ(waves, 1);
+    EXPECT_TRUE(Service().LivingEnemies().empty());
+    Service().DestroyAll();
+    Step();
+    // Level 2 with the lesson unfinished is an ordinary plan: the ordinary road.
+    StartBattle({.planned = 2, .level = 2, .lessonUnfinished = true});
+    ASSERT_FALSE(game::EnemyWavePlanService::Instance().IsTutorialPlan());
+    EXPECT_EQ(waves, 1);
+    EXPECT_FALSE(Service().LivingEnemies().empty());
+}
+
 // --- placement and spawning ---
 
 TEST_F(EnemyServicePlacement, ThreeAttemptsWithTwoPlannedPlaceTwoAndStillAnnounceTheCount) {
