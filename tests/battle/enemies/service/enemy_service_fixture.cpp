@@ -153,9 +153,10 @@ void EnemyServiceFixture::StartBattle(const LevelSetup& s) {
     inputs.tutorialFinished = !s.lessonUnfinished;
     engine::Random random(1);
     game::EnemyWavePlanService::Instance().Plan(planRow, inputs, random);
-    if (!s.lessonUnfinished)
+    if (!s.lessonUnfinished) {
         ASSERT_EQ(static_cast<int>(game::EnemyWavePlanService::Instance().GetPlannedEnemies().size()),
                   s.planned);
+    }
 
     if (area_.Get() != nullptr) engine::DestroyImmediate(area_.Get());
     engine::GameObject& area = engine::GameObject::Create("Area");
