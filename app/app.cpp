@@ -251,6 +251,7 @@ int RunApp(const AppOptions& options) {
         const bool quitOnResult = headless && options.frames == 0 && options.level > 0;
         for (std::shared_ptr<void>& token :
              game::InstallEnemyService({.level = options.level,
+             .enemies = options.example.empty(),
              .seed = options.seed,
              .quitOnResult = quitOnResult ? std::function<void(int)>(
                                                 [&runtime](int code) { runtime.RequestQuit(code); })
