@@ -99,6 +99,8 @@ int RunApp(const AppOptions& options) {
                              .seed = options.seed,
                              .width = options.width,
                              .height = options.height});
+    if (options.fixedStep && !headless)
+        runtime.SetFrameClock(std::make_unique<engine::FixedStepClock>(options.fixedDt));
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
 

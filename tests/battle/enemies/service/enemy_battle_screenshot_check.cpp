@@ -160,8 +160,8 @@ int main(int argc, char** argv) {
           "the prefabs have their parts");
     if (Check.Failures() > 0) return 1;
 
-    // A windowed run keeps real time, so the fight's moments vary: each frame count in the list is tried in
-    // turn until the rifleman, its life bar and a warning marker have each been seen.
+    // Each frame count in the list is tried in turn until the rifleman, its life bar and a warning marker
+    // have each been seen (with --fixed-step a frame count is one moment of the fight).
     std::vector<std::string> frameCounts;
     for (std::size_t at = 0; at <= framesList.size();) {
         const std::size_t comma = std::min(framesList.find(',', at), framesList.size());
