@@ -120,6 +120,8 @@ int RunApp(const AppOptions& options) {
                              .seed = options.seed,
                              .width = options.width,
                              .height = options.height});
+    if (options.fixedStep && !headless)
+        runtime.SetFrameClock(std::make_unique<engine::FixedStepClock>(options.fixedDt));
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
 
@@ -328,7 +330,8 @@ int RunApp(const AppOptions& options) {
         game->hooks.push_back(StartLevelAfterFirstLoad(runtime, level));
         // The enemies, after the facade exists (they listen to the battle's notifications).
         for (std::shared_ptr<void>& token :
-             game::InstallEnemyService({.level = options.level, .seed = options.seed}))
+             game::InstallEnemyService(
+                 {.level = options.level, .enemies = options.example.empty(), .seed = options.seed}))
             game->hooks.push_back(std::move(token));
         // The result line and trace hash; with --headless --frames 0 --level N the run ends after the result
         // panel closed and the main screen is back: exit code 0 on a win, 3 on a fail.

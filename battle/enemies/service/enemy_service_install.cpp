@@ -131,7 +131,13 @@ std::vector<std::shared_ptr<void>> InstallEnemyService(const EnemyServiceInstall
     GameDataService::Instance().SetLoadHook("EnemyService.Init", [] { EnemyService::Instance().Init(); });
     tokens.push_back(Token([] { GameDataService::Instance().SetLoadHook("EnemyService.Init", {}); }));
 
-    LoadingCommand::Steps().loadLevelEnemies = [] { EnemyService::Instance().LoadLevelEnemies(); };
+    if (options.enemies) {
+        LoadingCommand::Steps().loadLevelEnemies = [] { EnemyService::Instance().LoadLevelEnemies(); };
+    } else {
+        LoadingCommand::Steps().loadLevelEnemies = [] {
+            Facade::Instance().SendNotification(AppNotification::LoadEnemyFinish);
+        };
+    }
     tokens.push_back(Token([] { LoadingCommand::Steps().loadLevelEnemies = {}; }));
 
     OverlayHooks::SetUnitTransformLookup(
