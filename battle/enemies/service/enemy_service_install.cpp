@@ -31,6 +31,7 @@
 #include "core/notifications/app_notifications.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/time/time.h"
 
 namespace game {
 
@@ -124,6 +125,26 @@ private:
     std::function<void(int)> quit_;
     BattleResultLine line_;
     std::chrono::steady_clock::time_point realStart_{};
+};
+
+// The boss becomes injurable once its HP bar has filled (about 0.5 s after the bar is asked for).
+// TODO: the battle HUD makes this call when its bar animation ends; this stand-in goes then.
+class BossHpBarStandIn final : public Mediator {
+public:
+    static constexpr const char* kName = "BossHpBarStandIn";
+    static constexpr float kFillSeconds = 0.5f;
+    BossHpBarStandIn() : Mediator(kName, nullptr) {}
+    ~BossHpBarStandIn() override { timer_.Cancel(); }
+
+    std::vector<std::string> ListNotificationInterests() override {
+        return {RegistEvent(std::string(EnemyNotification::BattleHudBossShowHp), [this](INotification&) {
+            timer_.Cancel();
+            timer_ = engine::Timers().Once(kFillSeconds, [] { EnemyService::Instance().OnBossHpShown(); });
+        })};
+    }
+
+private:
+    engine::Timer timer_;
 };
 
 // Folds each unit's state changes and HP losses into the battle trace, read once a frame after the units
@@ -255,6 +276,8 @@ std::vector<std::shared_ptr<void>> InstallEnemyService(const EnemyServiceInstall
     Facade::Instance().RegisterMediator(
         std::make_shared<BattleResultListener>(options.level, options.seed, options.quitOnResult));
     tokens.push_back(Token([] { Facade::Instance().RemoveMediator(BattleResultListener::kName); }));
+    Facade::Instance().RegisterMediator(std::make_shared<BossHpBarStandIn>());
+    tokens.push_back(Token([] { Facade::Instance().RemoveMediator(BossHpBarStandIn::kName); }));
     return tokens;
 }
 
