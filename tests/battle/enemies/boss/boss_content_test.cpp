@@ -1,6 +1,7 @@
 // The committed boss content: the helicopter's parts, anchors and colliders (every one on the enemy layer, so
 // its own missiles never explode at launch), no nav agent, spinning rotors; the missile's trigger and
 // shootable hitbox; the markers and effects with their behaviours and pool keys.
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 #include "battle/enemies/boss/boss_markers.h"
 #include "battle/enemies/boss/helicopter_rotor.h"
+#include "battle/player/visuals/muzzle_flash.h"
 #include "battle/scene/effects/effects.h"
 #include "battle/scene/effects/scene_effect.h"
 #include "boss_fixture.h"
@@ -52,7 +54,8 @@ TEST_F(BossContentTest, TheHelicopterHasItsPartsAnchorsAndEnemyLayerColliders) {
         EXPECT_FALSE(c.part->Wreckage->GetGameObject().ActiveSelf());
         EXPECT_TRUE(c.part->HasWeakPoint);
         std::set<int> kinds;
-        for (const game::EnemyHitbox* box : c.part->GetGameObject().GetComponentsInChildren<game::EnemyHitbox>(true))
+        for (const game::EnemyHitbox* box :
+             c.part->GetGameObject().GetComponentsInChildren<game::EnemyHitbox>(true))
             kinds.insert(static_cast<int>(box->part));
         EXPECT_EQ(kinds, std::set<int>{static_cast<int>(c.kind)});
     }
@@ -75,7 +78,7 @@ TEST_F(BossContentTest, TheRotorsTurn) {
     ASSERT_FALSE(rotors.empty());
     const glm::quat before = rotors[0]->GetTransform().LocalRotation();
     Tick(3);
-    EXPECT_GT(glm::length(glm::vec4(rotors[0]->GetTransform().LocalRotation() - before)), 0.01f);
+    EXPECT_LT(std::abs(glm::dot(rotors[0]->GetTransform().LocalRotation(), before)), 0.9999f);
 }
 
 TEST_F(BossContentTest, TheMissileIsAShootableTrigger) {
@@ -109,8 +112,8 @@ TEST_F(BossContentTest, TheMarkersAndEffectsCarryTheirBehaviours) {
     ASSERT_NE(marker, nullptr);
     EXPECT_NE(marker->Image.Get(), nullptr);
     EXPECT_NE(ContentTemplates::Build(Path("ShowHp", "Foe_ShowNoBody_Tips")), nullptr);
-    for (const char* name :
-         {"spEff_Obj_Attack", "spEff_Boss_Obj_death", "spEff_Boss_missile_death", "EffectObj_Boss_Mi28_Attack"}) {
+    for (const char* name : {"spEff_Obj_Attack", "spEff_Boss_Obj_death", "spEff_Boss_missile_death",
+                             "EffectObj_Boss_Mi28_Attack"}) {
         SCOPED_TRACE(name);
         engine::GameObject* effect = ContentTemplates::Build(Path("Effect", name));
         ASSERT_NE(effect, nullptr);
@@ -132,9 +135,9 @@ TEST_F(BossContentTest, TheWeakPointMarkerFlashesForTwoPointTwoSeconds) {
     marker->Show(anchor.GetTransform());
     TickFor(0.25f);
     EXPECT_NEAR(marker->Alpha(), 1.0f, 1e-3f);
-    TickFor(1.9f);
+    TickFor(1.7f);
     EXPECT_NEAR(marker->Alpha(), 1.0f, 1e-3f);
-    TickFor(0.35f);
+    TickFor(0.3f);
     EXPECT_NEAR(marker->Alpha(), 0.0f, 1e-3f);
     // A second show while it shows restarts the 2 s.
     marker->Show(anchor.GetTransform());
