@@ -50,7 +50,8 @@ void EnemyBotTargets::CollectTargets(std::vector<BotTarget>& out) const {
     for (IPooledEnemy* unit : EnemyService::Instance().BossUnits()) {
         if (unit->IsDead() || !unit->Object().ActiveInHierarchy()) continue;
         const auto* adapter = dynamic_cast<const EnemyUnitAdapter*>(unit);
-        const auto* boss = adapter != nullptr ? dynamic_cast<const BossEnemyUnit*>(&adapter->Unit()) : nullptr;
+        const auto* boss =
+            adapter != nullptr ? dynamic_cast<const BossEnemyUnit*>(&adapter->Unit()) : nullptr;
         if (boss == nullptr) continue;
         const glm::vec3 at = BossAimPoint(*boss);
         out.push_back({.id = unit->Object().GetInstanceID(),
