@@ -32,6 +32,7 @@
 #include "core/notifications/app_notifications.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/time/time.h"
 
 namespace game {
 
