@@ -329,8 +329,7 @@ int RunApp(const AppOptions& options) {
         // The game flow's GameStart (the level map's start, or --level) takes the battle from here.
         game->hooks.push_back(StartLevelAfterFirstLoad(runtime, level));
         // The enemies, after the facade exists (they listen to the battle's notifications).
-        for (std::shared_ptr<void>& token :
-             game::InstallEnemyService(
+        for (std::shared_ptr<void>& token : game::InstallEnemyService(
                  {.level = options.level, .enemies = options.example.empty(), .seed = options.seed}))
             game->hooks.push_back(std::move(token));
         // The result line and trace hash; with --headless --frames 0 --level N the run ends after the result

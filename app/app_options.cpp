@@ -91,9 +91,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option("--panel", out.panel,
                    "Open one panel by its view name (WeaponShopView, AttributeUpgradeView, ...) on the main "
                    "screen after loading; an unknown name lists the valid ones");
-    cli.add_option("--example", out.example,
-                   "check: the engine's check scene; battle-fx: every battle visual at once; range: the harbour "
-                   "with three dummies to shoot")
+    cli.add_option(
+           "--example", out.example,
+           "check: the engine's check scene; battle-fx: every battle visual at once; range: the harbour "
+           "with three dummies to shoot")
         ->check(CLI::IsMember({"check", "battle-fx", "range"}));
     std::string autoplayMode;
     cli.add_flag("--autoplay{play}", autoplayMode,
