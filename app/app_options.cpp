@@ -86,8 +86,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--test-mode", out.testMode, "Test mode: the main menu shows the developer panel's button");
     cli.add_flag("--without-sdk", out.withoutSdk,
                  "Run without the ad SDK: every ad completes at once, nothing is shown");
-    cli.add_option("--example", out.example, "Show an engine example scene instead of the game")
-        ->check(CLI::IsMember({"check"}));
+    cli.add_option("--example", out.example,
+                   "check: an engine example scene instead of the game; range: the harbour with three "
+                   "dummies to shoot; battle-fx: every battle visual at once")
+        ->check(CLI::IsMember({"check", "range", "battle-fx"}));
+    cli.add_flag("--autoplay", out.autoplay,
+                 "The built-in bot plays the battle (with --example range: the dummies)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "battle/enemies/waves/cover_kind.h"
 #include "engine/core/component.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/handle.h"
@@ -13,8 +14,6 @@
 
 namespace game {
 
-// What a unit arriving at a cover point does: 0 and 1 attack at once, 2 and 3 crouch first.
-enum class CoverKind : int { Open = 0, ExposedShooting = 1, LowCover = 2, HighCover = 3 };
 // Which units may use a point; also the kind of an enemy.
 enum class EnemyPositionKind : int { LowerLevel = 1, UpperLevel = 2, Boss = 3 };
 enum class BodyPartKind : int { None = -1, Main = 0, Left = 1, Right = 2, Upper = 3, Lower = 4 };

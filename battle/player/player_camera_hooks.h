@@ -8,8 +8,9 @@
 #include <glm/glm.hpp>
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -46,6 +47,14 @@ struct PlayerCameraHooks {
     std::function<bool()> isInAimView = [] { return false; };
     // A release in the sniper scope: true when the rig fired (it calls back into the player's SniperFire).
     std::function<bool()> fireOnRelease = [] { return false; };
+    // A landed hit's short shake, and the view the death plays in.
+    std::function<void()> hurtShake = [] {};
+    std::function<void()> showDeathView = [] {};
+    // The bullet-time flight of the kill-cam gun to the target; onArrive runs once when the bullet gets
+    // there. False when the gun cannot play it: the caller then applies the kill at once.
+    std::function<bool(engine::GameObject& gun, engine::Transform& target, std::function<void()> onArrive)>
+        playKillCam =
+            [](engine::GameObject&, engine::Transform&, const std::function<void()>&) { return false; };
 };
 
 }  // namespace game

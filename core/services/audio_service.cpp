@@ -387,7 +387,7 @@ engine::AudioSource& AudioService::GetNamedSource(std::string_view name) {
         if (engine::AudioSource* s = it->second.Get()) return *s;
     }
     engine::AudioSource& made = AudioObject().AddComponent<engine::AudioSource>();
-    made.SetVolume(1.0f);
+    made.SetVolume(soundVolume_);  // a source made after a volume change or a mute joins the others
     named_[std::string(name)] = &made;
     return made;
 }

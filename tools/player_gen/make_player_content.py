@@ -27,6 +27,15 @@ def obj(name, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1), components=None, ch
     return o
 
 
+def with_layer(node, layer):
+    """Puts the whole tree on one layer: the cameras cull by layer object by object, so a part left on
+    Default would show in the view that hides its owner (the body over the shoulder, the hands in cover)."""
+    node["layer"] = layer
+    for child in node.get("children", []):
+        with_layer(child, layer)
+    return node
+
+
 def prim(name, mesh, color, pos=(0, 0, 0), scale=(1, 1, 1), rot=(0, 0, 0), shader=None, **extra):
     r = {"type": "MeshRenderer", "mesh": mesh, "color": list(color)}
     if shader:
@@ -154,7 +163,7 @@ def body_prefab(skin, colours):
         "startSize": [0.08, 0.12], "startColor": [0.4, 0.9, 1.0, 0.9]}])
     shield = prim("Shield", "Sphere", (0.3, 0.8, 1.0, 0.3), pos=(0, 1.0, 0), scale=(1.6, 2.2, 1.6),
                   shader="Unlit", active=False)
-    return obj("Player_" + skin, layer="MainUser", components=[
+    return with_layer(obj("Player_" + skin, components=[
         {"type": "PlayerUnit"},
         {"type": "NavAgent", "speed": 4.5, "angularSpeed": 720, "acceleration": 30, "stoppingDistance": 0.3,
          "autoBraking": True, "radius": 0.4, "height": 1.8, "updateRotation": False}],
@@ -165,23 +174,25 @@ def body_prefab(skin, colours):
                 children=soldier_bones(uniform, vest, helmet, face, with_mesh=False)),
             obj("ExposedHitPoint", pos=(0, 1.4, 0)), obj("CoverHitPoint", pos=(0, 0.9, 0)),
             obj("LifeBarAnchor", pos=(0, 2.0, 0)), rings, shield],
-        dependencies=[DEP_PREFIX + "PlayerBody.json", DEP_PREFIX + "PlayerShadow.json"])
+        dependencies=[DEP_PREFIX + "PlayerBody.json", DEP_PREFIX + "PlayerShadow.json"]), "MainUser")
 
 
 def hands_prefab(name, colours, marked):
     uniform, vest, helmet, face = colours
     sleeve = uniform if not marked else vest
-    def arm(side, x):
-        return obj("Arm" + side, pos=(x, -0.22, 0.28), rot=(0, -8 if x > 0 else 8, 0), children=[
+    # Placed in the battle camera's space, so the forearms reach up from the lower right to the gun: the
+    # gun tables put the gun 0.33 m right, 0.38 m down and 0.65 m ahead of the weapon mount.
+    def arm(side, pos):
+        return obj("Arm" + side, pos=pos, rot=(0, -8 if pos[0] > 0.1 else 8, 0), children=[
             prim("Sleeve" + side, "Box", sleeve, pos=(0, 0, -0.12), scale=(0.09, 0.09, 0.3)),
             prim("Glove" + side, "Box", BOOT, pos=(0, 0, 0.06), scale=(0.085, 0.06, 0.1))])
-    arms = [arm("R", 0.14), arm("L", -0.1)]
+    arms = [arm("R", (0.15, -0.27, 0.5)), arm("L", (0.06, -0.22, 0.78))]
     if marked:
-        arms.append(prim("Mark", "Box", (0.95, 0.75, 0.1, 1), pos=(0.14, -0.17, 0.2), scale=(0.092, 0.02, 0.05)))
-    return obj(name, layer="PlayerArm", components=[{"type": "PlayerArmsModel"}],
-               children=[obj("Arms", components=[{"type": "Animator", "controller": "PlayerHands"}],
-                             children=arms + [obj("WeaponMount", pos=(0.1, -0.2, 0.36))])],
-               dependencies=[DEP_PREFIX + "PlayerHands.json"])
+        arms.append(prim("Mark", "Box", (0.95, 0.75, 0.1, 1), pos=(0.15, -0.22, 0.42), scale=(0.092, 0.02, 0.05)))
+    return with_layer(obj(name, components=[{"type": "PlayerArmsModel"}],
+                          children=[obj("Arms", components=[{"type": "Animator", "controller": "PlayerHands"}],
+                                        children=arms + [obj("WeaponMount", pos=(-0.2, 0.17, 0.0))])],
+                          dependencies=[DEP_PREFIX + "PlayerHands.json"]), "PlayerArm")
 
 
 # The gun table's models by family: (length, colour, family).
@@ -265,8 +276,10 @@ def main():
               {"type": "ProjectorShadowRenderer", "isPlayerProjector": True, "textureSize": 256}]))
     for model, (length, colour, family) in GUNS.items():
         for is_max in (False, True):
+            # The gun in the soldier's hand hides with him in the aiming view; the first-person copy is moved
+            # to the hands' layer when it is built.
             write(f"Prefabs/Gun/{model}{'_MAX' if is_max else ''}.prefab",
-                  gun_prefab(model, length, colour, family, is_max))
+                  with_layer(gun_prefab(model, length, colour, family, is_max), "FightWeaPon"))
     write("Prefabs/Gun/KillTimeGun/ModeOne_TMGun_OnKillTime.prefab", kill_cam_gun("ModeOne_TMGun_OnKillTime", False))
     write("Prefabs/Gun/KillTimeGun/ModeTwo_SniGun_OnKillTime.prefab", kill_cam_gun("ModeTwo_SniGun_OnKillTime", True))
 

@@ -3,9 +3,11 @@
 #include "battle/flow/install/flow_install.h"
 #include "battle/player/camera/battle_camera_rig.h"
 #include "battle/player/camera/camera_service.h"
+#include "battle/player/camera/kill_cam.h"
 #include "battle/player/service/player_service.h"
 #include "battle/player/unit/player_state_kind.h"
 #include "core/app/game_data_service.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 
@@ -61,6 +63,22 @@ void ConnectPlayerToCamera() {
     hooks.drag = [] { Cam().Drag(); };
     hooks.isInAimView = [] { return Cam().IsAiming(); };
     hooks.fireOnRelease = [] { return Cam().FireOnRelease(); };
+    hooks.hurtShake = [] { Cam().HurtShake(); };
+    hooks.showDeathView = [] { Cam().ShowDeathView(); };
+    hooks.playKillCam = [](engine::GameObject& gun, engine::Transform& target,
+                           std::function<void()> onArrive) {
+        KillCam* killCam = gun.GetComponent<KillCam>();
+        if (killCam == nullptr) return false;
+        killCam->Play(target, std::move(onArrive));
+        return true;
+    };
+    KillCam::SetHooks({
+        .showBattleCamera = [](bool show) { Cam().ShowCamera(show); },
+        .parkAllHitBlood =
+            [] {
+                if (const auto& park = Player().GetEnemyHooks().parkAllHitBlood) park();
+            },
+    });
 }
 
 void ConnectCameraToPlayer() {
@@ -87,6 +105,7 @@ std::vector<std::shared_ptr<void>> InstallPlayerCameraLink() {
     tokens.push_back(std::shared_ptr<void>(nullptr, [](void*) {
         Player().Camera() = PlayerCameraHooks{};
         Cam().SetPlayerHooks({});
+        KillCam::SetHooks({});
         GameDataService::Instance().SetLoadHook("PlayerService.LoadData", [] { Player().LoadData(); });
     }));
     return tokens;

@@ -22,4 +22,11 @@ inline constexpr std::string_view BattleHudTip = "BATTLE_VIEW_Kestrune__TIPS";
 // Bool body, the new cover point's side is Left: the cover buttons after each run.
 inline constexpr std::string_view BattleHudCoverButtons = "BATTLE_VIEW_Kestrune__GETPLAYERHIDE";
 
+// No body: a landed hit that cracks the screen.
+inline constexpr std::string_view BattleHudCrackedScreen = "BATTLE_VIEW_Kestrune__BROKENSCREEN";
+// Float body, the seconds of invincibility: the revive's invincibility starts.
+inline constexpr std::string_view BattleHudInvincible = "BATTLE_VIEW_Kestrune__INVICIBLE";
+// Body array [side to move to (int), urgent (bool)]: the player should change cover.
+inline constexpr std::string_view BattleHudCoverHint = "BATTLE_VIEW_Kestrune__CHANGEHIDETIP";
+
 }  // namespace game::PlayerNotification

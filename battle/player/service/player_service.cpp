@@ -1,14 +1,20 @@
 #include "battle/player/service/player_service.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/flow/skills/battle_skill_service.h"
 #include "battle/player/data/gun_model.h"
 #include "battle/player/data/player_notifications.h"
 #include "battle/player/data/weapon_fire_param_service.h"
 #include "battle/player/visuals/muzzle_flash.h"
 #include "battle/player/visuals/shot_visual_pools.h"
 #include "battle/random/battle_random.h"
+#include "battle/scene/overlays/battle_overlay_service.h"
+#include "battle/scene/overlays/damage_direction_service.h"
 #include "battle/scene/scene_area_data.h"
 #include "battle/scene/scene_service.h"
 #include "battle/scene/shadows/projector_shadow_renderer.h"
@@ -334,8 +340,7 @@ void PlayerService::AllLoadFinish() {
     if (hooks_.resetData) {
         hooks_.resetData();
     } else {
-        data_->RestoreFullHp();
-        loadout_->RefillAllAmmo();
+        ResetData();
     }
     if (loadout_->IsSecondaryTrialActive() ||
         (loadout_->StartsWithSecondary() && !loadout_->IsMainTrialActive())) {
@@ -661,10 +666,6 @@ bool PlayerService::RequestCoverMove() {
     return true;
 }
 
-void PlayerService::Die() {
-    if (PlayerUnit* unit = Player.Get()) unit->ChangeState(PlayerStateKind::Death);
-}
-
 // --- aiming and shot resolution ----------------------------------------------------------------------------
 
 IEnemySide& PlayerService::EnemySide() const {
@@ -755,8 +756,13 @@ void PlayerService::KillShot(EnemyHitbox& hitbox, double attack, bool crit) {
             glm::quatLookAtLH(glm::normalize(target->Position() - start), glm::vec3(0.0f, 1.0f, 0.0f)));
     }
     gun->SetActive(true);
-    // TODO: the kill-cam flight is missing; the bullet arrives at once.
-    owner.HurtKillShot(attack, hitbox.isHead, crit, Aim.point, hitbox.part, &hitbox.GetTransform());
+    // The kill lands when the bullet arrives; the enemy may be gone by then, so it is looked up again.
+    auto land = [handle = engine::Handle<EnemyHitbox>(&hitbox), attack, crit, point = Aim.point] {
+        EnemyHitbox* box = handle.Get();
+        if (box == nullptr || box->owner == nullptr) return;
+        box->owner->HurtKillShot(attack, box->isHead, crit, point, box->part, &box->GetTransform());
+    };
+    if (target == nullptr || !camera_.playKillCam(*gun, *target, land)) land();
 }
 
 void PlayerService::PlayGunSound() {
@@ -801,6 +807,232 @@ void PlayerService::SpawnShell() {
     const engine::Transform* point = gun->shellPoint.Get();
     const glm::vec3 at = point != nullptr ? point->Position() : gun->GetTransform().Position();
     Pools->SpawnShell(at, Euler(RunRotation + glm::vec3(0.0f, 180.0f, 0.0f)));
+}
+
+// --- damage, death, revive and cover threats ---------------------------------------------------------------
+
+namespace {
+
+// The cover hint's body: the side to move to (the other side of the threatened point) and whether it is
+// urgent.
+void SendCoverHint(const PlayerCoverPoint& point, bool urgent) {
+    Facade::Instance().SendNotification(
+        PlayerNotification::BattleHudCoverHint,
+        BodyArray{BodyValue(-static_cast<int>(point.side)), BodyValue(urgent)});
+}
+
+}  // namespace
+
+bool PlayerService::IsExposed() const {
+    return Player && IsGameRunning() && IsExposedState(Player->State);
+}
+
+bool PlayerService::IsOutOfCover() const {
+    if (!Player || !IsGameRunning()) return false;
+    switch (Player->State) {
+        case PlayerStateKind::RunToCover:
+        case PlayerStateKind::Fire:
+        case PlayerStateKind::EnterCover:
+        case PlayerStateKind::StandUp:
+        case PlayerStateKind::AimWait:
+        case PlayerStateKind::Relocate:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool PlayerService::CanBeHitWhileMoving() const {
+    return Player && Player->State != PlayerStateKind::Relocate;
+}
+
+CoverObstacle* PlayerService::GetCoverObstacle() const {
+    const ObstacleTable& obstacles = SceneService::Instance().GetCurrentArea().obstacles;
+    CoverObstacle* first = obstacles.At(0);
+    CoverObstacle* second = obstacles.At(1);
+    const PlayerUnit* unit = Player.Get();
+    if (first == nullptr || second == nullptr || unit == nullptr) return first != nullptr ? first : second;
+    const glm::vec3 at = unit->GetTransform().Position();
+    const auto aim = [](const CoverObstacle& o) {
+        const engine::Transform* hit = o.HitPoint();
+        return hit != nullptr ? hit->Position() : o.GetTransform().Position();
+    };
+    return glm::distance(aim(*first), at) < glm::distance(aim(*second), at) ? first : second;
+}
+
+bool PlayerService::IsCoverDestroyed() const {
+    const CoverObstacle* obstacle = GetCoverObstacle();
+    return obstacle != nullptr && obstacle->IsDestroyed();
+}
+
+engine::Transform* PlayerService::GetHitPoint() const {
+    PlayerUnit* unit = Player.Get();
+    if (unit == nullptr) return nullptr;
+    if (IsExposed()) return unit->ExposedHitPoint.Get();
+    CoverObstacle* obstacle = GetCoverObstacle();
+    if (obstacle == nullptr || obstacle->IsDestroyed()) return unit->CoverHitPoint.Get();
+    engine::Transform* hit = obstacle->HitPoint();
+    return hit != nullptr ? hit : &obstacle->GetTransform();
+}
+
+bool PlayerService::TakeDamage(int attack, const std::string& enemyId, bool crackScreen, bool ignoreCover) {
+    const bool skillInvincible = enemyHooks_.isSkillInvincible
+                                     ? enemyHooks_.isSkillInvincible()
+                                     : BattleSkillService::Instance().IsInvincible();
+    if (IsInvincible || skillInvincible) return false;
+    const bool reachable = IsExposed() || (ignoreCover && CanBeHitWhileMoving());
+    if (!Player || !HasData() || data_->GetIsDead() || !IsGameRunning()) return false;
+    if (!reachable && !IsCoverDestroyed()) return false;
+    PlaySound("battle_sound_Rp_hit");
+    data_->ReduceHp(attack);
+    ApplyDamage(crackScreen);
+    if (DamageDirectionService::HasInstance()) DamageDirectionService::Instance().ShowHurtTip(enemyId);
+    HapticService::MediumImpactFor(45);
+    if (!ignoreCover) camera_.hurtShake();
+    return true;
+}
+
+void PlayerService::ApplyDamage(bool crackScreen) {
+    if (!HasData()) return;
+    PlayerData& data = *data_;
+    if (data.CurrentHp <= 0) {
+        data.IsDead = true;
+        FailTimer.Cancel();
+        FailTimer = engine::Timers().Once(kFailDelay, [this] {
+            FailTimer = {};
+            Facade::Instance().SendNotification(AppNotification::GameFail);
+        });
+    }
+    ShowLifeBar();
+    Facade::Instance().SendNotification(
+        PlayerNotification::BattleHudPlayerHp,
+        BodyArray{BodyValue(data.CurrentHp), BodyValue(data.MaxHp), BodyValue::None()});
+    if (enemyHooks_.resetCombo) enemyHooks_.resetCombo();
+    // At or below 30 % of the maximum, in whole numbers so that exactly 30 % counts.
+    if (!data.IsDead && data.MaxHp > 0 &&
+        static_cast<std::int64_t>(data.CurrentHp) * 10 <= static_cast<std::int64_t>(data.MaxHp) * 3) {
+        if (hooks_.playLoop) {
+            hooks_.playLoop(kLowHpLoop);
+        } else if (AudioService::HasInstance()) {
+            AudioService::Instance().PlayNamed(kLowHpLoop, true);
+        }
+    }
+    if (crackScreen) Facade::Instance().SendNotification(PlayerNotification::BattleHudCrackedScreen);
+}
+
+void PlayerService::ShowLifeBar() {
+    PlayerUnit* unit = Player.Get();
+    engine::Transform* anchor = unit != nullptr ? unit->LifeBarAnchor.Get() : nullptr;
+    if (anchor == nullptr || !HasData() || !BattleOverlayService::HasInstance()) return;
+    BattleOverlayService::Instance().ShowPlayerBar(*anchor, data_->CurrentHp, data_->MaxHp, KeepLifeBar);
+}
+
+bool PlayerService::IsHpBelowTipLevel() const {
+    return HasData() && game::IsHpBelowTipLevel(*data_);
+}
+
+void PlayerService::Die() {
+    PlayerUnit* unit = Player.Get();
+    if (unit == nullptr) {
+        engine::Log::Info("player: death asked without a player; nothing to do");
+        return;
+    }
+    if (AudioService::HasInstance()) AudioService::Instance().StopAllSounds();
+    if (engine::Transform* back = unit->BackMount.Get()) back->GetGameObject().SetActive(false);
+    if (PanelService::HasInstance()) PanelService::Instance().HidePanel(kBattleHudPanel);
+    camera_.showDeathView();
+    if (unit->Agent) unit->Agent->isStopped = true;
+    unit->ResetAimRotation();
+    unit->ChangeState(PlayerStateKind::Death);
+    if (BattleOverlayService::HasInstance()) BattleOverlayService::Instance().ResetBombWarnings();
+    if (enemyHooks_.hideBombWarning) enemyHooks_.hideBombWarning();
+}
+
+void PlayerService::Respawn() {
+    if (!Player || !HasData()) {
+        engine::Log::Info("player: revive asked without a player; nothing to do");
+        return;
+    }
+    ResetData();
+    ReturnToCover();
+    StartInvincibility();
+}
+
+void PlayerService::ResetData() {
+    if (!HasData()) return;
+    data_->RestoreFullHp();
+    SetInvincibleEffect(false);
+    loadout_->RefillAllAmmo();
+    CoverThreats.clear();
+    GrenadeTarget.Reset();
+    if (KeepLifeBar) ShowLifeBar();
+}
+
+void PlayerService::StartInvincibility() {
+    InvincibleTimer.Cancel();
+    IsInvincible = true;
+    SetInvincibleEffect(true);
+    InvincibleTimer = engine::Timers().Once(InvincibleSeconds, [this] {
+        InvincibleTimer = {};
+        IsInvincible = false;
+        SetInvincibleEffect(false);
+    });
+    Facade::Instance().SendNotification(PlayerNotification::BattleHudInvincible,
+                                        BodyValue(InvincibleSeconds));
+}
+
+void PlayerService::SetInvincibleEffect(bool on) {
+    if (PlayerUnit* unit = Player.Get()) unit->SetInvincibleEffect(on);
+}
+
+void PlayerService::PlayRingParticles() {
+    if (PlayerUnit* unit = Player.Get()) unit->PlayRingParticles();
+}
+
+void PlayerService::KeepLifeBarShown() {
+    KeepLifeBar = true;
+    ShowLifeBar();
+}
+
+void PlayerService::AddCoverThreat(PlayerCoverPoint* point, const std::string& enemyId) {
+    if (point == nullptr || enemyId.empty()) return;
+    std::vector<std::string>& threats = CoverThreats[point];
+    threats.push_back(enemyId);
+    if (static_cast<int>(threats.size()) < ThreatThreshold || GrenadeTarget.Get() == point) return;
+    threats.clear();
+    SendCoverHint(*point, false);
+}
+
+void PlayerService::RemoveCoverThreat(PlayerCoverPoint* point, const std::string& enemyId) {
+    if (point == nullptr || enemyId.empty()) return;
+    const auto found = CoverThreats.find(point);
+    if (found == CoverThreats.end()) return;
+    std::vector<std::string>& threats = found->second;
+    if (const auto at = std::find(threats.begin(), threats.end(), enemyId); at != threats.end()) {
+        threats.erase(at);
+    }
+}
+
+void PlayerService::OnGrenadeThreat(PlayerCoverPoint* point) {
+    if (point == nullptr) return;
+    GrenadeTarget = point;
+    SendCoverHint(*point, true);
+}
+
+void PlayerService::OnBossMissileThreat(PlayerCoverPoint* point) {
+    if (point != nullptr) SendCoverHint(*point, true);
+}
+
+void PlayerService::ClearGrenadeThreat() {
+    GrenadeTarget.Reset();
+}
+
+void PlayerService::PlaySound(std::string_view name) {
+    if (hooks_.playSound) {
+        hooks_.playSound(name);
+    } else if (AudioService::HasInstance()) {
+        AudioService::Instance().PlaySound(name);
+    }
 }
 
 }  // namespace game

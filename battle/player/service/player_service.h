@@ -39,6 +39,7 @@ class ProjectorShadowRenderer;
 class ShotVisualPools;
 class BulletTracer;
 class ShellCasing;
+class CoverObstacle;
 
 // The last aim probe: whether it rests on an enemy, and what it hit.
 struct ShotRayHit {
@@ -56,6 +57,7 @@ struct PlayerServiceHooks {
     std::function<bool()> shouldOfferStartSkill = [] { return false; };  // the battle skills' offer
     std::function<void()> resetData;                                     // damage side: full health etc.
     std::function<void(std::string_view)> playSound;                     // unset: AudioService
+    std::function<void(std::string_view)> playLoop;                      // unset: AudioService's named loop
     // The loads (unset: AssetBundleManager). Tests may answer them from memory.
     std::function<void(std::string_view path, std::function<void(AssetBundleInfo*)> done)> load;
     // The layer objects are parented under (unset: the panel service's layer 75).
@@ -71,6 +73,14 @@ struct PlayerServiceHooks {
 
 class PlayerService : public Singleton<PlayerService> {
 public:
+    // Calls the damage side makes into the enemies and the game flow; each does nothing while unset.
+    struct EnemyHooks {
+        std::function<void()> resetCombo;         // the kill combo breaks on every landed hit
+        std::function<void()> hideBombWarning;    // the enemies' bomb warning, at the death
+        std::function<void()> parkAllHitBlood;    // the enemies' hit-blood particles, at the kill-cam
+        std::function<bool()> isSkillInvincible;  // unset: the battle skills' invincibility
+    };
+
     static constexpr int kObjectLayer = 75;
 
     // --- fields -------------------------------------------------------------------------------------------
@@ -151,7 +161,6 @@ public:
     void StopReload();
     bool RequestWeaponSwitch(GunSlot slot);
     bool RequestCoverMove();
-    void Die();
     [[nodiscard]] bool HasEnemyInSights() const { return Aim.onEnemy; }
     [[nodiscard]] bool IsSniperGun() const;
     [[nodiscard]] GunSlot GetCurrentGunKind() const { return CurrentSlot; }
@@ -183,6 +192,40 @@ public:
     void SetEnemySide(IEnemySide* side) { enemySide_ = side; }
     [[nodiscard]] IEnemySide& EnemySide() const;
 
+    // --- damage, death, revive and cover threats -----------------------------------------------------------
+    // Pending attacks per cover point, by enemy id (an enemy may appear several times).
+    std::map<const PlayerCoverPoint*, std::vector<std::string>> CoverThreats;
+    engine::Handle<PlayerCoverPoint> GrenadeTarget;  // the point a bomb or rocket is aimed at
+    static constexpr float kFailDelay = 0.4f;        // scaled seconds from 0 health to the fail notification
+
+    // Where enemies and their projectiles aim; nullptr without a player.
+    [[nodiscard]] engine::Transform* GetHitPoint() const;
+    // Of the area's first two obstacles, the one whose hit point is nearer the player (ties: the second).
+    [[nodiscard]] CoverObstacle* GetCoverObstacle() const;
+    [[nodiscard]] bool IsCoverDestroyed() const;
+    [[nodiscard]] bool IsExposed() const;
+    [[nodiscard]] bool IsOutOfCover() const;
+    [[nodiscard]] bool CanBeHitWhileMoving() const;
+    // Applies one enemy hit; true when it landed (the caller then shows its own follow-up).
+    bool TakeDamage(int attack, const std::string& enemyId, bool crackScreen, bool ignoreCover);
+    void ApplyDamage(bool crackScreen);
+    [[nodiscard]] bool IsHpBelowTipLevel() const;
+    void Die();
+    void Respawn();
+    void ResetData();
+    void StartInvincibility();
+    void SetInvincibleEffect(bool on);
+    void PlayRingParticles();
+    void KeepLifeBarShown();
+    // Enemy attack warnings aimed at a cover point (nullptr or an empty id: nothing).
+    void AddCoverThreat(PlayerCoverPoint* point, const std::string& enemyId);
+    void RemoveCoverThreat(PlayerCoverPoint* point, const std::string& enemyId);
+    void OnGrenadeThreat(PlayerCoverPoint* point);
+    void OnBossMissileThreat(PlayerCoverPoint* point);
+    void ClearGrenadeThreat();
+    [[nodiscard]] EnemyHooks& GetEnemyHooks() { return enemyHooks_; }
+    void SetEnemyHooks(EnemyHooks hooks) { enemyHooks_ = std::move(hooks); }
+
 private:
     friend class Singleton<PlayerService>;
     PlayerService();
@@ -211,6 +254,11 @@ private:
     PlayerCameraHooks camera_;
     PlayerServiceHooks hooks_;
     IEnemySide* enemySide_ = nullptr;
+    EnemyHooks enemyHooks_;
+    static constexpr const char* kLowHpLoop = "battle_sound_Rp_frequentDeath";
+    static constexpr const char* kBattleHudPanel = "BattleHudView";
+    void ShowLifeBar();
+    void PlaySound(std::string_view name);
     int buildGeneration_ = 0;  // a tear-down makes the loads still on their way land in nothing
     int allLoadFinishCount_ = 0;
     bool finished_ = false;

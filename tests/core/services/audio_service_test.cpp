@@ -144,6 +144,21 @@ TEST_F(AudioTest, MutedSoundsComeBackOnTheNextOneShotWhileNamedSourcesStayMuted)
     EXPECT_TRUE(recorder().IsAudible("battle_sound_Rp_run"));
 }
 
+TEST_F(AudioTest, ANamedSourceMadeAfterAVolumeChangeStartsAtTheSoundVolume) {
+    audio().Initialization();
+    audio().SetAllVolumes(1.0f, 0.0f);
+    audio().PlayNamed("battle_sound_Rp_frequentDeath", true);
+    EXPECT_FLOAT_EQ(audio().NamedSource("battle_sound_Rp_frequentDeath")->Volume(), 0.0f);
+    EXPECT_FALSE(recorder().IsAudible("battle_sound_Rp_frequentDeath"));
+
+    // Muted (the kill-cam) at half volume: a new named source joins at the kept sound volume.
+    audio().SetAllVolumes(1.0f, 0.5f);
+    audio().MuteAllSounds();
+    audio().PlayNamed("battle_sound_Rp_run", true);
+    EXPECT_FLOAT_EQ(audio().NamedSource("battle_sound_Rp_run")->Volume(), 0.5f);
+    EXPECT_FLOAT_EQ(audio().NamedSource("battle_sound_Rp_frequentDeath")->Volume(), 0.0f);
+}
+
 TEST_F(AudioTest, AnEleventhOneShotWhileTenPlayAddsASource) {
     audio().Initialization();
     for (int i = 0; i < 10; ++i) audio().PlaySound("enemy_sound_Rp_bullet1");

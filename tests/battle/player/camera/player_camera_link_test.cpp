@@ -2,6 +2,7 @@
 // the camera service and its rig, and the camera's questions are answered by the player service.
 #include <gtest/gtest.h>
 
+#include "battle/player/camera/kill_cam.h"
 #include "battle/player/camera/player_camera_link.h"
 #include "battle/player/data/player_data.h"
 #include "battle/player/service/player_service.h"
@@ -58,6 +59,42 @@ TEST_F(PlayerCameraLinkTest, ThePlayersCameraCallsReachTheCameraServiceAndItsRig
     const glm::vec3 forward = hooks.forward();
     EXPECT_NEAR(glm::length(forward), 1.0f, 1e-4f);
     EXPECT_EQ(forward, Service().GetMainCamera()->GetTransform().Forward());
+}
+
+TEST_F(PlayerCameraLinkTest, TheFinalKillRidesTheKillCamBulletAndLandsOnArrival) {
+    LoadRig();
+    engine::GameObject& gun = engine::GameObject::Create("KillGun");
+    KillCam& killCam = gun.AddComponent<KillCam>();
+    engine::GameObject& bullet = engine::GameObject::Create("Bullet", &gun.GetTransform());
+    engine::GameObject& follow = engine::GameObject::Create("Follow", &bullet.GetTransform());
+    killCam.bullet = &bullet.GetTransform();
+    killCam.bulletFollowPoint = &follow.GetTransform();
+    killCam.cameraMount = &engine::GameObject::Create("Mount", &gun.GetTransform()).GetTransform();
+    killCam.killCamera =
+        &engine::GameObject::Create("KillCamera", &gun.GetTransform()).AddComponent<engine::Camera>();
+    engine::Transform& head = engine::GameObject::Create("Head").GetTransform();
+    head.SetPosition({0.0f, 0.0f, 5.756f});
+    int parked = 0;
+    Player().GetEnemyHooks().parkAllHitBlood = [&parked] { ++parked; };
+
+    int landed = 0;
+    ASSERT_TRUE(Player().Camera().playKillCam(gun, head, [&landed] { ++landed; }));
+    EXPECT_EQ(parked, 1);
+    EXPECT_FALSE(Service().GetMainCamera()->GetGameObject().ActiveSelf())
+        << "the battle camera hides for the flight";
+    // The gun animation's 3.75 s and the 1.2 s flight, on unscaled time while the time scale is 0.
+    for (int i = 0; i < 290; ++i) Frame();
+    EXPECT_EQ(landed, 0);
+    for (int i = 0; i < 20 && landed == 0; ++i) Frame();
+    EXPECT_EQ(landed, 1);
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_EQ(landed, 1);
+    EXPECT_TRUE(Service().GetMainCamera()->GetGameObject().ActiveSelf());
+
+    // A gun without the component cannot play: the caller lands the kill itself.
+    engine::GameObject& plain = engine::GameObject::Create("PlainGun");
+    EXPECT_FALSE(Player().Camera().playKillCam(plain, head, [&landed] { ++landed; }));
+    EXPECT_EQ(landed, 1);
 }
 
 TEST_F(PlayerCameraLinkTest, TheCameraAsksThePlayerService) {

@@ -1,0 +1,163 @@
+// Screenshot check of the battle visuals example: runs it in a window, reads the layout it logs on its last
+// frame and checks the picture there: the enemy bar's red over its dummy, a damage number's text and
+// outline, the gunfire warning's yellow icon, the red hurt tip on its circle around the screen centre and
+// the orange arrow 100 canvas units inside the right edge. A black, blank or missing picture fails.
+//   battle_fx_screenshot_check OUT.png LOG PROGRAM ARGS...   (PROGRAM writes OUT.png and logs; a
+//   --data-dir among ARGS is emptied first)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/screenshot_check.h"
+
+namespace {
+
+testing_support::CheckList Check;
+
+// Runs the program with its standard output and error written to the log file; its exit code or -1.
+int RunLogged(std::vector<std::string> args, const std::string& log) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// "battle-fx: <item> <x> <y>" lines of the log, by item.
+std::map<std::string, glm::vec2> ReadLayout(const std::string& log, float& scale) {
+    std::map<std::string, glm::vec2> out;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t at = line.find("battle-fx: ");
+        if (at == std::string::npos) continue;
+        std::istringstream words(line.substr(at + 11));
+        std::string item;
+        float x = 0.0f;
+        float y = 0.0f;
+        if (!(words >> item >> x)) continue;
+        if (item == "canvas-scale") {
+            scale = x;
+        } else if (words >> y) {
+            out[item] = {x, y};
+        }
+    }
+    return out;
+}
+
+// Pixels in the box of half-size `half` around c that pass the test.
+int Count(const engine::Image& image, glm::vec2 c, glm::ivec2 half,
+          const std::function<bool(glm::ivec3)>& test) {
+    int n = 0;
+    for (int y = static_cast<int>(c.y) - half.y; y <= static_cast<int>(c.y) + half.y; ++y) {
+        for (int x = static_cast<int>(c.x) - half.x; x <= static_cast<int>(c.x) + half.x; ++x) {
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+            const glm::u8vec4 p = image.At(x, y);
+            n += test(glm::ivec3(p.r, p.g, p.b)) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+bool Red(glm::ivec3 p) {
+    return p.r > 170 && p.g < 100 && p.b < 100;
+}
+bool Yellow(glm::ivec3 p) {
+    return p.r > 190 && p.g > 150 && p.b < 100;
+}
+bool Orange(glm::ivec3 p) {
+    return p.r > 200 && p.g > 90 && p.g < 200 && p.b < 90;
+}
+bool Dark(glm::ivec3 p) {
+    return p.r < 60 && p.g < 60 && p.b < 60;
+}
+// A number's fill: white for a normal hit, red for a critical one, yellow for the head.
+bool NumberFill(glm::ivec3 p) {
+    return (p.r > 215 && p.g > 215 && p.b > 215) || Red(p) || Yellow(p);
+}
+
+std::string Where(const char* what, glm::vec2 p) {
+    char buf[160];
+    std::snprintf(buf, sizeof(buf), "%s at (%.0f, %.0f)", what, p.x, p.y);
+    return buf;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s OUT.png LOG PROGRAM ARGS...\n", argv[0]);
+        return 2;
+    }
+    const std::string png = argv[1];
+    const std::string log = argv[2];
+    std::remove(png.c_str());  // an old picture must not pass for a new one
+    const std::vector<std::string> args(argv + 3, argv + argc);
+    // Every run starts from fresh saves.
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--data-dir") std::filesystem::remove_all(args[i + 1]);
+    }
+    const int code = RunLogged(args, log);
+    Check(code == 0, "the program exits 0 (got " + std::to_string(code) + ")");
+
+    const std::optional<engine::Image> decoded = testing_support::ReadPng(png);
+    Check(decoded.has_value(), "a PNG was written to " + png);
+    if (!decoded) return 1;
+    const engine::Image& image = *decoded;
+    const std::size_t colours = testing_support::SampledColours(image);
+    Check(colours > 40, "the image is not blank (" + std::to_string(colours) + " sampled colours)");
+
+    float scale = 0.0f;
+    const std::map<std::string, glm::vec2> layout = ReadLayout(log, scale);
+    for (const char* item : {"dummy-left", "enemy-bar", "damage-number", "warning", "hurt-tip", "arrow"}) {
+        Check(layout.count(item) == 1, std::string("the layout names the ") + item);
+    }
+    Check(scale > 0.0f, "the layout gives the canvas scale");
+    if (Check.Failures() > 0) return 1;
+
+    const glm::vec2 dummy = layout.at("dummy-left");
+    const glm::vec2 bar = layout.at("enemy-bar");
+    Check(std::abs(bar.x - dummy.x) < 30.0f && bar.y < dummy.y,
+          Where("the enemy bar sits over its dummy", bar));
+    Check(Count(image, bar, {40, 4}, Red) >= 20, Where("the enemy bar shows its red fill", bar));
+
+    const glm::vec2 number = layout.at("damage-number");
+    Check(Count(image, number, {24, 14}, NumberFill) >= 6 && Count(image, number, {24, 14}, Dark) >= 6,
+          Where("a damage number shows its fill and outline", number));
+
+    const glm::vec2 warning = layout.at("warning");
+    Check(Count(image, warning, {22, 22}, Yellow) >= 4 && Count(image, warning, {22, 22}, Dark) >= 20,
+          Where("the gunfire warning shows its yellow gun on the dark mark", warning));
+
+    const glm::vec2 tip = layout.at("hurt-tip");
+    const glm::vec2 centre(0.5f * static_cast<float>(image.width), 0.5f * static_cast<float>(image.height));
+    Check(std::abs(glm::length(tip - centre) - 200.0f * scale) < 3.0f,
+          Where("the hurt tip lies on its circle around the centre", tip));
+    Check(Count(image, tip, {20, 20}, Red) >= 15, Where("the hurt tip is red", tip));
+
+    const glm::vec2 arrow = layout.at("arrow");
+    Check(std::abs(arrow.x - (static_cast<float>(image.width) - 100.0f * scale)) < 2.0f,
+          Where("the arrow sits 100 canvas units inside the right edge", arrow));
+    Check(Count(image, arrow, {24, 24}, Orange) >= 15, Where("the arrow is orange", arrow));
+
+    std::printf("%d failure(s)\n", Check.Failures());
+    return Check.Failures() == 0 ? 0 : 1;
+}
