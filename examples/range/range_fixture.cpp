@@ -226,6 +226,13 @@ struct RangeRun {
     bool allDown = false;
     std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the trace lines
     std::int64_t lines = 0;
+    // Frames count from the player build: the loads before it may take a frame more or less.
+    std::int64_t startFrame = 0;
+
+    [[nodiscard]] std::int64_t Frame() const {
+        const engine::World* world = engine::World::Current();
+        return world != nullptr ? world->Time().frameCount - startFrame : 0;
+    }
 
     void Trace(std::string_view line) {
         for (const char c : line) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
@@ -268,9 +275,9 @@ struct RangeRun {
         if (world == nullptr) return;
         const engine::FrameTime& time = world->Time();
         const int before = fixture->GetKillCount();
-        allDown = fixture->ReportKills(time.frameCount, time.timeSeconds - placedAt);
+        allDown = fixture->ReportKills(Frame(), time.timeSeconds - placedAt);
         if (fixture->GetKillCount() != before)
-            Trace(fmt::format("{} kills {}", time.frameCount, fixture->GetKillCount()));
+            Trace(fmt::format("{} kills {}", Frame(), fixture->GetKillCount()));
         if (allDown)
             engine::Log::Info("range: all {} dummies down, {:.2f} s after they stood up",
                               fixture->Dummies().size(), time.timeSeconds - placedAt);
@@ -316,9 +323,7 @@ public:
         std::vector<std::string> out;
         for (const std::string_view name : kNames) {
             out.push_back(RegistEvent(std::string(name), [this, name](game::INotification& note) {
-                const engine::World* world = engine::World::Current();
-                const std::int64_t frame = world != nullptr ? world->Time().frameCount : 0;
-                run_->Trace(fmt::format("{} {} {}", frame, name, BodyText(note)));
+                run_->Trace(fmt::format("{} {} {}", run_->Frame(), name, BodyText(note)));
             }));
         }
         return out;
@@ -337,6 +342,7 @@ std::vector<std::shared_ptr<void>> InstallRange(engine::Runtime& runtime, RangeO
 
     std::function<void()> build = std::move(game::LoadingCommand::Steps().buildPlayer);
     game::LoadingCommand::Steps().buildPlayer = [build, run] {
+        run->startFrame = run->Frame();
         if (build) build();
         // The trace starts with the battle (the game's facade exists by now).
         if (!game::Facade::Instance().HasMediator(RangeTraceMediator::kName))

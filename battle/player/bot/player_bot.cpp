@@ -136,20 +136,25 @@ void PlayerBot::Tick(engine::Input& input, glm::vec2 screenSize) {
         Release(input);
         return;
     }
+    if (IsBusyState(state) || unit->IsReloading) {
+        Release(input);
+        return;
+    }
+    // The HUD's hint to change cover comes first: let go, then tap Cover.
+    if (coverHint_) {
+        if (pressing_) {
+            Release(input);
+        } else if (Tap(input, BotButton::Cover)) {
+            coverHint_ = false;
+        }
+        return;
+    }
     // A change of target (a kill) or no target left ends the press.
     const int previous = targetId_;
     ChooseTarget();
     const BotTarget* target = CurrentTarget();
     if (target == nullptr || (pressing_ && targetId_ != previous)) {
         Release(input);
-        return;
-    }
-    if (IsBusyState(state) || unit->IsReloading) {
-        Release(input);
-        return;
-    }
-    if (coverHint_ && !pressing_) {
-        if (Tap(input, BotButton::Cover)) coverHint_ = false;
         return;
     }
 

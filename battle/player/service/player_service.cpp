@@ -24,6 +24,7 @@
 #include "core/data/global_state.h"
 #include "core/data/level_config_service.h"
 #include "core/data/level_progress_service.h"
+#include "core/data/localized_texts.h"
 #include "core/framework/facade.h"
 #include "core/framework/fsm_manager.h"
 #include "core/framework/timer_util.h"
@@ -492,6 +493,13 @@ void PlayerService::ConnectUnit(PlayerUnit& unit) {
         return hands != nullptr && hands->GetGameObject().ActiveInHierarchy() ? hands : nullptr;
     };
     link.realTime = [] { return RealTimeNow(); };
+    // The level tip after the first run to cover: the level title ("Level {0}") of the selected level.
+    link.levelTip = [] {
+        std::string text = LocalizedTexts::BattleLevelTitle;
+        if (const std::size_t at = text.find("{0}"); at != std::string::npos)
+            text.replace(at, 3, std::to_string(LevelProgressService::Instance().GetSelectedLevel()));
+        return text;
+    };
     // The unit reaches the camera through the service, so hooks connected after the build still apply.
     PlayerCameraHooks& camera = unit.Camera();
     camera.leaveAimView = [this] { camera_.leaveAimView(); };
