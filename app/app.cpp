@@ -14,6 +14,8 @@
 #include "battle/flow/hud/battle_hud_install.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/flow/panels/flow_panels.h"
+#include "battle/flow/skills/battle_skill_view.h"
+#include "battle/player/bot/bot_skill_taps.h"
 #include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/player_camera_link.h"
@@ -205,6 +207,8 @@ int RunApp(const AppOptions& options) {
                      runtime,
                      {.targets = game::MakeEnemyBotTargets(), .controls = game::MakeBattleHudBotControls()}))
                 exampleTokens.push_back(std::move(token));
+            exampleTokens.push_back(
+                game::InstallBotSkillTaps(runtime, [] { return game::BattleSkillGiveUpPoint(); }));
         }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
             exampleTokens.push_back(std::move(token));
@@ -238,6 +242,7 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : InstallGameFlow()) exampleTokens.push_back(std::move(token));
         game::InstallBattleFlowPanels();
+        game::InstallBattleSkillPanel();
         game::InstallWeaponPanels();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));
@@ -260,6 +265,8 @@ int RunApp(const AppOptions& options) {
         game::StoreVisibilityService::Instance().SetShopOn(settings.storeVisible);
         // The game flow's GameStart (the level map's start, or --level) takes the battle from here.
         game->hooks.push_back(StartLevelAfterFirstLoad(runtime, options.level));
+        // The skill pop-up opens on the player's notice, so it listens once the facade exists.
+        game->hooks.push_back(game::BindBattleSkillPopup());
         // The enemies, after the facade exists (they listen to the battle's notifications).
         for (std::shared_ptr<void>& token :
              game::InstallEnemyService({.level = options.level, .seed = options.seed}))
