@@ -124,6 +124,19 @@ void RegisterGuidanceComponents() {
     registry.Register<TutorialHighlight>("TutorialHighlight");
 }
 
+void CutTutorialCircle(const engine::Transform& about, float radius) {
+    TutorialView* view =
+        PanelService::HasInstance() ? PanelService::Instance().Find<TutorialView>() : nullptr;
+    TutorialViewHost* host = view != nullptr ? view->GetHost() : nullptr;
+    TutorialHighlight* highlight = host != nullptr ? host->switchHighlight.Get() : nullptr;
+    if (highlight == nullptr) return;
+    if (engine::RectTransform* anchor = highlight->anchor.Get())
+        anchor->GetTransform().SetPosition(about.Position());
+    else
+        highlight->GetTransform().SetPosition(about.Position());
+    highlight->ShowCircle(radius);
+}
+
 void InstallTutorialPanel() {
     SetPanelClasses(TutorialView::kTypeName, &MakePanel<TutorialView>, &RegisterGuidanceComponents);
 }

@@ -9,6 +9,7 @@
 #include "battle/enemies/enemy_notifications.h"
 #include "battle/enemies/service/enemy_notifications.h"
 #include "battle/flow/currency/currency_anim_command.h"
+#include "battle/flow/guidance/tutorial_view.h"
 #include "battle/flow/hud/battle_hud_notifications.h"
 #include "battle/flow/skills/battle_skill_notifications.h"
 #include "battle/flow/skills/battle_skill_service.h"
@@ -47,6 +48,9 @@
 namespace game {
 
 namespace {
+
+// The tutorial cut-out about the second weapon, in UI world units.
+constexpr float kTutorialCircleRadius = 4.3f;
 
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
@@ -208,10 +212,11 @@ void ReadRefs(const nlohmann::json& props, const char* key, std::vector<engine::
     X(crosshairParent)                                                                                       \
     X(reloadBar)                                                                                             \
     X(sniperCooldown)                                                                                        \
-    X(headshotGroup) X(invincibleGroup) X(skillInvincible) X(comboGroup) X(comboBar) X(tipGroup) X(          \
-        bossTopGroup) X(bossLifeGroup) X(bossPortrait) X(leftCoverTip) X(rightCoverTip) X(inputMask)         \
-        X(lifeBars) X(enemyArrows) X(damageIndicators) X(goldAnchor) X(levelText) X(hpText) X(mainAmmoText)  \
-            X(secondAmmoText) X(mainInfinity) X(secondInfinity) X(reloadText) X(killText) X(goldText)        \
+    X(headshotGroup)                                                                                         \
+    X(invincibleGroup) X(skillInvincible) X(comboGroup) X(comboBar) X(tipGroup) X(bossTopGroup)              \
+        X(bossLifeGroup) X(bossPortrait) X(leftCoverTip) X(rightCoverTip) X(inputMask) X(lifeBars)           \
+            X(enemyArrows) X(damageIndicators) X(goldAnchor) X(levelText) X(hpText) X(mainAmmoText) X(       \
+                secondAmmoText) X(mainInfinity) X(secondInfinity) X(reloadText) X(killText) X(goldText)      \
                 X(zoomText) X(cooldownText) X(headshotLabel) X(headshotBonus) X(headshotCount) X(comboText)  \
                     X(tipText) X(releaseHint) X(weaponChangeLabel) X(coverChangeLabel) X(reloadLabel)        \
                         X(invincibleLabel) X(skillInvincibleLabel) X(lockedWeaponLabel) X(hpFill) X(hpFlash) \
@@ -415,8 +420,9 @@ void BattleHudMediator::OnRegister() {
         engine::RectTransform* rect = anchor.Get();
         return rect != nullptr ? &rect->GetTransform() : nullptr;
     });
-    // TODO: the tutorial highlight's circle of radius 4.3 about the second-weapon button, once the tutorial
-    // overlay exists.
+    // The tutorial's switch highlight starts as a circle about the second weapon.
+    if (engine::Button* second = host->secondWeaponButton.Get())
+        CutTutorialCircle(second->GetTransform(), kTutorialCircleRadius);
 }
 
 void BattleHudMediator::Init() {
