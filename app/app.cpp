@@ -6,6 +6,7 @@
 #include "ads/sim/ad_sim_install.h"
 #include "app/game_flow_wiring.h"
 #include "app/level_preview.h"
+#include "app/menu_currency_anchors.h"
 #include "app/tutorial_targets.h"
 #include "battle/enemies/service/enemy_service_install.h"
 #include "battle/flow/currency/currency_install.h"
@@ -251,6 +252,8 @@ int RunApp(const AppOptions& options) {
         game::InstallTrialPanels();
         // Where the tutorial's lessons find the other panels' widgets.
         game::InstallTutorialTargets();
+        // Where rewards fly on the main menu: its gold, diamond and stamina counters.
+        exampleTokens.push_back(game::InstallMenuCurrencyAnchors());
         // The battle HUD shows the weapon shop's gun pictures, which battle/ cannot reach itself.
         exampleTokens.push_back(game::InstallBattleHud({.gunTexture = [](std::string_view name) {
             return game::WeaponShopService::Instance().GetGunTexture(name);

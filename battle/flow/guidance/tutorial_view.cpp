@@ -134,7 +134,12 @@ void CutTutorialCircle(const engine::Transform& about, float radius) {
         anchor->GetTransform().SetPosition(about.Position());
     else
         highlight->GetTransform().SetPosition(about.Position());
+    // Only the shape is prepared: an overlay that shows no cut-out now must not start blocking touches
+    // outside the circle (the hole graphic is the overlay's raycast filter while it is on).
+    TutorialHoleGraphic* hole = highlight->hole.Get();
+    const bool wasOn = hole != nullptr && hole->GetGameObject().ActiveSelf();
     highlight->ShowCircle(radius);
+    if (hole != nullptr && !wasOn) hole->GetGameObject().SetActive(false);
 }
 
 void InstallTutorialPanel() {

@@ -127,7 +127,8 @@ public:
 };
 
 // Cuts the switch lesson's highlight as a circle of the radius (UI world units) about a widget of another
-// panel; nothing before the overlay's template is loaded. The battle HUD does it about its second weapon.
+// panel; nothing before the overlay's template is loaded. The cut-out's on/off state is left as it was. The
+// battle HUD does it about its second weapon.
 void CutTutorialCircle(const engine::Transform& about, float radius);
 // Registers the overlay's components (view host, hole graphic, inverted image, highlight).
 void RegisterGuidanceComponents();
