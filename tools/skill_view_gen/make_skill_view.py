@@ -12,12 +12,12 @@ SOFT = "#C8D0DCFF"
 
 def offer(name, title, y, color, icon_color):
     """One skill: its picture and name, the video button and the free button (hidden until offered free)."""
-    video = button("Video", "Use", (180, 0), (300, 120), GREEN, children=[
-        node("Icon", rect((-115, 0), (50, 40)), [image(ORANGE, raycast=False)])])
-    free = button("Free", "Use free", (180, 0), (300, 120), ORANGE, active=False)
+    video = button("Video", "Use", (230, 0), (260, 120), GREEN, children=[
+        node("Icon", rect((-95, 0), (50, 40)), [image(ORANGE, raycast=False)])])
+    free = button("Free", "Use free", (230, 0), (260, 120), ORANGE, active=False)
     return node(name, rect((0, y), (800, 220)), [image("#1D2838FF", raycast=False)], [
         node("Icon", rect((-300, 0), (150, 150)), [image(icon_color, raycast=False)]),
-        label("Name", title, (-60, 0), (320, 120), 44, color, "MiddleLeft"),
+        label("Name", title, (-90, 0), (240, 150), 42, color, "MiddleLeft"),
         video, free])
 
 

@@ -232,6 +232,10 @@ std::shared_ptr<void> BindBattleSkillPopup() {
     };
     if (!hooks.hidePopup)
         hooks.hidePopup = [] { PanelService::Instance().HidePanel(BattleSkillView::kTypeName); };
+    // The player's first arrival in cover asks the battle's offer before it opens the pop-up.
+    PlayerService::Instance().Hooks().shouldOfferStartSkill = [] {
+        return BattleSkillService::Instance().ShouldOfferStartSkill();
+    };
     Facade::Instance().RegisterMediator(std::make_shared<BattleSkillOpener>());
     return std::shared_ptr<void>(nullptr, [](void*) {
         if (Facade::HasInstance()) Facade::Instance().RemoveMediator(BattleSkillOpener::kName);
@@ -239,6 +243,7 @@ std::shared_ptr<void> BindBattleSkillPopup() {
         h.playRingParticles = {};
         h.setInvincibleEffect = {};
         h.isTrialActive = {};
+        PlayerService::Instance().Hooks().shouldOfferStartSkill = [] { return false; };
     });
 }
 
