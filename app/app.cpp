@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "ads/ads_install.h"
@@ -7,18 +8,22 @@
 #include "app/game_flow_wiring.h"
 #include "app/level_preview.h"
 #include "app/menu_currency_anchors.h"
+#include "app/panel_option.h"
 #include "app/tutorial_targets.h"
 #include "battle/enemies/service/enemy_service_install.h"
 #include "battle/flow/currency/currency_install.h"
+#include "battle/flow/currency/first_reward_effect_service.h"
 #include "battle/flow/game/battle_result_report.h"
 #include "battle/flow/guidance/tutorial_view.h"
 #include "battle/flow/hud/battle_hud_install.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/flow/panels/flow_panels.h"
 #include "battle/flow/skills/battle_skill_view.h"
+#include "battle/player/bot/bot_panel_taps.h"
 #include "battle/player/bot/bot_skill_taps.h"
 #include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
+#include "battle/player/camera/camera_service.h"
 #include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
 #include "battle/player/visuals/bullet_hole_service.h"
@@ -32,6 +37,9 @@
 #include "meta/install/meta_install.h"
 #include "meta/menu/main_menu_view.h"
 #include "meta/popups/popup_queue_service.h"
+#include "meta/privacy/privacy_consent_screen.h"
+#include "meta/rewards/reward_views.h"
+#include "meta/settings/settings_view.h"
 #include "meta/stamina/stamina_service.h"
 #include "progression/install/progression_install.h"
 #include "progression/skins/skin_shop_views.h"
@@ -43,7 +51,9 @@
 #include "core/app/app_facade.h"
 #include "core/app/game_bootstrap.h"
 #include "core/app/game_install.h"
+#include "core/app/loading_screen.h"
 #include "core/assets/asset_bundle_manager.h"
+#include "core/data/global_state.h"
 #include "core/data/language_service.h"
 #include "core/notifications/app_notifications.h"
 #include "engine/audio/audio.h"
@@ -82,6 +92,11 @@ private:
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+    if (!options.panel.empty() && !IsPanelName(options.panel)) {
+        std::fprintf(stderr, "--panel: no panel is called '%s'; the panels are:\n%s", options.panel.c_str(),
+                     PanelNameList().c_str());
+        return 2;
+    }
     engine::Runtime::InstallSignalHandlers();
     if (!options.dataDir.empty()) {
         engine::SetPreferencesFolder(options.dataDir);
@@ -173,7 +188,31 @@ int RunApp(const AppOptions& options) {
         game::GameBootstrap::SetTestModeOverride(options.testMode || settings.testMode);
         // The main menu and the level map are real panels; the level map's first fill sends LoadCamera.
         game::InstallMenuPanels();
+        // Before anything registers the panels' view hosts (the overlays and the panel service do): a row
+        // still empty then would get the placeholder host under the real host's name.
+        game::InstallWeaponPanels();
+        game::InstallTalentPanels();
+        game::InstallSkinPanels();
+        game::InstallTrialPanels();
         game::InstallTutorialPanel();
+        // The reward, shop, settings and rate panels; the settings reach the battle's camera service, and a
+        // kept box flies the first-reward glow to the menu's box button.
+        game::InstallEconomyPanels();
+        game::SettingsMediator::SetCameraHooks(
+            {.getSensitivity = [] { return game::CameraService::Instance().GetSensitivity(); },
+             .setSensitivity = [](float v) { game::CameraService::Instance().SetSensitivity(v); },
+             .getSniperSensitivity =
+                 [] { return game::CameraService::Instance().GetSniperSensitivity().setting; },
+             .setSniperSensitivity =
+                 [](float v) { game::CameraService::Instance().SetSniperSensitivity(v); }});
+        game::OnlineBoxMediator::SetKeepEffect([](const glm::vec3& from, std::function<void()> arrived) {
+            auto* menu = game::PanelService::Instance().Find<game::MainMenuView>();
+            game::MainMenuViewHost* host = menu != nullptr ? menu->GetHost() : nullptr;
+            engine::Button* box = host != nullptr ? host->boxButton.Get() : nullptr;
+            if (box == nullptr) return arrived();
+            game::FirstRewardEffectService::Instance().Play(from, box->GetTransform().Position(),
+                                                            std::move(arrived));
+        });
         for (std::shared_ptr<void>& token :
              game::InstallCurrencyAnimation({.creditStamina = [](double amount) {
                  game::StaminaService::Instance().AddStamina(amount);
@@ -208,6 +247,12 @@ int RunApp(const AppOptions& options) {
                      runtime,
                      {.targets = game::MakeEnemyBotTargets(), .controls = game::MakeBattleHudBotControls()}))
                 exampleTokens.push_back(std::move(token));
+        }
+        if (!range && (options.autoplay || options.autoplayIdle)) {
+            for (std::shared_ptr<void>& token :
+                 game::InstallBotPanelTaps(runtime, {.idle = options.autoplayIdle}))
+                exampleTokens.push_back(std::move(token));
+            // At the battle-start skill pop-up the bot gives up, so no run waits on a video.
             exampleTokens.push_back(
                 game::InstallBotSkillTaps(runtime, [] { return game::BattleSkillGiveUpPoint(); }));
         }
@@ -221,6 +266,26 @@ int RunApp(const AppOptions& options) {
         // composition root, before any bundle is read; the hurt-tip template loads once the main scene (and
         // with it the panel service's layers) has started.
         game::RegisterOverlayComponents();
+        // The consent tip shows only in a windowed run meant for a player: headless runs, level previews,
+        // single-panel and screenshot runs (tools, like the bot) skip it. "Disagree" quits.
+        game::RegisterPrivacyComponents();
+        game::PrivacyConsentScreen::SetTipAllowed(!headless && options.level <= 0 && options.panel.empty() &&
+                                                  options.screenshot.empty());
+        game::PrivacyConsentScreen::SetQuit([&runtime] { runtime.RequestQuit(); });
+        game::SettingsMediator::SetPageHooks({.showPolicy =
+                                                  [] {
+                                                      if (auto* l = game::GlobalState::LoadingScreen.Get())
+                                                          l->ShowInfoPageA();
+                                                      if (auto* p = game::PrivacyConsentScreen::Current())
+                                                          p->ShowPolicy(true);
+                                                  },
+                                              .showAgreement =
+                                                  [] {
+                                                      if (auto* l = game::GlobalState::LoadingScreen.Get())
+                                                          l->ShowInfoPageB();
+                                                      if (auto* p = game::PrivacyConsentScreen::Current())
+                                                          p->ShowAgreement(true);
+                                                  }});
         game::RegisterEffectComponents();
         // Destroyed cover throws its crush effect through the battle effects' action of its kind.
         game::SceneService::Instance().Hooks().effectAction =
@@ -244,12 +309,8 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : InstallGameFlow()) exampleTokens.push_back(std::move(token));
         game::InstallBattleFlowPanels();
         game::InstallBattleSkillPanel();
-        game::InstallWeaponPanels();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));
-        game::InstallTalentPanels();
-        game::InstallSkinPanels();
-        game::InstallTrialPanels();
         // Where the tutorial's lessons find the other panels' widgets.
         game::InstallTutorialTargets();
         // Where rewards fly on the main menu: its gold, diamond and stamina counters.
@@ -266,6 +327,8 @@ int RunApp(const AppOptions& options) {
              game::InstallEconomyServices({.seed = options.seed, .storeScript = settings.storeScript}))
             game->hooks.push_back(std::move(token));
         game::StoreVisibilityService::Instance().SetShopOn(settings.storeVisible);
+        game::GlobalState::StoreLink = settings.storeLink;
+        if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));
         // The game flow's GameStart (the level map's start, or --level) takes the battle from here.
         game->hooks.push_back(StartLevelAfterFirstLoad(runtime, options.level));
         // The skill pop-up opens on the player's notice, so it listens once the facade exists.

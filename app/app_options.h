@@ -20,9 +20,9 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::string logLevel = "info";
-    std::string example;          // "check": an engine example scene instead of the game; "range": the range
-                                  // dummies; "battle-fx": the battle visuals example
+    std::string example;          // "check": the engine's check scene; "battle-fx", "range": battle examples
     bool autoplay = false;        // the built-in bot plays the battle
+    bool autoplayIdle = false;    // --autoplay=idle: the bot never fires and gives up at the revive offer
     std::string lang;             // "en" or "zh" (any locale name); empty: the system language
     std::string remoteConfigUrl;  // endpoint in front of "VersionControl/<version>.json"; empty: no download
     std::string settingsFile;     // optional JSON settings (remote_config_url, country_code, ...)
@@ -32,6 +32,7 @@ struct AppOptions {
     bool previewCamera = false;   // with --level: keep filming from the preview camera
     bool testMode = false;        // the developer panel's button on the main menu
     bool withoutSdk = false;      // no ad SDK: every ad completes at once (the ad facade's test mode)
+    std::string panel;            // a panel's view name to open on the main screen after loading; empty: none
 };
 
 // Parses argv; returns the exit code to stop with (0 for --help) when the program should not run.

@@ -21,7 +21,7 @@ void EnemyHitbox::ReadProperties(const nlohmann::json& props, const engine::Read
         if (it->is_number_integer() && it->get<int>() >= -1 && it->get<int>() <= 4) {
             part = static_cast<BodyPartKind>(it->get<int>());
         } else {
-            ctx.Warn("EnemyHitbox 'part' is not -1..4; keeping Main");
+            ctx.Warn("EnemyHitbox 'part' is not -1..4; keeping None");
         }
     }
 }

@@ -63,12 +63,12 @@ class EnemyHitbox final : public engine::ComponentBase<EnemyHitbox, engine::Beha
 public:
     [[nodiscard]] const char* TypeName() const override { return "EnemyHitbox"; }
 
-    IShotTarget* owner = nullptr;          // not owned: the owner clears it before it goes
-    bool isHead = false;                   // head shots
-    bool isShield = false;                 // armour: a metal sound and a hole, no damage
-    bool isMissile = false;                // a boss missile's body
-    IShootableMissile* missile = nullptr;  // not owned, with isMissile
-    BodyPartKind part = BodyPartKind::Main;
+    IShotTarget* owner = nullptr;            // not owned: the owner clears it before it goes
+    bool isHead = false;                     // head shots
+    bool isShield = false;                   // armour: a metal sound and a hole, no damage
+    bool isMissile = false;                  // a boss missile's body
+    IShootableMissile* missile = nullptr;    // not owned, with isMissile
+    BodyPartKind part = BodyPartKind::None;  // passed to the unit's Hurt; the boss routes damage by it
 
     // Keys: "head", "shield", "missile" (bools), "part" (-1..4). The owner is set by code.
     void ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx);

@@ -7,5 +7,7 @@ namespace game::EnemyNotification {
 
 // No body: a head-shot kill.
 inline constexpr std::string_view BattleHudHeadshot = "BATTLE_VIEW_Kestrune__HEADKILL";
+// Boxed float: the boss's current HP over its maximum, after every counted hit.
+inline constexpr std::string_view BattleHudBossHp = "BATTLE_VIEW_Kestrune__BOSSHPVALUE";
 
 }  // namespace game::EnemyNotification

@@ -113,6 +113,9 @@ bool SetPanelClasses(std::string_view view, std::unique_ptr<PanelView> (*make)(c
     bool known = false;
     for (const PanelRow& row : kGamePanels) known = known || view == row.view;
     if (!known) return false;
+    // The host is registered at once as well: the placeholder hosts may already be registered (the first
+    // template components are registered early), and a later registration of the same name replaces them.
+    if (registerHost != nullptr) registerHost();
     for (Supplied& s : SuppliedClasses()) {
         if (s.view == view) {
             s.make = make;

@@ -232,13 +232,11 @@ private:
         game::OffscreenIndicatorService::Instance().Show(dummies_[2]->UnitId());
         if (engine::Transform* anchor = dummies_[1]->BarAnchor())
             overlays.ShowAttackWarning(*anchor, 5.0f, game::EnemyAttackKind::Gunfire);
-        const game::SceneAreaData& area = game::SceneService::Instance().GetCurrentArea();
         if (game::CoverObstacle* cover = player.GetCoverObstacle()) {
             const engine::Transform* hit = cover->HitPoint();
             game::BulletHoleService::Instance().PlaceHole(
                 hit != nullptr ? hit->Position() : cover->GetTransform().Position(), &cover->GetTransform());
         }
-        (void)area;
         Refresh();
         refresh_ = engine::Timers().Repeat(kRefreshSeconds, [this] { Refresh(); });
         engine::Log::Info("battle-fx: every effect started");
@@ -279,7 +277,7 @@ private:
     }
 
     // Where the overlays are: screen pixels with the origin at the top left, and a hash of them all.
-    void Report() const {
+    void Report() {
         if (state_ != State::Running) {
             engine::Log::Info("battle-fx: not running yet (frame {})", frame_);
             return;
@@ -298,8 +296,9 @@ private:
             }
         };
         const auto pixel = [&](const engine::GameObject& go) {
-            const std::array<glm::vec3, 4> c =
-                engine::RectTransform::Require(const_cast<engine::GameObject&>(go)).WorldCorners();
+            const engine::RectTransform* rect = go.GetComponent<engine::RectTransform>();
+            if (rect == nullptr) return glm::vec2(-1.0f);
+            const std::array<glm::vec3, 4> c = rect->WorldCorners();
             const glm::vec4 s = toScreen * glm::vec4(0.5f * (c[0] + c[2]), 1.0f);
             return glm::vec2(s.x, height - 1.0f - s.y);
         };

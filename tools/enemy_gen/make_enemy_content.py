@@ -103,14 +103,14 @@ def soldier_body(c, meshes):
         p(HEAD, "HelmetBand", "Cylinder", c["band"], pos=(0, 0.04, 0), scale=(0.285, 0.02, 0.295)),
         p(HEAD, "Mask", "Box", (0.08, 0.08, 0.08, 1), pos=(0, -0.04, 0.1), scale=(0.16, 0.08, 0.04)),
         obj("HeadBox", layer="FoeNpc", components=[{"type": "SphereCollider", "radius": 0.16},
-                                                   {"type": "EnemyHitbox", "head": True, "part": 0}])])
+                                                   {"type": "EnemyHitbox", "head": True}])])
     pivot = obj("AimPivot", pos=(0, 0.3, 0), children=[
         p(PIVOT, "Torso", "Box", c["uniform"], pos=(0, 0.22, 0), scale=(0.42, 0.5, 0.24)),
         p(PIVOT, "Vest", "Box", c["vest"], pos=(0, 0.26, 0.02), scale=(0.44, 0.36, 0.27)),
         p(PIVOT, "Belt", "Box", BOOT, pos=(0, 0.0, 0), scale=(0.44, 0.06, 0.26)),
         obj("Chest", pos=(0, 0.28, 0.1)),
         obj("BodyBox", pos=(0, 0.1, 0), layer="FoeNpc", components=[
-            {"type": "BoxCollider", "size": [0.5, 0.9, 0.34]}, {"type": "EnemyHitbox", "part": 0}]),
+            {"type": "BoxCollider", "size": [0.5, 0.9, 0.34]}, {"type": "EnemyHitbox"}]),
         head, arm_l, arm_r])
     def leg(side, x):
         path = "Leg" + side
@@ -122,7 +122,7 @@ def soldier_body(c, meshes):
             p(path, "Thigh" + side, "Capsule", c["uniform"], pos=(0, -0.22, 0), scale=(0.16, 0.24, 0.16)),
             shin,
             obj("LegBox" + side, pos=(0, -0.4, 0), layer="FoeNpc", components=[
-                {"type": "BoxCollider", "size": [0.18, 0.8, 0.2]}, {"type": "EnemyHitbox", "part": 0}])])
+                {"type": "BoxCollider", "size": [0.18, 0.8, 0.2]}, {"type": "EnemyHitbox"}])])
     return [obj("Hips", pos=(0, 0.9, 0), children=[obj("Flinch", children=[pivot])]), leg("L", -0.12),
             leg("R", 0.12)]
 
@@ -173,7 +173,7 @@ def soldier_prefab(name, colours, ragdoll=True):
 
 def soldier_controller():
     """States follow "FoeAnimState"; crouch and lean follow "FoeAnimDir"; the attack pose follows
-    "FireAttackRate" (0 and 1 upright, 2 and 3 crouched)."""
+    "FireAttackRate" (0 and 1 upright, 2 and 3 crouched; 0 and 2 at the ready, 1 and 3 aiming)."""
     def crouch(depth, lean, side):
         return {HIPS: {"pos": [0, -depth, 0]}, PIVOT: {"rot": [8 * (depth > 0), 0, -lean * side]},
                 "LegL": {"pos": [0, -depth, 0], "rot": [-70 * depth / 0.45, 0, 0]},
@@ -185,11 +185,20 @@ def soldier_controller():
 
     aim_arms = {ARM_R: {"rot": [-88, 0, 0]}, ARM_L: {"rot": [-82, 0, 32]}, HEAD: {"rot": [4, 0, 0]}}
     low_arms = {ARM_R: {"rot": [-40, 0, 0]}, ARM_L: {"rot": [-45, 0, 25]}}
+    # One kick of the upper body per bullet of a burst (0, 0.11 and 0.22 s into the 4 s state), then a hold.
+    kick = {"rot": [[0, -8, 0, 0], [0.0125, 0, 0, 0], [0.0275, -8, 0, 0], [0.04, 0, 0, 0], [0.055, -8, 0, 0],
+                    [0.07, 0, 0, 0], [1, 0, 0, 0]]}
+
+    def firing(depth):
+        pose = dict(crouch(depth, 0, 1), **aim_arms)
+        pose[PIVOT] = kick
+        return pose
+    # The attack's one state: the code restarts it at each burst; the windup shows the low-ready children.
     attack_blend = {"parameter": "FireAttackRate", "children": [
         {"threshold": 0, "pose": dict(crouch(0.0, 0, 1), **low_arms)},
-        {"threshold": 1, "pose": dict(crouch(0.0, 0, 1), **aim_arms)},
+        {"threshold": 1, "pose": firing(0.0)},
         {"threshold": 2, "pose": dict(crouch(0.4, 0, 1), **low_arms)},
-        {"threshold": 3, "pose": dict(crouch(0.4, 0, 1), **aim_arms)}]}
+        {"threshold": 3, "pose": firing(0.4)}]}
     walk = lambda swing, bob: {
         HIPS: {"pos": [[0, 0, 0, 0], [0.25, 0, bob, 0], [0.5, 0, 0, 0], [0.75, 0, bob, 0], [1, 0, 0, 0]]},
         "LegL": {"rot": [[0, -swing, 0, 0], [0.5, swing, 0, 0], [1, -swing, 0, 0]]},
@@ -204,11 +213,7 @@ def soldier_controller():
         {"name": "CrouchEnter", "length": 0.2, "blend": side_blend(0.45, 4)},
         {"name": "Crouch", "length": 2.0, "loop": True, "blend": side_blend(0.45, 6)},
         {"name": "Stand", "length": 2.0, "loop": True, "blend": side_blend(0.0, 10)},
-        {"name": "Aim", "length": 1.0, "loop": True, "blend": attack_blend},
-        {"name": "FoeFireAttack", "length": 0.33, "blend": {"parameter": "FireAttackRate", "children": [
-            {"threshold": 1, "pose": dict(aim_arms, **{PIVOT: {"rot": [[0, -8, 0, 0], [0.3, 0, 0, 0], [0.6, -8, 0, 0],
-                                                                      [1, 0, 0, 0]]}})},
-            {"threshold": 3, "pose": dict(crouch(0.4, 0, 1), **aim_arms)}]}},
+        {"name": "FoeFireAttack", "length": 4.0, "blend": attack_blend},
         {"name": "FoeStateDie", "length": 1.2, "pose": {
             HIPS: {"pos": [[0, 0, 0, 0], [1, 0, -0.75, -0.35]], "rot": [[0, 0, 0, 0], [1, -85, 0, 0]]},
             "LegL": {"pos": [[0, 0, 0, 0], [1, 0, -0.8, -0.3]], "rot": [[0, 0, 0, 0], [1, -80, 0, 0]]},
@@ -220,7 +225,7 @@ def soldier_controller():
         return {"to": state, "duration": duration,
                 "conditions": [{"parameter": "FoeAnimState", "mode": "equals", "value": value}]}
     any_state = [to("Idle", -1, 0.2), to("Run", 0, 0.15), to("CrouchEnter", 1, 0.1), to("Crouch", 2, 0.15),
-                 to("Aim", 3, 0.15), to("Stand", 4, 0.2), to("FoeStateDie", 5, 0.05), to("Walk", 6, 0.2),
+                 to("FoeFireAttack", 3, 0.15), to("Stand", 4, 0.2), to("FoeStateDie", 5, 0.05), to("Walk", 6, 0.2),
                  to("Idle", 7, 0.2)]
     return {"name": CONTROLLER,
             "parameters": [{"name": "FoeAnimState", "type": "int", "default": 6},
@@ -297,9 +302,8 @@ def main():
         prim("Tracer", "Capsule", (1.0, 0.35, 0.1, 1), rot=(90, 0, 0), scale=(0.05, 0.22, 0.05), shader="Unlit")]))
     write("Prefabs/ZiDan/FoeShouLeiDan.prefab", bomb())
     write("Prefabs/Effect/PlayerFloorWarn.prefab", floor_warn())
-    # Their behaviours come with the boss; the objects exist so the loads succeed.
-    write("Prefabs/ZiDan/FoeMissileProjectile.prefab", obj("FoeMissileProjectile"))
-    write("Prefabs/ShowHp/Show_Tip_FoeMissile.prefab", obj("Show_Tip_FoeMissile"))
+    from boss import write_boss_content  # the helicopter, its projectiles, markers and effects
+    write_boss_content()
 
 
 if __name__ == "__main__":

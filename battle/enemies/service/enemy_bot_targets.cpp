@@ -19,6 +19,8 @@ void EnemyBotTargets::CollectTargets(std::vector<BotTarget>& out) const {
         if (unit->IsDead() || !unit->Object().ActiveInHierarchy()) continue;
         // A unit still dissolving in is not there yet for the player's eye either.
         if (unit->Dissolve() > 0.5f) continue;
+        // Nor is one crouched behind its cover: the bot waits for it to come up.
+        if (unit->IsHidingInCover()) continue;
         const IShotTarget* target = unit->ShotTarget();
         const engine::Transform* chest = target != nullptr ? target->Chest() : nullptr;
         const glm::vec3 chestAt = chest != nullptr

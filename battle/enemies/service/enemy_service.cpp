@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/enemies/boss/boss_bullet.h"
+#include "battle/enemies/boss/boss_missile.h"
 #include "battle/enemies/projectiles/explosion_warning_ripple.h"
 #include "battle/enemies/projectiles/hit_effect.h"
 #include "battle/enemies/service/enemy_notifications.h"
@@ -156,6 +158,7 @@ void EnemyService::LoadLevelEnemies() {
     }
     loadedTemplateCount_ = 0;
     const std::vector<std::string> names = spawnData_.TemplateNames;
+    engine::Log::Debug("enemies: loading {} enemy templates", names.size());
     if (names.empty()) {
         // Nothing to wait for: the shared templates still load, so the battle opens.
         engine::Log::Info("enemies: the level plans no enemy template; loading the shared templates only");
@@ -269,6 +272,7 @@ void EnemyService::OnSharedTemplateLoaded(Shared which, engine::GameObject* copy
 }
 
 void EnemyService::OnTemplatesLoaded() {
+    engine::Log::Debug("enemies: templates loaded; placing the first enemies");
     PlaceFirstEnemies();
     Facade::Instance().SendNotification(AppNotification::LoadEnemyFinish);
 }
@@ -303,6 +307,8 @@ void EnemyService::AttachPoolHost(engine::GameObject& object) {
     if (auto* bullet = object.GetComponent<EnemyBullet>()) bullet->AttachHost(*this);
     if (auto* bomb = object.GetComponent<ThrownBomb>()) bomb->AttachHost(*this);
     if (auto* effect = object.GetComponent<HitEffect>()) effect->AttachHost(*this);
+    if (auto* missile = object.GetComponent<BossMissile>()) missile->AttachHost(*this);
+    if (auto* round = object.GetComponent<BossBullet>()) round->AttachHost(*this);
 }
 
 void EnemyService::PlayEffect(engine::GameObject& effect) {
@@ -509,16 +515,26 @@ void EnemyService::ResumeSpawnTimers() {
 }
 
 void EnemyService::PauseBossMissiles() {
-    if (!hooks_.pauseProjectile) return;
     for (const auto& h : missiles_.objects) {
-        if (engine::GameObject* go = h.Get()) hooks_.pauseProjectile(*go, true);
+        engine::GameObject* go = h.Get();
+        if (go == nullptr) continue;
+        if (hooks_.pauseProjectile) {
+            hooks_.pauseProjectile(*go, true);
+        } else if (auto* missile = go->GetComponent<BossMissile>()) {
+            missile->Pause();
+        }
     }
 }
 
 void EnemyService::ResumeBossMissiles() {
-    if (!hooks_.pauseProjectile) return;
     for (const auto& h : missiles_.objects) {
-        if (engine::GameObject* go = h.Get()) hooks_.pauseProjectile(*go, false);
+        engine::GameObject* go = h.Get();
+        if (go == nullptr) continue;
+        if (hooks_.pauseProjectile) {
+            hooks_.pauseProjectile(*go, false);
+        } else if (auto* missile = go->GetComponent<BossMissile>()) {
+            missile->Resume();
+        }
     }
 }
 
@@ -777,6 +793,7 @@ void EnemyService::PlaceFirstEnemies() {
         else
             PassLevel();
     }
+    engine::Log::Debug("enemies: {} of {} planned enemies placed", waveIndex_, GetWaveCount());
     if (playerHasShot_) ScheduleNextSpawn();
     SendEnemyCount();
 }
@@ -975,6 +992,10 @@ void EnemyService::OnEnemyDeath(EnemyUnit& unit) {
     if (IPooledEnemy* found = FindUnit(unit.GetUnitId())) OnEnemyDeath(*found);
 }
 
+void EnemyService::OnBossDeath(EnemyUnit& boss) {
+    if (IPooledEnemy* found = FindUnit(boss.GetUnitId())) OnBossDeath(*found);
+}
+
 void EnemyService::MoveToNextCover(EnemyUnit& unit) {
     if (IPooledEnemy* found = FindUnit(unit.GetUnitId())) MoveToNextCover(*found);
 }
@@ -1128,9 +1149,14 @@ void EnemyService::OnBossHpShown() {
 }
 
 void EnemyService::DetonateBossMissiles() {
-    if (!hooks_.explodeMissile) return;
     for (const auto& h : missiles_.objects) {
-        if (engine::GameObject* go = h.Get(); go != nullptr && go->ActiveSelf()) hooks_.explodeMissile(*go);
+        engine::GameObject* go = h.Get();
+        if (go == nullptr || !go->ActiveSelf()) continue;
+        if (hooks_.explodeMissile) {
+            hooks_.explodeMissile(*go);
+        } else if (auto* missile = go->GetComponent<BossMissile>()) {
+            missile->ExplodeNow();
+        }
     }
 }
 
@@ -1165,6 +1191,12 @@ void EnemyService::PassLevel() {
         AudioService::Instance().PlayNamedThen(
             "battle_sound_Rp_win", [] { Facade::Instance().SendNotification(AppNotification::GameSuccess); });
     }));
+}
+
+EnemyUnit* EnemyService::FindWoundedToHeal(EnemyUnit& medic) {
+    const IPooledEnemy* unit = FindUnit(medic.UnitId);
+    IPooledEnemy* patient = unit != nullptr ? FindWoundedToHeal(*unit) : nullptr;
+    return patient != nullptr ? patient->Object().GetComponent<EnemyUnit>() : nullptr;
 }
 
 }  // namespace game

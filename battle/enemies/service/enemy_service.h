@@ -53,9 +53,9 @@ struct EnemyServiceHooks {
     std::function<void(engine::GameObject& marker)> clearRipple;
     // A pooled projectile's own recycle (unset: EnemyBullet or ThrownBomb Recycle, else deactivated).
     std::function<void(engine::GameObject& projectile)> recycleProjectile;
-    // Projectile pause and resume (unset: ThrownBomb Pause and Resume; missiles: nothing).
+    // Projectile pause and resume (unset: ThrownBomb and BossMissile Pause and Resume).
     std::function<void(engine::GameObject& projectile, bool paused)> pauseProjectile;
-    // Every active boss missile explodes (unset: nothing).
+    // Every active boss missile explodes (unset: its BossMissile explodes at once).
     std::function<void(engine::GameObject& missile)> explodeMissile;
     // The player side (unset: nothing, and a player at the origin).
     std::function<void()> clearGrenadeThreat;
@@ -122,9 +122,9 @@ public:
     // Pools: each getter returns an active object, the caller positions it.
     engine::GameObject* GetBulletObject();
     [[nodiscard]] EnemyBullet* GetBullet() override;
-    engine::GameObject* GetGrenade();
-    engine::GameObject* GetMissile();
-    engine::GameObject* GetBossBullet();
+    engine::GameObject* GetGrenade() override;
+    engine::GameObject* GetMissile() override;
+    engine::GameObject* GetBossBullet() override;
     engine::GameObject* GetObstacleHitEffect() override;
     engine::GameObject* GetHitBloodEffect() override;
     engine::GameObject* GetHeadBloodEffect() override;
@@ -135,14 +135,15 @@ public:
     void RecycleBullet(EnemyBullet& bullet) override { Deactivate(bullet.GetGameObject()); }
     void RecycleGrenade(ThrownBomb& bomb) override { Deactivate(bomb.GetGameObject()); }
     void RecycleHitEffect(engine::GameObject& object) override { Deactivate(object); }
-    void RecycleMissile(engine::GameObject& object);
-    void RecycleBossBullet(engine::GameObject& object);
+    void RecycleMissile(engine::GameObject& object) override;
+    void RecycleBossBullet(engine::GameObject& object) override;
     [[nodiscard]] int CountActiveMissiles() const;
-    void AddBossWreckage(engine::GameObject& piece);
+    void AddBossWreckage(engine::GameObject& piece) override;
     void ParkAllHitBlood();
     [[nodiscard]] bool CanThrowBomb() const { return spawnData_.CanThrowBomb; }
+    [[nodiscard]] bool CanThrowBomb() override { return spawnData_.CanThrowBomb; }
     void SetCanThrowBomb(bool value) override { spawnData_.CanThrowBomb = value; }
-    void ShowBombWarning(const PlayerCoverPoint& target);
+    void ShowBombWarning(const PlayerCoverPoint& target) override;
     void HideBombWarning() override;
     [[nodiscard]] engine::GameObject* BombWarning() const { return bombWarning_.Get(); }
 
@@ -182,6 +183,7 @@ public:
     [[nodiscard]] EnemyUnit* FindNearestEnemy(EnemyUnit& unit, float perceptionDistance) override;
     [[nodiscard]] bool PlayerHasShot() override { return playerHasShot_; }
     [[nodiscard]] IPooledEnemy* FindWoundedToHeal(const IPooledEnemy& medic) const;
+    [[nodiscard]] EnemyUnit* FindWoundedToHeal(EnemyUnit& medic) override;
     void NotifyMedics() override;
     [[nodiscard]] engine::Transform* GetUnitTransform(std::string_view unitId) const;
     // The unit of an object this service made, or nullptr.
@@ -200,6 +202,7 @@ public:
     void OnEnemyDeath(IPooledEnemy& unit);
     void OnEnemyDeath(EnemyUnit& unit) override;
     void OnBossDeath(IPooledEnemy& boss);
+    void OnBossDeath(EnemyUnit& boss) override;
     void AddHeadKill() override { ++headKillCount_; }
     void PlayKillCombo(bool isHeadKill) override;
     void ResetCombo() { combo_ = 0; }
@@ -215,9 +218,9 @@ public:
     void PlayBossWarningSound();
     [[nodiscard]] int WarningSoundCount() const { return warningSoundCount_; }
     void CreateBoss();
-    void ShowBossHp();
+    void ShowBossHp() override;
     void OnBossHpShown();
-    void DetonateBossMissiles();
+    void DetonateBossMissiles() override;
     void PassLevel();
     void ClearProjectilesOnPass();
     [[nodiscard]] bool IsLevelPassed() const { return passed_; }

@@ -1,8 +1,11 @@
 #include "battle/enemies/service/enemy_service_install.h"
+#include "battle/enemies/types/enemy_type_install.h"
 
+#include <chrono>
 #include <map>
 #include <string>
 
+#include "battle/enemies/boss/boss_enemy_unit.h"
 #include "battle/enemies/service/battle_result_line.h"
 #include "battle/enemies/service/enemy_bot_targets.h"
 #include "battle/enemies/service/enemy_notifications.h"
@@ -122,6 +125,8 @@ std::vector<std::shared_ptr<void>> InstallEnemyService(const EnemyServiceInstall
     std::vector<std::shared_ptr<void>> tokens;
     EnemyService& service = EnemyService::Instance();
     RegisterEnemyComponents();
+    RegisterBossComponents();
+    RegisterEnemyTypeComponents();
 
     GameDataService::Instance().SetLoadHook("EnemyService.Init", [] { EnemyService::Instance().Init(); });
     tokens.push_back(Token([] { GameDataService::Instance().SetLoadHook("EnemyService.Init", {}); }));

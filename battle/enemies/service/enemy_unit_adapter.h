@@ -39,6 +39,10 @@ public:
     [[nodiscard]] engine::Timer& DissolveTimer() override { return unit_->DissolveTimer; }
     void Teardown() override { unit_->Teardown(); }
     [[nodiscard]] bool IsRerouting() const override { return unit_->IsRerouting; }
+    [[nodiscard]] bool IsHidingInCover() const override {
+        return unit_->StateValue == EnemyStateKind::CrouchEnter ||
+               unit_->StateValue == EnemyStateKind::CrouchInCover;
+    }
     [[nodiscard]] bool IsBeingHealed() const override { return unit_->GetIsBeingHealed(); }
     [[nodiscard]] bool CanBeHealed() const override { return unit_->CanBeHealed(); }
     void MakeInjurable() override { unit_->MakeInjurable(); }

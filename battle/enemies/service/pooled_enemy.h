@@ -47,6 +47,8 @@ public:
     virtual void Teardown() = 0;
 
     [[nodiscard]] virtual bool IsRerouting() const = 0;
+    // Crouched behind its cover, out of the player's sight.
+    [[nodiscard]] virtual bool IsHidingInCover() const { return false; }
     [[nodiscard]] virtual bool IsBeingHealed() const { return false; }
     [[nodiscard]] virtual bool IsMedic() const { return false; }
     [[nodiscard]] virtual bool CanBeHealed() const { return false; }

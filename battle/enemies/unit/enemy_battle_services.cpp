@@ -173,4 +173,49 @@ glm::vec3 PlayerServiceEnemySide::GunMuzzle() {
     return Position();
 }
 
+void EnemyBattleServices::CancelNamedTimer(std::string_view name) {
+    NamedTimerService::Instance().CancelTimer(name);
+}
+void EnemyBattleServices::PlayNamedOneShot(std::string_view name) {
+    AudioService::Instance().PlayNamedOneShot(name);
+}
+void EnemyBattleServices::ShowWeakPoint(engine::Transform& anchor) {
+    BattleOverlayService::Instance().ShowWeakPoint(anchor);
+}
+void EnemyBattleServices::RecycleWeakPoint(engine::Transform& anchor) {
+    BattleOverlayService::Instance().RecycleWeakPoint(anchor);
+}
+void EnemyBattleServices::ShowBossHiddenTip(engine::Transform& anchor) {
+    BattleOverlayService::Instance().ShowBossHiddenTip(anchor);
+}
+void EnemyBattleServices::RecycleBossHiddenTip(engine::Transform& anchor) {
+    BattleOverlayService::Instance().RecycleBossHiddenTip(anchor);
+}
+void EnemyBattleServices::ShowMissileTip(engine::Transform& missile, float seconds) {
+    BattleOverlayService::Instance().ShowMissileTip(missile, seconds);
+}
+void EnemyBattleServices::HandOverBombWarning(engine::Transform& enemyAnchor, engine::Transform& bomb) {
+    BattleOverlayService::Instance().HandOverBombWarning(enemyAnchor, bomb);
+}
+void EnemyBattleServices::RecycleMissileTip(engine::Transform& missile) {
+    BattleOverlayService::Instance().RecycleMissileTip(missile);
+}
+std::vector<std::string> EnemyBattleServices::ObstacleIdsWithin(const glm::vec3& point, float radius) {
+    std::vector<std::string> ids;
+    for (const ObstacleTable::Entry& entry : SceneService::Instance().GetCurrentArea().obstacles.Entries()) {
+        const CoverObstacle* obstacle = entry.obstacle.Get();
+        if (obstacle != nullptr && glm::distance(obstacle->GetTransform().Position(), point) < radius)
+            ids.push_back(entry.id);
+    }
+    return ids;
+}
+
+void PlayerServiceEnemySide::OnBossMissileThreat(PlayerCoverPoint& point) {
+    PlayerService::Instance().OnBossMissileThreat(&point);
+}
+
+void PlayerServiceEnemySide::OnGrenadeThreat(PlayerCoverPoint& point) {
+    PlayerService::Instance().OnGrenadeThreat(&point);
+}
+
 }  // namespace game

@@ -47,6 +47,16 @@ public:
     void HitObstacle(std::string_view id, float damage) override;
     [[nodiscard]] std::string NearestObstacleId(const glm::vec3& point) override;
     [[nodiscard]] double BattleSeconds() override;
+    void CancelNamedTimer(std::string_view name) override;
+    void PlayNamedOneShot(std::string_view name) override;
+    void ShowWeakPoint(engine::Transform& anchor) override;
+    void RecycleWeakPoint(engine::Transform& anchor) override;
+    void ShowBossHiddenTip(engine::Transform& anchor) override;
+    void RecycleBossHiddenTip(engine::Transform& anchor) override;
+    void ShowMissileTip(engine::Transform& missile, float seconds) override;
+    void HandOverBombWarning(engine::Transform& enemyAnchor, engine::Transform& bomb) override;
+    void RecycleMissileTip(engine::Transform& missile) override;
+    [[nodiscard]] std::vector<std::string> ObstacleIdsWithin(const glm::vec3& point, float radius) override;
 };
 
 // The player service as the enemies see it.
@@ -62,6 +72,8 @@ public:
     [[nodiscard]] glm::vec3 Position() override;
     [[nodiscard]] PlayerCoverPoint* CurrentCoverPoint() override;
     [[nodiscard]] glm::vec3 GunMuzzle() override;
+    void OnBossMissileThreat(PlayerCoverPoint& point) override;
+    void OnGrenadeThreat(PlayerCoverPoint& point) override;
 };
 
 }  // namespace game

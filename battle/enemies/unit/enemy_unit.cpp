@@ -809,6 +809,12 @@ void EnemyUnit::Teardown() {
     DissolveTimer.Cancel();
     MoveWaitTimer.Cancel();
     for (engine::Timer& timer : burstTimers_) timer.Cancel();
+    // The machine holds the unit as its owner: it must not be ticked once the unit is gone.
+    if (Fsm != nullptr && !Fsm->IsDestroyed() && host_ != nullptr) {
+        FsmManager* manager = host_->EnemyFsmManager();
+        if (manager != nullptr && manager->Get(FsmKey).get() == Fsm.get()) manager->Destroy(FsmKey);
+    }
+    Fsm.reset();
     for (EnemyHitbox* box : GetGameObject().GetComponentsInChildren<EnemyHitbox>(true)) {
         if (box->owner == this) box->owner = nullptr;
     }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -48,6 +49,10 @@ public:
     [[nodiscard]] virtual PlayerCoverPoint* CurrentCoverPoint() { return nullptr; }
     // The muzzle of the player's current gun; the player's position without a gun.
     [[nodiscard]] virtual glm::vec3 GunMuzzle() { return Position(); }
+    // A bomb is on its way to this cover point: the point is marked and the urgent change-cover tip goes up.
+    virtual void OnGrenadeThreat(PlayerCoverPoint& /*point*/) {}
+    // The urgent change-cover tip: a missile volley is aimed at this point.
+    virtual void OnBossMissileThreat(PlayerCoverPoint& /*point*/) {}
 };
 
 // The battle's other services, as the enemies call them. EnemyBattleServices forwards to the real ones.
@@ -63,6 +68,8 @@ public:
                                    EnemyAttackKind /*kind*/) {}
     virtual void RecycleAttackWarning(engine::Transform& /*anchor*/) {}
     virtual void RecycleOffscreenIndicator(std::string_view /*unitId*/) {}
+    // The grenade warning over a thrower now follows its bomb.
+    virtual void HandOverBombWarning(engine::Transform& /*enemyAnchor*/, engine::Transform& /*bomb*/) {}
     // Adaptive difficulty: the HP and fire factors and the hit rate of the current mode.
     [[nodiscard]] virtual float HpFactor() { return 1.0f; }
     [[nodiscard]] virtual float FireFactor() { return 1.0f; }
@@ -105,6 +112,20 @@ public:
     [[nodiscard]] virtual std::string NearestObstacleId(const glm::vec3& /*point*/) { return {}; }
     // The battle's scaled clock in seconds: shot intervals do not count pauses or ads.
     [[nodiscard]] virtual double BattleSeconds() { return 0.0; }
+    // Named timers, sounds and the boss's overlays.
+    virtual void CancelNamedTimer(std::string_view /*name*/) {}
+    virtual void PlayNamedOneShot(std::string_view /*name*/) {}
+    virtual void ShowWeakPoint(engine::Transform& /*anchor*/) {}
+    virtual void RecycleWeakPoint(engine::Transform& /*anchor*/) {}
+    virtual void ShowBossHiddenTip(engine::Transform& /*anchor*/) {}
+    virtual void RecycleBossHiddenTip(engine::Transform& /*anchor*/) {}
+    virtual void ShowMissileTip(engine::Transform& /*missile*/, float /*seconds*/) {}
+    virtual void RecycleMissileTip(engine::Transform& /*missile*/) {}
+    // The ids of the current area's obstacles closer than radius to point, in the area's map order.
+    [[nodiscard]] virtual std::vector<std::string> ObstacleIdsWithin(const glm::vec3& /*point*/,
+                                                                     float /*radius*/) {
+        return {};
+    }
 };
 
 // The enemy service as its units, their states and projectiles see it.
@@ -141,6 +162,14 @@ public:
     virtual void PlayKillCombo(bool /*isHead*/) {}
     virtual void AddHeadKill() {}
     virtual void NotifyMedics() {}
+    // The nearest other living unit a medic may heal: wounded, not a medic, not upstairs, not being healed.
+    [[nodiscard]] virtual EnemyUnit* FindWoundedToHeal(EnemyUnit& /*medic*/) { return nullptr; }
+    // The practice battle: its own death count (steps, pass) and the turn of the next shooter.
+    virtual void OnTutorialEnemyDeath(EnemyUnit& /*unit*/) {}
+    virtual void PickTutorialShooter() {}
+    // The tutorial's step (the finished value 20 without a tutorial) and its in-battle lesson.
+    [[nodiscard]] virtual int TutorialStep() { return 20; }
+    virtual void TriggerTutorialBattleLesson() {}
 
     // Sounds of a burst.
     virtual void PlayShootSound() {}
@@ -156,7 +185,22 @@ public:
 
     // The one-bomb gate and the bomb's ground marker.
     virtual void SetCanThrowBomb(bool /*can*/) {}
+    [[nodiscard]] virtual bool CanThrowBomb() { return true; }
     virtual void HideBombWarning() {}
+    // The ground marker with its ripple at the bomb's target.
+    virtual void ShowBombWarning(const PlayerCoverPoint& /*target*/) {}
+    // An active pooled bomb object (nullptr when the pool has no template).
+    [[nodiscard]] virtual engine::GameObject* GetGrenade() { return nullptr; }
+
+    // The boss: its pooled projectiles (active, or nullptr), wreckage, bar, death and missiles.
+    [[nodiscard]] virtual engine::GameObject* GetMissile() { return nullptr; }
+    [[nodiscard]] virtual engine::GameObject* GetBossBullet() { return nullptr; }
+    virtual void RecycleMissile(engine::GameObject& object) { Deactivate(object); }
+    virtual void RecycleBossBullet(engine::GameObject& object) { Deactivate(object); }
+    virtual void AddBossWreckage(engine::GameObject& /*piece*/) {}
+    virtual void ShowBossHp() {}
+    virtual void OnBossDeath(EnemyUnit& /*boss*/) {}
+    virtual void DetonateBossMissiles() {}
 
 protected:
     static void Deactivate(engine::GameObject& object) {

@@ -207,38 +207,99 @@ void ReadRefs(const nlohmann::json& props, const char* key, std::vector<engine::
 // --- view host
 // -----------------------------------------------------------------------------------------------
 
-#define BULWARK_HUD_REFS(X)                                                                                  \
-    X(topGroup)                                                                                              \
-    X(crosshairParent)                                                                                       \
-    X(reloadBar)                                                                                             \
-    X(sniperCooldown)                                                                                        \
-    X(headshotGroup)                                                                                         \
-    X(invincibleGroup) X(skillInvincible) X(comboGroup) X(comboBar) X(tipGroup) X(bossTopGroup)              \
-        X(bossLifeGroup) X(bossPortrait) X(leftCoverTip) X(rightCoverTip) X(inputMask) X(lifeBars)           \
-            X(enemyArrows) X(damageIndicators) X(goldAnchor) X(levelText) X(hpText) X(mainAmmoText) X(       \
-                secondAmmoText) X(mainInfinity) X(secondInfinity) X(reloadText) X(killText) X(goldText)      \
-                X(zoomText) X(cooldownText) X(headshotLabel) X(headshotBonus) X(headshotCount) X(comboText)  \
-                    X(tipText) X(releaseHint) X(weaponChangeLabel) X(coverChangeLabel) X(reloadLabel)        \
-                        X(invincibleLabel) X(skillInvincibleLabel) X(lockedWeaponLabel) X(hpFill) X(hpFlash) \
-                            X(screenFlash) X(killFill) X(reloadFill) X(autoCrosshair) X(sniperCrosshair)     \
-                                X(scopeCrosshair) X(aimMark) X(cooldownFill) X(invincibleFill) X(            \
-                                    skillInvincibleFill) X(crackedScreen) X(portrait) X(headshotBackground)  \
-                                    X(headshotIcon) X(tipBackground) X(bossWarning) X(bossFrameFill)         \
-                                        X(bossFill) X(mainIcon) X(secondIcon) X(mainPicture)                 \
-                                            X(secondPicture) X(mainOutline) X(secondOutline) X(firePad)      \
-                                                X(leftCoverPad) X(rightCoverPad) X(reloadButton)             \
-                                                    X(mainWeaponButton) X(secondWeaponButton)                \
-                                                        X(lockedSecondButton) X(pauseButton) X(goldAnimator) \
-                                                            X(sniperAnimator) X(comboAnimator)               \
-                                                                X(leftCoverAnimator) X(rightCoverAnimator)   \
-                                                                    X(reloadAnimator) X(mainWeaponAnimator)  \
-                                                                        X(secondWeaponAnimator)
+// Every single widget reference with its property name, for reading and for remapping copies.
+template <class Visit>
+void BattleHudViewHost::ForEachRef(Visit&& visit) {
+    visit("topGroup", topGroup);
+    visit("crosshairParent", crosshairParent);
+    visit("reloadBar", reloadBar);
+    visit("sniperCooldown", sniperCooldown);
+    visit("headshotGroup", headshotGroup);
+    visit("invincibleGroup", invincibleGroup);
+    visit("skillInvincible", skillInvincible);
+    visit("comboGroup", comboGroup);
+    visit("comboBar", comboBar);
+    visit("tipGroup", tipGroup);
+    visit("bossTopGroup", bossTopGroup);
+    visit("bossLifeGroup", bossLifeGroup);
+    visit("bossPortrait", bossPortrait);
+    visit("leftCoverTip", leftCoverTip);
+    visit("rightCoverTip", rightCoverTip);
+    visit("inputMask", inputMask);
+    visit("lifeBars", lifeBars);
+    visit("enemyArrows", enemyArrows);
+    visit("damageIndicators", damageIndicators);
+    visit("goldAnchor", goldAnchor);
+    visit("levelText", levelText);
+    visit("hpText", hpText);
+    visit("mainAmmoText", mainAmmoText);
+    visit("secondAmmoText", secondAmmoText);
+    visit("mainInfinity", mainInfinity);
+    visit("secondInfinity", secondInfinity);
+    visit("reloadText", reloadText);
+    visit("killText", killText);
+    visit("goldText", goldText);
+    visit("zoomText", zoomText);
+    visit("cooldownText", cooldownText);
+    visit("headshotLabel", headshotLabel);
+    visit("headshotBonus", headshotBonus);
+    visit("headshotCount", headshotCount);
+    visit("comboText", comboText);
+    visit("tipText", tipText);
+    visit("releaseHint", releaseHint);
+    visit("weaponChangeLabel", weaponChangeLabel);
+    visit("coverChangeLabel", coverChangeLabel);
+    visit("reloadLabel", reloadLabel);
+    visit("invincibleLabel", invincibleLabel);
+    visit("skillInvincibleLabel", skillInvincibleLabel);
+    visit("lockedWeaponLabel", lockedWeaponLabel);
+    visit("hpFill", hpFill);
+    visit("hpFlash", hpFlash);
+    visit("screenFlash", screenFlash);
+    visit("killFill", killFill);
+    visit("reloadFill", reloadFill);
+    visit("autoCrosshair", autoCrosshair);
+    visit("sniperCrosshair", sniperCrosshair);
+    visit("scopeCrosshair", scopeCrosshair);
+    visit("aimMark", aimMark);
+    visit("cooldownFill", cooldownFill);
+    visit("invincibleFill", invincibleFill);
+    visit("skillInvincibleFill", skillInvincibleFill);
+    visit("crackedScreen", crackedScreen);
+    visit("portrait", portrait);
+    visit("headshotBackground", headshotBackground);
+    visit("headshotIcon", headshotIcon);
+    visit("tipBackground", tipBackground);
+    visit("bossWarning", bossWarning);
+    visit("bossFrameFill", bossFrameFill);
+    visit("bossFill", bossFill);
+    visit("mainIcon", mainIcon);
+    visit("secondIcon", secondIcon);
+    visit("mainPicture", mainPicture);
+    visit("secondPicture", secondPicture);
+    visit("mainOutline", mainOutline);
+    visit("secondOutline", secondOutline);
+    visit("firePad", firePad);
+    visit("leftCoverPad", leftCoverPad);
+    visit("rightCoverPad", rightCoverPad);
+    visit("reloadButton", reloadButton);
+    visit("mainWeaponButton", mainWeaponButton);
+    visit("secondWeaponButton", secondWeaponButton);
+    visit("lockedSecondButton", lockedSecondButton);
+    visit("pauseButton", pauseButton);
+    visit("goldAnimator", goldAnimator);
+    visit("sniperAnimator", sniperAnimator);
+    visit("comboAnimator", comboAnimator);
+    visit("leftCoverAnimator", leftCoverAnimator);
+    visit("rightCoverAnimator", rightCoverAnimator);
+    visit("reloadAnimator", reloadAnimator);
+    visit("mainWeaponAnimator", mainWeaponAnimator);
+    visit("secondWeaponAnimator", secondWeaponAnimator);
+}
 
 void BattleHudViewHost::ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx) {
     PanelViewHost::ReadProperties(props, ctx);
-#define BULWARK_HUD_READ(name) ReadRef(props, #name, name, ctx);
-    BULWARK_HUD_REFS(BULWARK_HUD_READ)
-#undef BULWARK_HUD_READ
+    ForEachRef([&](const char* key, auto& handle) { ReadRef(props, key, handle, ctx); });
     ReadRefs(props, "battleWidgets", battleWidgets, ctx);
     if (const auto it = props.find("portraits"); it != props.end() && it->is_array()) {
         portraits.clear();
@@ -249,13 +310,9 @@ void BattleHudViewHost::ReadProperties(const nlohmann::json& props, const engine
 
 void BattleHudViewHost::RemapReferences(const engine::CloneMap& map) {
     PanelViewHost::RemapReferences(map);
-#define BULWARK_HUD_REMAP(name) map.Remap(name);
-    BULWARK_HUD_REFS(BULWARK_HUD_REMAP)
-#undef BULWARK_HUD_REMAP
+    ForEachRef([&](const char*, auto& handle) { map.Remap(handle); });
     for (auto& widget : battleWidgets) map.Remap(widget);
 }
-
-#undef BULWARK_HUD_REFS
 
 void RegisterBattleHudViewHost() {
     engine::ComponentRegistry::Instance().Register<BattleHudViewHost>("BattleHudViewHost");
@@ -272,6 +329,8 @@ void InstallBattleHudPanel() {
 
 void BattleHudView::OnInit() {
     BasicPanelView::OnInit();
+    if (BattleHudViewHost* host = GetHost(); host != nullptr && host->topGroup.Get() != nullptr)
+        AnchorTopToSafeArea(*host->topGroup.Get());
     if (BattleHudMediator* mediator = GetMediator()) StopAction = [mediator] { mediator->StopAll(); };
 }
 

@@ -136,6 +136,10 @@ public:
 
     void ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx);
     void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    template <class Visit>
+    void ForEachRef(Visit&& visit);
 };
 
 // Calls out of the HUD. InstallBattleHud points unset enemy-service ones at the enemy service; the gun
@@ -263,14 +267,22 @@ private:
 class BattleHudView final : public BasicPanelView<BattleHudViewHost, BattleHudMediator> {
 public:
     static constexpr const char* kTypeName = "BattleHudView";
-    explicit BattleHudView(PanelConfig config) : BasicPanelView(std::move(config)) {}
+    explicit BattleHudView(PanelConfig config) : BasicPanelView(TopBarAnchored(std::move(config))) {}
 
+    // Anchors the top bar, not the whole root, below the unsafe band: the fire pad and the overlays'
+    // containers stay full-screen.
     void OnInit() override;
     // Hides, finishes the crosshair timer, then runs the stop action.
     void OnHide(PanelCallback callback) override;
 
     engine::Timer CrosshairTimer;
     std::function<void()> StopAction;
+
+private:
+    static PanelConfig TopBarAnchored(PanelConfig config) {
+        config.anchorTop = false;
+        return config;
+    }
 };
 
 void RegisterBattleHudViewHost();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/scene/effects/boss_effects.h"
 #include "battle/scene/effects/effect_ids.h"
 #include "battle/scene/effects/obstacle_break_effect.h"
 #include "battle/scene/effects/scene_effect.h"
@@ -12,8 +13,10 @@
 namespace game {
 
 void EffectService::Init() {
-    // TODO: register the boss actions (hit spark, death, part death, cover hit) under ids 1-4 first, in id
-    // order, once the boss effects exist.
+    AddEffectAction(EffectIds::BossHitSpark, std::make_unique<BossHitSparkEffect>());
+    AddEffectAction(EffectIds::BossDeath, std::make_unique<BossDeathEffect>());
+    AddEffectAction(EffectIds::BossPartDeath, std::make_unique<BossExplosionEffect>());
+    AddEffectAction(EffectIds::BossCoverHit, std::make_unique<BossAttackHitEffect>());
     AddEffectAction(EffectIds::ObstacleCrush1,
                     std::make_unique<ObstacleBreakEffect>("vfx_lubiao_crush_effect"));
     AddEffectAction(EffectIds::ObstacleCrush2,

@@ -27,8 +27,9 @@ public:
     static constexpr int kEffectLayer = 85;
     using LayerSource = std::function<engine::Transform*(int layerId)>;
 
-    // Registers the obstacle crush actions (ids 5-7) in id order; each starts loading its template now.
-    // Run once at start-up, after the scene layers exist. A second call registers nothing new.
+    // Registers the boss actions (ids 1-4) and the obstacle crush actions (ids 5-7) in id order; each starts
+    // loading its template now. Run once at start-up, after the scene layers exist. A second call registers
+    // nothing new.
     void Init();
 
     // Registers an action unless its id is taken (the first registration stays; false then).

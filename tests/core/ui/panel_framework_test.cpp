@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/notifications/ui_notifications.h"
+#include "core/ui/panel_registry.h"
 #include "core/ui/placeholder_panel.h"
+#include "engine/core/component_registry.h"
 #include "engine/core/log.h"
 #include "tests/core/ui/panel_fixture.h"
 
@@ -113,6 +115,33 @@ TEST_F(PanelFrameworkTest, TemplateThatFailsToLoadLogsAndTheNextShowRetries) {
     EXPECT_EQ(attempts, 2);
     EXPECT_TRUE(Settings().IsShown());
     EXPECT_EQ(Heard(), 1);
+}
+
+}  // namespace
+}  // namespace game::testing_ui
+
+namespace game::testing_ui {
+namespace {
+
+// A view host of a panel supplied late, standing in for a real one.
+class LateViewHost final : public engine::ComponentBase<LateViewHost, PanelViewHost> {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "PauseViewHost"; }
+};
+
+TEST_F(PanelFrameworkTest, APanelSuppliedAfterTheHostsWereRegisteredStillGetsItsOwnHost) {
+    // The placeholder hosts are registered by now; a row supplied later must not be left with one.
+    ASSERT_TRUE(SetPanelClasses("PauseView", nullptr, [] {
+        engine::ComponentRegistry::Instance().Register<LateViewHost>("PauseViewHost");
+    }));
+    engine::GameObject& go = engine::GameObject::Create("Probe");
+    const engine::ComponentRegistry::Entry* entry =
+        engine::ComponentRegistry::Instance().Find("PauseViewHost");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(dynamic_cast<LateViewHost*>(&entry->add(go)), nullptr);
+    // Back to the placeholder for the other tests of this binary.
+    SetPanelClasses("PauseView", nullptr, nullptr);
+    engine::ComponentRegistry::Instance().Register<PlaceholderViewHost>("PauseViewHost");
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "enemy_unit_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_geometry.h"
+#include "engine/nav/nav_mesh_builder.h"
+#include "engine/nav/navigation.h"
 
 namespace enemy_test {
 namespace {
@@ -265,6 +268,18 @@ TEST_F(EnemyStateTest, PatrolAlternatesLegsAndTheFirstShotSendsAllToCover) {
     EXPECT_EQ(idle.Machine()->CurrentStateName(), typeid(game::EnemyIdleState).name());  // not started
 }
 
+TEST_F(EnemyStateTest, UnitKilledOnPatrolKeepsItsPointsTaken) {
+    host_.services.lookPoint = enemyCovers_[3];
+    game::EnemyUnit& unit = MakeUnit(enemyCovers_[2]->GetTransform().Position(), 10, enemyCovers_[2]);
+    unit.ChangeState(EnemyStateKind::PatrolWalk);
+    ASSERT_EQ(unit.PatrolLookPoint.Get(), enemyCovers_[3]);  // asked of the scene, nearest free
+    unit.HurtNormal(10.0, false, false, glm::vec3(0.0f), game::BodyPartKind::Main);
+    ASSERT_TRUE(unit.IsDead());
+    EXPECT_FALSE(enemyCovers_[2]->isOccupied);  // freed by the death
+    EXPECT_TRUE(enemyCovers_[2]->isPatrolTaken);
+    EXPECT_TRUE(enemyCovers_[3]->isPatrolTaken);
+}
+
 TEST_F(EnemyStateTest, UnmappedValueOnlyStoresTheValue) {
     game::EnemyUnit& unit = MakeUnit({0.0f, 0.0f, 15.0f});
     unit.ChangeState(EnemyStateKind::CrouchInCover);
@@ -272,6 +287,57 @@ TEST_F(EnemyStateTest, UnmappedValueOnlyStoresTheValue) {
     EXPECT_EQ(unit.StateValue, EnemyStateKind::Entrance);
     EXPECT_EQ(unit.PreviousStateValue, EnemyStateKind::CrouchInCover);
     EXPECT_EQ(unit.Machine()->CurrentStateName(), typeid(game::EnemyCrouchInCoverState).name());
+}
+
+}  // namespace
+}  // namespace enemy_test
+
+namespace enemy_test {
+namespace {
+
+// The same states on a real nav mesh: the agent's stop, path and velocity drive the arrival.
+class EnemyNavStateTest : public EnemyFixture {
+protected:
+    EnemyNavStateTest() {
+        engine::NavGeometry floor;
+        floor.AddBox(glm::mat4(1.0f), {0.0f, -0.1f, 10.0f}, {60.0f, 0.2f, 60.0f},
+                     engine::NavSurface::Walkable);
+        engine::Navigation::Of(runtime_->GetWorld()).LoadMesh(engine::NavMeshBuilder::Build(floor));
+    }
+    game::EnemyUnit& Walker(glm::vec3 at, game::EnemyCoverPoint* cover) {
+        game::EnemyUnit& unit = MakeUnit(at, 70, cover);
+        auto& agent = unit.GetGameObject().AddComponent<engine::NavAgent>();
+        agent.speed = 3.5f;
+        agent.acceleration = 12.0f;
+        agent.stoppingDistance = 0.1f;
+        unit.NavAgent = &agent;
+        unit.Init(1, game::EnemyPositionKind::LowerLevel, 2, 70);  // takes the agent's speeds
+        return unit;
+    }
+};
+
+TEST_F(EnemyNavStateTest, PatrollingUnitWalksOutAndRunsToCoverOnTheFirstShot) {
+    game::EnemyUnit& unit = Walker(enemyCovers_[2]->GetTransform().Position(), enemyCovers_[2]);
+    EXPECT_FLOAT_EQ(unit.MoveSpeed, 3.5f);
+    unit.PatrolLookPoint = enemyCovers_[3];  // 4 m away
+    unit.ChangeState(EnemyStateKind::PatrolWalk);
+    EXPECT_FLOAT_EQ(unit.NavAgent->speed, 3.5f / 3.0f);
+    const int walk = TickUntil([&] { return unit.StateValue != EnemyStateKind::PatrolWalk; }, 600);
+    EXPECT_EQ(unit.StateValue, EnemyStateKind::PatrolPause);
+    EXPECT_GT(walk * kDt, 4.0f / (3.5f / 3.0f) * 0.8f);  // at a third of its speed
+    EXPECT_LT(glm::distance(unit.Position(), enemyCovers_[3]->GetTransform().Position()), 0.3f);
+
+    host_.covers.clear();
+    for (game::EnemyCoverPoint* p : enemyCovers_) p->isOccupied = p != enemyCovers_[0];
+    host_.playerHasShot = true;
+    Tick();
+    ASSERT_EQ(unit.StateValue, EnemyStateKind::MoveToCover);
+    EXPECT_FLOAT_EQ(unit.NavAgent->speed, 3.5f);  // full speed again
+    const int run = TickUntil([&] { return unit.StateValue != EnemyStateKind::MoveToCover; }, 900);
+    EXPECT_EQ(unit.StateValue, EnemyStateKind::Attack);  // the open point
+    EXPECT_LT(glm::distance(unit.Position(), enemyCovers_[0]->GetTransform().Position()), 1.0f);
+    EXPECT_LT(run * kDt, 12.0f / 3.5f + 1.5f);
+    EXPECT_TRUE(unit.NavAgent->isStopped);
 }
 
 }  // namespace

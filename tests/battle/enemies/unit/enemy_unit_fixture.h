@@ -93,6 +93,10 @@ public:
         Add("obstacle", static_cast<int>(damage), std::string(id));
     }
     std::string NearestObstacleId(const glm::vec3&) override { return "nearest"; }
+    game::EnemyCoverPoint* lookPoint = nullptr;  // the scene's patrol look point
+    game::EnemyCoverPoint* GetNearestPatrolHidePoint(game::EnemyPositionKind, const glm::vec3&) override {
+        return lookPoint;
+    }
     double BattleSeconds() override { return *now; }
 };
 

@@ -121,7 +121,10 @@ TEST_F(EnemyPrefabTest, HeadShotKillDropsTheRifleAndRagdollsTheBody) {
     unit.AttachHost(host_);
     unit.Init(1, game::EnemyPositionKind::LowerLevel, 1, 50);
     unit.SetDissolve(0.0f);
-    Tick(2);
+    host_.covers[unit.UnitId] = enemyCovers_[0];
+    unit.ChangeState(game::EnemyStateKind::Attack);
+    Tick(20);
+    EXPECT_TRUE(unit.Animator->IsInState(game::EnemyUnit::kFireState));  // the attack's pose
     unit.HurtNormal(60.0, true, false, unit.HeadBox->GetTransform().Position(), game::BodyPartKind::Main);
     EXPECT_TRUE(unit.IsDead());
     EXPECT_TRUE(unit.IsRagdolling);
@@ -130,7 +133,9 @@ TEST_F(EnemyPrefabTest, HeadShotKillDropsTheRifleAndRagdollsTheBody) {
     EXPECT_FALSE(unit.WeaponBodies[0]->IsKinematic());
     EXPECT_TRUE(unit.WeaponColliders[0]->IsEnabled());
     EXPECT_TRUE(unit.IsDeathShotsDone());
-    Tick(181);
+    Tick(10);
+    EXPECT_TRUE(unit.Animator->IsInState(game::EnemyUnit::kDieState));
+    Tick(171);
     EXPECT_FALSE(go.ActiveSelf());
     EXPECT_FALSE(unit.IsRagdolling);  // blended back for the next use
 }

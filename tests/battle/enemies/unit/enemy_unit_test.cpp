@@ -275,8 +275,11 @@ TEST_F(EnemyUnitTest, DestroyedUnitFiresNoMoreButAPooledOneFinishesItsBurst) {
     gone.Shoot(glm::vec3(0.0f), host_.player.hitPoint->Position());
     Tick();
     EXPECT_EQ(host_.bulletsTaken, 4);
+    const std::string key = gone.FsmKey;
+    gone.ChangeState(EnemyStateKind::CrouchInCover);
     engine::Destroy(&gone.GetGameObject());
     Tick(30);
+    EXPECT_FALSE(manager_.Has(key));       // its machine is not ticked without its owner
     EXPECT_EQ(host_.bulletsTaken, 4);      // its two pending bullets never left
     EXPECT_EQ(Count("player-damage"), 1);  // only the pooled unit's hurting bullet
 }

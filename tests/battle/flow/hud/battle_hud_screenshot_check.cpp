@@ -1,7 +1,6 @@
-// Screenshot check of the battle HUD over a level opened with --level: runs the app, then checks regions of
-// its PNG where the HUD's template puts the health bar, the main gun's ammunition, the crosshair at the
-// centre and the pause button (the template is 1080 units wide; the picture is 540 x 960, so one pixel is 2
-// units).
+// Screenshot check of the battle HUD over a level the bot plays: runs the app, then checks regions of its PNG
+// where the HUD's template puts the health bar, the main gun's ammunition, the crosshair at the centre and
+// the pause button (the template is 1080 units wide; the picture is 540 x 960, so one pixel is 2 units).
 //   battle_hud_screenshot_check OUT.png PROGRAM ARGS...   (PROGRAM must write OUT.png)
 #include <cstdio>
 #include <string>
@@ -67,12 +66,15 @@ int main(int argc, char** argv) {
     Check(ammoBright >= 20 && ammoDark >= 200, "the ammunition text shows (" + std::to_string(ammoBright) +
                                                    " white, " + std::to_string(ammoDark) + " dark pixels)");
 
-    // The crosshair's dot at the centre of the screen and its ticks around it.
+    // The crosshair's dot at the centre (white, or the scope's red while the sniper aims), and a tick above
+    // it wherever the last shot has spread it to (70 to 140 units wide).
     const glm::vec3 dot = testing_support::MeanColour(image, {270, 480}, 1);
-    Check(dot.r > 220 && dot.g > 220 && dot.b > 220, "the crosshair's dot is at the centre " + Text(dot));
-    const auto [tickBright, tickDark] = BrightAndDark(image, {268, 462}, {272, 468});
+    const bool white = dot.r > 220 && dot.g > 220 && dot.b > 220;
+    const bool scope = dot.r > 200 && dot.g < 90 && dot.b < 90;
+    Check(white || scope, "the crosshair's dot is at the centre " + Text(dot));
+    const auto [tickBright, tickDark] = BrightAndDark(image, {268, 400}, {272, 466});
     (void)tickDark;
-    Check(tickBright >= 5,
+    Check(scope || tickBright >= 5,
           "the crosshair's top tick is above it (" + std::to_string(tickBright) + " pixels)");
 
     // The pause button in the top right: a dark square with its white bars.

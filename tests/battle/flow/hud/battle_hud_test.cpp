@@ -313,5 +313,22 @@ TEST_F(HudTest, TutorialKeepsTheBattleWidgetsAndSecondWeaponBack) {
     EXPECT_TRUE(controls->ButtonPoint(BotButton::Cover).has_value());
 }
 
+// A screen with an unsafe band of 60 pixels at the top (120 canvas units).
+class HudNotchTest : public HudTest {
+protected:
+    HudNotchTest() : HudTest(engine::UiRect{{0.0f, 0.0f}, {540.0f, 900.0f}}) {}
+};
+
+TEST_F(HudNotchTest, OnlyTheTopBarMovesBelowTheUnsafeBand) {
+    Open();
+    EXPECT_FLOAT_EQ(Host().topGroup.Get()->OffsetMax().y, -120.0f);
+    // The fire pad and the overlays' containers keep the whole screen.
+    const glm::vec2 screen = engine::RectTransform::Require(*View()->Root()).Size();
+    EXPECT_FLOAT_EQ(screen.y, 1920.0f);
+    EXPECT_EQ(Host().firePad.Get()->Size(), screen);
+    EXPECT_EQ(Host().lifeBars.Get()->Size(), screen);
+    EXPECT_EQ(Host().enemyArrows.Get()->Size(), screen);
+}
+
 }  // namespace
 }  // namespace game::testing_ui

@@ -42,7 +42,8 @@ struct HudInstalled {
 
 class HudTest : public HudInstalled, public PanelFixture {
 protected:
-    HudTest() {
+    explicit HudTest(std::optional<engine::UiRect> safeArea = std::nullopt)
+        : PanelFixture({540.0f, 960.0f}, safeArea) {
         const std::filesystem::path dir = testing_support::SourceDir() / "content" / "GameJson";
         for (const auto& entry : std::filesystem::directory_iterator(dir)) {
             if (entry.path().extension() != ".json") continue;

@@ -236,9 +236,11 @@ public:
     void AddDeathHit() override { ++deathHits; }
     [[nodiscard]] bool IsDeathShotsDone() const override { return false; }
     [[nodiscard]] bool IsDead() const override { return hp_ <= 0.0; }
-    [[nodiscard]] engine::Transform* Chest() const override { return nullptr; }
-    [[nodiscard]] game::EnemyHitbox* HeadHitbox() const override { return nullptr; }
+    [[nodiscard]] engine::Transform* Chest() const override { return chest; }
+    [[nodiscard]] game::EnemyHitbox* HeadHitbox() const override { return head; }
     int normalHurts = 0, killShots = 0, deathHits = 0, heads = 0, crits = 0;
+    engine::Transform* chest = nullptr;  // where the kill-cam bullet may fly
+    game::EnemyHitbox* head = nullptr;
 
 private:
     double hp_;
@@ -353,6 +355,52 @@ TEST_F(PlayerShotTest, ShieldsRingMissilesExplodeAndTheFinalKillSkipsTheGunSound
     EXPECT_EQ(last.normalHurts, 0);
     EXPECT_TRUE(last.killShot);
     EXPECT_TRUE(sounds_.empty());
+    game::LevelProgressService::Instance().SelectLevel(1);
+}
+
+TEST_F(PlayerShotTest, TheFinalKillLandsWhenTheKillCamBulletArrives) {
+    ASSERT_TRUE(opened_);
+    UseData();
+    ASSERT_TRUE(BuildIntoCover());
+    game::LevelProgressService::Instance().SelectLevel(2);
+    std::vector<std::function<void()>> flights;
+    engine::GameObject* flown = nullptr;
+    engine::Transform* aimed = nullptr;
+    service().Camera().playKillCam = [&](engine::GameObject& gun, engine::Transform& target,
+                                         std::function<void()> onArrive) {
+        flown = &gun;
+        aimed = &target;
+        flights.push_back(std::move(onArrive));
+        return true;
+    };
+    // The enemy may be gone by the time the bullet arrives: the kill is then dropped.
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "enemy gone" : "enemy there");
+        Dummy last(1.0);
+        game::EnemyHitbox* box = Place(20.0f, "FoeNpc");
+        box->owner = &last;
+        box->isHead = true;
+        last.chest = &box->GetTransform();
+        last.head = box;
+        harness_.Step();
+        flights.clear();
+        Shoot();
+        ASSERT_EQ(flights.size(), 1u);
+        EXPECT_EQ(aimed, &box->GetTransform());
+        EXPECT_EQ(flown, (service().IsSniperGun() ? service().SniperKillCam : service().AutoKillCam).Get());
+        EXPECT_TRUE(flown->ActiveSelf());
+        EXPECT_EQ(last.killShots, 0) << "nothing lands before the bullet arrives";
+        if (gone) {
+            engine::Destroy(&box->GetGameObject());
+            harness_.Step();
+        }
+        flights[0]();
+        EXPECT_EQ(last.killShots, gone ? 0 : 1);
+        if (!gone) {
+            engine::Destroy(&box->GetGameObject());
+            harness_.Step();
+        }
+    }
     game::LevelProgressService::Instance().SelectLevel(1);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/scene/effects/boss_effects.h"
+#include "battle/scene/effects/obstacle_break_effect.h"
 #include "engine/core/log.h"
 #include "tests/battle/scene/effects/effects_fixture.h"
 
@@ -38,36 +40,45 @@ private:
     int& spawns_;
 };
 
-TEST_F(EffectsTest, InitRegistersTheThreeCrushActionsAndLoadsTheirTemplates) {
+TEST_F(EffectsTest, InitRegistersTheSevenActionsInIdOrderAndLoadsTheirTemplates) {
     EffectService& effects = EffectService::Instance();
     effects.Init();
     struct Case {
         std::uint32_t id;
         const char* key;  // nullptr: no action
+        bool boss;
     };
     const Case cases[] = {
-        {EffectIds::BossHitSpark, nullptr},
-        {EffectIds::BossCoverHit, nullptr},
-        {EffectIds::ObstacleCrush1, "DudizOvare.vfx_lubiao_crush_effect"},
-        {EffectIds::ObstacleCrush2, "DudizOvare.vfx_xiangzi_crush_effect"},
-        {EffectIds::ObstacleCrush3, "DudizOvare.vfx_zhulan_crush_effect"},
-        {EffectIds::MarkerHit, nullptr},
-        {EffectIds::SceneHit, nullptr},
-        {42, nullptr},
+        {EffectIds::BossHitSpark, "spEff_Obj_Attack", true},
+        {EffectIds::BossDeath, "spEff_Boss_Obj_death", true},
+        {EffectIds::BossPartDeath, "spEff_Boss_missile_death", true},
+        {EffectIds::BossCoverHit, "EffectObj_Boss_Mi28_Attack", true},
+        {EffectIds::ObstacleCrush1, "DudizOvare.vfx_lubiao_crush_effect", false},
+        {EffectIds::ObstacleCrush2, "DudizOvare.vfx_xiangzi_crush_effect", false},
+        {EffectIds::ObstacleCrush3, "DudizOvare.vfx_zhulan_crush_effect", false},
+        {EffectIds::MarkerHit, nullptr, false},
+        {EffectIds::SceneHit, nullptr, false},
+        {42, nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        auto* action = dynamic_cast<ObstacleBreakEffect*>(effects.GetEffectAction(c.id));
         if (c.key == nullptr) {
             EXPECT_EQ(effects.GetEffectAction(c.id), nullptr);
             continue;
         }
+        if (c.boss) {
+            auto* action = dynamic_cast<BossEffectAction*>(effects.GetEffectAction(c.id));
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->Key(), c.key);
+            continue;
+        }
+        auto* action = dynamic_cast<ObstacleBreakEffect*>(effects.GetEffectAction(c.id));
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->Key(), c.key);
         EXPECT_EQ(action->TemplatePath(),
                   std::string("Assets.Pro_ca_ject.Prefabs.Effect.") + c.key + ".prefab");
     }
-    ASSERT_EQ(templates.PendingCount(), 3u);
+    ASSERT_EQ(templates.PendingCount(), 7u);
     templates.Deliver();
     for (std::uint32_t id :
          {EffectIds::ObstacleCrush1, EffectIds::ObstacleCrush2, EffectIds::ObstacleCrush3}) {

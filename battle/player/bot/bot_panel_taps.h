@@ -1,0 +1,25 @@
+// battle/player/bot/bot_panel_taps.h: the bot's hands on the battle's end panels, through pointer events
+// like a player's. On the result panel it taps back (or decline) once the panel has been up for 1 s; on the
+// revive panel it takes the free revive when one is offered, otherwise (or always when idle) it taps give
+// up as soon as that button answers.
+//   for (auto& t : game::InstallBotPanelTaps(runtime, {.idle = false})) keep(t);
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Runtime;
+}
+
+namespace game {
+
+struct BotPanelTapOptions {
+    bool idle = false;  // never revives: the idle bot always gives up
+    float resultDelaySeconds = 1.0f;
+};
+
+[[nodiscard]] std::vector<std::shared_ptr<void>> InstallBotPanelTaps(engine::Runtime& runtime,
+                                                                     BotPanelTapOptions options = {});
+
+}  // namespace game

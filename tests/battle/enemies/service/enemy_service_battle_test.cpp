@@ -1,0 +1,86 @@
+// Whole battles through the executable, each in its own process with its own saved game:
+// `bulwark --headless --frames 0 --level N --autoplay --seed S` plays the level with the bot against the
+// real enemies, ends in a win with the result line (its kills are the planned wave count) and exits 0. The
+// battle trace repeats for one seed and differs for another.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct BattleRun {
+    int exitCode = -1;
+    std::string output;
+    std::string resultLine;
+    std::string trace;
+    int planned = -1;
+};
+
+BattleRun RunBattle(int level, int seed) {
+    testing_support::TempDir data;
+    // A battle that never ends is cut off, so the test fails instead of hanging.
+    const std::string command = "timeout 120 \"" + std::string(BULWARK_EXE) +
+                                "\" --headless --frames 0 --autoplay --level " + std::to_string(level) +
+                                " --seed " + std::to_string(seed) + " --data-dir \"" + data.Path().string() +
+                                "\" 2>&1";
+    BattleRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr) run.output += buffer;
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::smatch m;
+    if (std::regex_search(run.output, m, std::regex(R"(battle: level \d+ (win|fail) in [^\n]*)")))
+        run.resultLine = m.str(0);
+    if (std::regex_search(run.output, m, std::regex(R"(trace: ([0-9a-f]{16}))"))) run.trace = m.str(1);
+    if (std::regex_search(run.output, m, std::regex(R"(enemies: level \d+ plans (\d+) enemies)")))
+        run.planned = std::stoi(m.str(1));
+    return run;
+}
+
+struct BattleCase {
+    int level;
+    int seed;
+};
+
+class WholeBattle : public ::testing::TestWithParam<BattleCase> {};
+
+TEST_P(WholeBattle, EndsInAWinWithTheResultLineAndExitCodeZero) {
+    const BattleCase c = GetParam();
+    const BattleRun run = RunBattle(c.level, c.seed);
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    ASSERT_GT(run.planned, 0);
+    const std::regex line(
+        R"(battle: level (\d+) win in (\d+\.\d) s, (\d+) kills, HP (\d+)/(\d+), seed (\d+))");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(run.resultLine, m, line)) << run.resultLine;
+    EXPECT_EQ(std::stoi(m.str(1)), c.level);
+    EXPECT_EQ(std::stoi(m.str(3)), run.planned) << "every planned enemy is killed";
+    EXPECT_LE(std::stoi(m.str(4)), std::stoi(m.str(5)));
+    EXPECT_GT(std::stoi(m.str(5)), 0);
+    EXPECT_EQ(std::stoi(m.str(6)), c.seed);
+    // Said once.
+    EXPECT_EQ(run.output.find("battle: level", run.output.find(run.resultLine) + 1), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WholeBattle,
+                         ::testing::Values(BattleCase{1, 3}, BattleCase{2, 3}, BattleCase{3, 3}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST(WholeBattleTrace, OneSeedRepeatsItsTraceAndAnotherSeedChangesIt) {
+    const BattleRun first = RunBattle(1, 3);
+    const BattleRun second = RunBattle(1, 3);
+    const BattleRun other = RunBattle(1, 2);
+    ASSERT_FALSE(first.trace.empty());
+    EXPECT_EQ(first.trace, second.trace);
+    EXPECT_EQ(first.resultLine, second.resultLine);
+    ASSERT_FALSE(other.trace.empty());
+    EXPECT_NE(first.trace, other.trace);
+}
+
+}  // namespace
