@@ -123,6 +123,8 @@ int RunApp(const AppOptions& options) {
                              .seed = options.seed,
                              .width = options.width,
                              .height = options.height});
+    if (options.fixedStep && !headless)
+        runtime.SetFrameClock(std::make_unique<engine::FixedStepClock>(options.fixedDt));
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
 
@@ -249,8 +251,11 @@ int RunApp(const AppOptions& options) {
                 exampleTokens.push_back(std::move(token));
         }
         if (!range && (options.autoplay || options.autoplayIdle)) {
-            for (std::shared_ptr<void>& token :
-                 game::InstallBotPanelTaps(runtime, {.idle = options.autoplayIdle}))
+            for (std::shared_ptr<void>& token : game::InstallBotPanelTaps(
+                     runtime, {.idle = options.autoplayIdle,
+                              .controls = options.autoplayIdle ? std::shared_ptr<game::IBotControls>(
+                                                                     game::MakeBattleHudBotControls())
+                                                               : nullptr}))
                 exampleTokens.push_back(std::move(token));
             // At the battle-start skill pop-up the bot gives up, so no run waits on a video.
             exampleTokens.push_back(
@@ -306,7 +311,8 @@ int RunApp(const AppOptions& options) {
             });
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
-        for (std::shared_ptr<void>& token : InstallGameFlow()) exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : InstallGameFlow({.keepPreviewCamera = options.previewCamera}))
+            exampleTokens.push_back(std::move(token));
         game::InstallBattleFlowPanels();
         game::InstallBattleSkillPanel();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
@@ -330,12 +336,13 @@ int RunApp(const AppOptions& options) {
         game::GlobalState::StoreLink = settings.storeLink;
         if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));
         // The game flow's GameStart (the level map's start, or --level) takes the battle from here.
-        game->hooks.push_back(StartLevelAfterFirstLoad(runtime, options.level));
+        game->hooks.push_back(StartLevelAfterFirstLoad(runtime, level));
         // The skill pop-up opens on the player's notice, so it listens once the facade exists.
         game->hooks.push_back(game::BindBattleSkillPopup());
         // The enemies, after the facade exists (they listen to the battle's notifications).
         for (std::shared_ptr<void>& token :
-             game::InstallEnemyService({.level = options.level, .seed = options.seed}))
+             game::InstallEnemyService(
+                 {.level = options.level, .enemies = options.example.empty(), .seed = options.seed}))
             game->hooks.push_back(std::move(token));
         // The result line and trace hash; with --headless --frames 0 --level N the run ends after the result
         // panel closed and the main screen is back: exit code 0 on a win, 3 on a fail.

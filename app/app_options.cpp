@@ -52,6 +52,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
             },
             "0.." + std::to_string(kMaxFrames)));
     cli.add_option("--fixed-dt", out.fixedDt, "Seconds per headless frame")->check(FiniteRange(1e-4, 1.0));
+    cli.add_flag("--fixed-step", out.fixedStep,
+                 "Windowed too: every frame advances --fixed-dt of game time, so frame N is one moment");
     cli.add_option("--seed", out.seed, "Seed of the random source");
     cli.add_option("--data-dir", out.dataDir, "Folder for saved data (default: the user's data folder)");
     cli.add_option("--bundles", out.bundlesDir,

@@ -13,6 +13,7 @@ struct AppOptions {
     bool headless = false;
     std::int64_t frames = 0;  // 0: until quit
     double fixedDt = 1.0 / 60.0;
+    bool fixedStep = false;  // windowed too: every frame advances fixedDt (pictures of a chosen moment)
     std::uint64_t seed = 1;
     std::string dataDir;     // saves; empty: the platform's user data folder
     std::string bundlesDir;  // empty: AssetBundles beside the executable

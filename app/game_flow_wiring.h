@@ -11,12 +11,15 @@ class Runtime;
 
 namespace app {
 
+struct GameFlowWiringOptions {
+    bool keepPreviewCamera = false;  // --preview-camera: the battle start leaves the battle camera off
+};
+
 // Binds the flow command (before the game is installed) and installs its live steps.
-[[nodiscard]] std::vector<std::shared_ptr<void>> InstallGameFlow();
+[[nodiscard]] std::vector<std::shared_ptr<void>> InstallGameFlow(GameFlowWiringOptions options = {});
 
 // With level > 0: once the first load has closed, runs the level map's start for that level through
-// GameStart. Level 1 inside the tutorial's first lesson first sets the tutorial step 1, as the lesson's
-// start tap does, so the tutorial battle places its enemy.
+// GameStart.
 [[nodiscard]] std::shared_ptr<void> StartLevelAfterFirstLoad(engine::Runtime& runtime, int level);
 
 }  // namespace app

@@ -126,12 +126,15 @@ AssetBundleLoader* AssetBundleManager::CreateLoader(const std::string& fileName,
 
 void AssetBundleManager::Tick() {
     ++tick_;
+    const bool outer = inTick_;  // a handler may tick a nested load (LoadTextAssetNow)
+    inTick_ = true;
     DropFinishedMissingLoaders();
     if (loading_) {
         CheckNewLoaders();
         CheckQueue();
     }
     FinishReads();
+    inTick_ = outer;
 }
 
 void AssetBundleManager::CheckNewLoaders() {
@@ -175,7 +178,10 @@ void AssetBundleManager::StartRead(MobileAssetBundleLoader* loader, const std::f
     std::future<BundleRead> result = loader == nullptr
                                          ? pool_->Submit([path] { return ReadDependencyFile(path); })
                                          : pool_->Submit([path] { return ReadBundleFile(path); });
-    reads_.push_back({loader, std::move(result), path, tick_});
+    // A read started outside Tick (Init, earlier in the frame) counts from the coming Tick: were it to count
+    // from the last one, the coming Tick would finish it only if the worker happened to be done by then, and
+    // the frame it ends on would follow the machine's speed.
+    reads_.push_back({loader, std::move(result), path, inTick_ ? tick_ : tick_ + 1});
 }
 
 void AssetBundleManager::WaitForPendingReads() {

@@ -101,7 +101,7 @@ private:
         MobileAssetBundleLoader* loader;  // nullptr: the dep.all read
         std::future<BundleRead> result;
         std::filesystem::path path;
-        long long startTick;
+        long long startTick;  // the Tick it counts from; it finishes on a later one
     };
 
     AssetBundleLoader* CreateLoader(const std::string& fileName, std::string_view path);
@@ -136,6 +136,7 @@ private:
     std::unique_ptr<engine::WorkerPool> pool_;  // made on the first read
     AssetBundleLoadProgress progress_;
     long long tick_ = 0;
+    bool inTick_ = false;  // reads started now count from this Tick, else from the coming one
     int readsStarted_ = 0;
     bool loading_ = false;
     bool initialized_ = false;

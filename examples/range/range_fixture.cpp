@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 
+#include "battle/flow/guidance/tutorial_view.h"
 #include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_notifications.h"
 #include "battle/player/data/player_notifications.h"
@@ -15,6 +16,7 @@
 #include "core/app/loading_command.h"
 #include "core/framework/facade.h"
 #include "core/framework/mediator.h"
+#include "core/ui/panel_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -306,19 +308,11 @@ public:
         namespace player = game::PlayerNotification;
         namespace camera = game::CameraNotification;
         static constexpr std::string_view kNames[] = {
-            player::BattleHudPlayerHp,
-            player::BattleHudAmmo,
-            player::BattleHudStopReload,
-            player::BattleGoldClearAnim,
-            player::BattleHudMask,
-            player::BattleSkillShow,
-            player::BattleHudTip,
-            player::BattleHudCoverButtons,
-            camera::BattleHudAimColor,
-            camera::BattleHudSniperShot,
-            camera::BattleHudShootAnim,
-            camera::BattleHudChangeWeapon,
-            "BATTLE_VIEW_Kestrune__CHANGEHIDETIP",
+            player::BattleHudPlayerHp,   player::BattleHudAmmo,         player::BattleHudStopReload,
+            player::BattleGoldClearAnim, player::BattleHudMask,         player::BattleSkillShow,
+            player::BattleHudTip,        player::BattleHudCoverButtons, camera::BattleHudAimColor,
+            camera::BattleHudSniperShot, camera::BattleHudShootAnim,    camera::BattleHudChangeWeapon,
+            player::BattleHudCoverHint,
         };
         std::vector<std::string> out;
         for (const std::string_view name : kNames) {
@@ -344,6 +338,10 @@ std::vector<std::shared_ptr<void>> InstallRange(engine::Runtime& runtime, RangeO
     game::LoadingCommand::Steps().buildPlayer = [build, run] {
         run->startFrame = run->Frame();
         if (build) build();
+        // The range is no tutorial battle: on a fresh save the tutorial overlay stays up with its full-screen
+        // pointer catcher above the stand-in's buttons, so Gun, Cover and Reload would never be reached.
+        if (game::PanelService::HasInstance())
+            game::PanelService::Instance().HidePanel(game::TutorialView::kTypeName);
         // The trace starts with the battle (the game's facade exists by now).
         if (!game::Facade::Instance().HasMediator(RangeTraceMediator::kName))
             game::Facade::Instance().RegisterMediator(std::make_shared<RangeTraceMediator>(run));

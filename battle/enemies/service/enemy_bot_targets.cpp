@@ -1,7 +1,9 @@
 #include "battle/enemies/service/enemy_bot_targets.h"
 
+#include "battle/enemies/boss/boss_enemy_unit.h"
 #include "battle/enemies/enemy_hitbox.h"
 #include "battle/enemies/service/enemy_service.h"
+#include "battle/enemies/service/enemy_unit_adapter.h"
 
 namespace game {
 
@@ -10,6 +12,16 @@ namespace {
 constexpr float kHeadRadius = 0.12f;
 constexpr float kChestRadius = 0.22f;
 constexpr float kHeadAboveChest = 0.45f;  // when the unit has no head hitbox
+constexpr float kBossPartRadius = 0.4f;
+
+// The boss's first living part to shoot apart: the pods, then the gun; the body once all are gone.
+glm::vec3 BossAimPoint(const BossEnemyUnit& boss) {
+    for (const BossPart* part : {boss.LeftPod.Get(), boss.RightPod.Get(), boss.LowerGun.Get()}) {
+        if (part != nullptr && !part->IsDead) return part->GetTransform().Position();
+    }
+    const engine::Transform* body = boss.MainBody.Get();
+    return body != nullptr ? body->Position() : boss.Position();
+}
 
 }  // namespace
 
@@ -34,6 +46,19 @@ void EnemyBotTargets::CollectTargets(std::vector<BotTarget>& out) const {
                        .headRadius = kHeadRadius,
                        .chest = chestAt,
                        .chestRadius = kChestRadius});
+    }
+    for (IPooledEnemy* unit : EnemyService::Instance().BossUnits()) {
+        if (unit->IsDead() || !unit->Object().ActiveInHierarchy()) continue;
+        const auto* adapter = dynamic_cast<const EnemyUnitAdapter*>(unit);
+        const auto* boss =
+            adapter != nullptr ? dynamic_cast<const BossEnemyUnit*>(&adapter->Unit()) : nullptr;
+        if (boss == nullptr) continue;
+        const glm::vec3 at = BossAimPoint(*boss);
+        out.push_back({.id = unit->Object().GetInstanceID(),
+                       .head = at,
+                       .headRadius = kBossPartRadius,
+                       .chest = at,
+                       .chestRadius = kBossPartRadius});
     }
 }
 

@@ -20,8 +20,10 @@
 #include "battle/scene/overlays/battle_overlay_service.h"
 #include "battle/scene/scene_service.h"
 #include "core/app/game_bootstrap.h"
+#include "core/assets/asset_bundle_data_reader.h"
 #include "core/assets/asset_bundle_info.h"
 #include "core/assets/asset_bundle_manager.h"
+#include "core/assets/digest_util.h"
 #include "core/data/battle_timer_names.h"
 #include "core/data/config_loader.h"
 #include "core/data/global_state.h"
@@ -200,14 +202,27 @@ void EnemyService::Load(std::string_view path, bool active, std::function<void(e
 }
 
 void EnemyService::LoadEnemyTemplate(const std::string& modelName, std::function<void()> onLoaded) {
-    Load(fmt::format(kEnemyTemplatePathFormat, modelName), false,
-         [this, modelName, onLoaded = std::move(onLoaded)](engine::GameObject* copy) {
-             if (copy == nullptr) return;  // the chain stops here, as the load never finished
-             copy->GetTransform().SetParent(ObjectLayer(), false);
-             templates_.emplace_back(modelName, engine::Handle<engine::GameObject>(copy));
-             ++loadedTemplateCount_;
-             if (onLoaded) onLoaded();
-         });
+    const std::string path = fmt::format(kEnemyTemplatePathFormat, modelName);
+    if (!hooks_.load && AssetBundleManager::Instance().IsInitialized()) {
+        const AssetBundleDataReader& reader = AssetBundleManager::Instance().DataReader();
+        if (reader.GetAssetBundleInfo(BundleFileName(path)) == nullptr &&
+            reader.GetAssetBundleInfoByShortName(ToLowerAscii(path)) == nullptr) {
+            // A model no bundle holds would hold the whole battle's loading: it counts as done, and its
+            // planned enemies never come (the placement stops at the first of them).
+            engine::Log::Info("enemies: no bundle holds the model '{}'; its enemies stay out of the battle",
+                              modelName);
+            ++loadedTemplateCount_;
+            if (onLoaded) onLoaded();
+            return;
+        }
+    }
+    Load(path, false, [this, modelName, onLoaded = std::move(onLoaded)](engine::GameObject* copy) {
+        if (copy == nullptr) return;  // the chain stops here, as the load never finished
+        copy->GetTransform().SetParent(ObjectLayer(), false);
+        templates_.emplace_back(modelName, engine::Handle<engine::GameObject>(copy));
+        ++loadedTemplateCount_;
+        if (onLoaded) onLoaded();
+    });
 }
 
 bool EnemyService::HasTemplate(std::string_view modelName) const {

@@ -32,6 +32,7 @@
 #include "core/notifications/app_notifications.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/time/time.h"
 
 namespace game {
 
@@ -131,7 +132,13 @@ std::vector<std::shared_ptr<void>> InstallEnemyService(const EnemyServiceInstall
     GameDataService::Instance().SetLoadHook("EnemyService.Init", [] { EnemyService::Instance().Init(); });
     tokens.push_back(Token([] { GameDataService::Instance().SetLoadHook("EnemyService.Init", {}); }));
 
-    LoadingCommand::Steps().loadLevelEnemies = [] { EnemyService::Instance().LoadLevelEnemies(); };
+    if (options.enemies) {
+        LoadingCommand::Steps().loadLevelEnemies = [] { EnemyService::Instance().LoadLevelEnemies(); };
+    } else {
+        LoadingCommand::Steps().loadLevelEnemies = [] {
+            Facade::Instance().SendNotification(AppNotification::LoadEnemyFinish);
+        };
+    }
     tokens.push_back(Token([] { LoadingCommand::Steps().loadLevelEnemies = {}; }));
 
     OverlayHooks::SetUnitTransformLookup(

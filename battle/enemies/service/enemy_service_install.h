@@ -16,6 +16,7 @@ class IBotTargetSource;
 
 struct EnemyServiceInstallOptions {
     int level = 0;           // > 0: the `--level N` road (the lesson battle is skipped: it plans as a level)
+    bool enemies = true;     // false: a battle's enemy load ends at once with none (the examples' dummies)
     std::uint64_t seed = 1;  // the run's seed, for the random streams
 };
 

@@ -16,7 +16,6 @@ namespace {
 
 struct FlowState {
     std::unique_ptr<GameFlowActions> actions;
-    bool battleLoaded = false;
 };
 
 FlowState& State() {
@@ -43,7 +42,6 @@ void SignIn(GameFlowActions& a) {
 }
 
 void Start(GameFlowActions& a) {
-    GameFlowCommand::MarkBattleLoaded(false);
     a.Run(FlowStep::ShowBannerIfOpen);
     a.Run(FlowStep::ShowBattleCamera);
     GlobalState::GameMode = GameModeKind::Campaign;
@@ -166,7 +164,6 @@ void GameFlowCommand::Execute(INotification& notification) {
 }
 
 void GameFlowCommand::ResetBattle(GameFlowActions& a) {
-    MarkBattleLoaded(false);
     a.Run(FlowStep::ResetTimeScale);
     a.Run(FlowStep::StopBattleAudio);
     a.Run(FlowStep::ParkBulletHoles);
@@ -211,14 +208,6 @@ void GameFlowCommand::SetActions(std::unique_ptr<GameFlowActions> actions) {
 
 GameFlowActions* GameFlowCommand::Actions() {
     return State().actions.get();
-}
-
-bool GameFlowCommand::IsBattleLoaded() {
-    return State().battleLoaded;
-}
-
-void GameFlowCommand::MarkBattleLoaded(bool loaded) {
-    State().battleLoaded = loaded;
 }
 
 std::shared_ptr<void> BindGameFlowCommand() {

@@ -31,17 +31,11 @@ public:
     // The steps every command runs through; unset, the flow changes the game state and does nothing else.
     static void SetActions(std::unique_ptr<GameFlowActions> actions);
     [[nodiscard]] static GameFlowActions* Actions();
-
-    // Whether the running battle has finished loading its enemies (LoadEnemyFinish since the last
-    // GameStart). Until then a pause would be undone by each new enemy machine, so the HUD holds its pause
-    // button back.
-    [[nodiscard]] static bool IsBattleLoaded();
-    static void MarkBattleLoaded(bool loaded);
 };
 
-// Binds the command to the ten game-flow names (AppFacade::BindCommand), and hears LoadEnemyFinish for
-// IsBattleLoaded and a failed level-scene load (one log line, then GameMain). Call before the facade is
-// built; the token undoes the hooks.
+// Binds the command to the ten game-flow names (AppFacade::BindCommand) and answers a failed level-scene
+// load (one log line, then GameMain: no result, no reward). Call before the facade is built; the token
+// undoes the hooks.
 [[nodiscard]] std::shared_ptr<void> BindGameFlowCommand();
 
 }  // namespace game

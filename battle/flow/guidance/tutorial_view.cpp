@@ -174,6 +174,11 @@ std::vector<std::string> TutorialMediator::ListNotificationInterests() {
         RegistEvent(std::string(AppNotification::GameStart),
                     [this](INotification&) {
                         if (lesson_ == 0) LeaveStartLesson();
+                        // Only the tutorial battle keeps the overlay (its pointer catcher and hints); over
+                        // any other battle it would take the HUD's and the result panel's touches.
+                        const int step = TutorialService::Instance().GetStep();
+                        if (step != TutorialStep::FirstBattle && step != TutorialStep::SecondWave)
+                            HidePanel();
                     }),
         RegistEvent(std::string(GuidanceNotification::TutorialKillEnemy), [](INotification&) {}),
         RegistEvent(std::string(GuidanceNotification::TutorialEnemyPos), [](INotification&) {}),

@@ -34,6 +34,7 @@ public:
     explicit PanelTapper(BotPanelTapOptions options) : options_(options) {}
 
     void Tick(engine::Input& input, double now) {
+        if (options_.idle) TickIdlePlay(input, now);
         // Only while a battle's end is on screen: the panel service is not asked before the main scene.
         const bool atResult = GlobalState::GameState == AppNotification::GameResult;
         const bool atFail = GlobalState::GameState == AppNotification::GameFail;
@@ -87,7 +88,28 @@ private:
         }
     }
 
+    // The pad held for ever, without a drag: the player stands aiming in the open, and a shot needs a drag
+    // onto an enemy, so none is ever fired.
+    void TickIdlePlay(engine::Input& input, double now) {
+        const bool running = GlobalState::GameState == AppNotification::GameStart ||
+                             GlobalState::GameState == AppNotification::GameContinue;
+        if (!running || options_.controls == nullptr) {
+            holding_ = holding_ && running;
+            runningSince_ = -1.0;
+            return;
+        }
+        if (runningSince_ < 0.0) runningSince_ = now;
+        if (holding_ || now - runningSince_ < 1.0) return;
+        if (const auto pad = options_.controls->FirePadPoint()) {
+            input.Inject(
+                {.pointerId = kPanelPointerId + 1, .phase = engine::PointerPhase::Down, .position = *pad});
+            holding_ = true;
+        }
+    }
+
     BotPanelTapOptions options_;
+    bool holding_ = false;
+    double runningSince_ = -1.0;
     double resultShownAt_ = -1.0;
     bool reviveTapped_ = false;
 };

@@ -11,6 +11,7 @@
 #include "battle/player/camera/battle_camera_rig.h"
 #include "battle/player/camera/camera_input.h"
 #include "battle/player/camera/camera_service.h"
+#include "battle/player/data/player_notifications.h"
 #include "battle/player/service/player_service.h"
 #include "core/framework/facade.h"
 #include "core/framework/mediator.h"
@@ -23,9 +24,6 @@
 namespace game {
 
 namespace {
-
-// TODO: the player's damage side declares this notification with the cover threats; the name is the HUD's.
-constexpr std::string_view kCoverHintNotification = "BATTLE_VIEW_Kestrune__CHANGEHIDETIP";
 
 constexpr int kPointerId = 0;
 constexpr float kDragThresholdPixels = 11.0f;  // just past the event system's drag threshold
@@ -50,8 +48,8 @@ public:
     static constexpr const char* kName = "PlayerBotCoverHint";
     explicit BotCoverHintMediator(PlayerBot& bot) : Mediator(kName, nullptr), bot_(bot) {}
     std::vector<std::string> ListNotificationInterests() override {
-        return {
-            RegistEvent(std::string(kCoverHintNotification), [this](INotification&) { bot_.OnCoverHint(); })};
+        return {RegistEvent(std::string(PlayerNotification::BattleHudCoverHint),
+                            [this](INotification&) { bot_.OnCoverHint(); })};
     }
 
 private:

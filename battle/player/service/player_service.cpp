@@ -740,12 +740,24 @@ void PlayerService::ResolveShot() {
 }
 
 void PlayerService::KillShot(EnemyHitbox& hitbox, double attack, bool crit) {
+    if (hitbox.owner == nullptr) return;
+    IShotTarget& owner = *hitbox.owner;
     Facade::Instance().SendNotification(PlayerNotification::BattleGoldClearAnim);
+    // The kill lands when the bullet arrives; the enemy may be gone by then, so it is looked up again.
+    auto land = [handle = engine::Handle<EnemyHitbox>(&hitbox), attack, crit, point = Aim.point] {
+        EnemyHitbox* box = handle.Get();
+        if (box == nullptr || box->owner == nullptr) return;
+        box->owner->HurtKillShot(attack, box->isHead, crit, point, box->part, &box->GetTransform());
+    };
+    engine::GameObject* gun = (IsSniperGun() ? SniperKillCam : AutoKillCam).Get();
+    if (gun == nullptr) {
+        // No kill-cam gun (not built, or gone): the shot still kills, there is just no flight to watch.
+        engine::Log::Warn("player: no kill-cam gun for the final kill; it lands at once");
+        land();
+        return;
+    }
     SetHandsVisible(false);
     camera_.setHandsShown(false);
-    engine::GameObject* gun = (IsSniperGun() ? SniperKillCam : AutoKillCam).Get();
-    if (gun == nullptr || hitbox.owner == nullptr) return;
-    IShotTarget& owner = *hitbox.owner;
     engine::Transform* target = nullptr;
     if (BattleRandom::Instance().Stream(RandomStream::Player).Range(0, 2) == 1) {
         target = owner.Chest();
@@ -764,12 +776,6 @@ void PlayerService::KillShot(EnemyHitbox& hitbox, double attack, bool crit) {
             glm::quatLookAtLH(glm::normalize(target->Position() - start), glm::vec3(0.0f, 1.0f, 0.0f)));
     }
     gun->SetActive(true);
-    // The kill lands when the bullet arrives; the enemy may be gone by then, so it is looked up again.
-    auto land = [handle = engine::Handle<EnemyHitbox>(&hitbox), attack, crit, point = Aim.point] {
-        EnemyHitbox* box = handle.Get();
-        if (box == nullptr || box->owner == nullptr) return;
-        box->owner->HurtKillShot(attack, box->isHead, crit, point, box->part, &box->GetTransform());
-    };
     if (target == nullptr || !camera_.playKillCam(*gun, *target, land)) land();
 }
 

@@ -75,6 +75,9 @@ TEST(PlayerBotRange, BotDownsAllThreeDummiesWithinThirtySeconds) {
     // The far dummy fell to the sniper: the trace shows the gun change and the scope.
     EXPECT_NE(Joined(run.trace).find("BATTLE_VIEW_Kestrune__CHANGEGUN [true"), std::string::npos);
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    // Each run has a fresh save, so a new player's tutorial overlay is in play: it must not sit above the
+    // stand-in's pad and buttons (the bot says so when anything covers what it presses).
+    EXPECT_EQ(run.output.find("] bot: "), std::string::npos) << run.output;
 }
 
 TEST(PlayerBotRange, SeededTraceMatchesTheCommittedOneAndRepeats) {

@@ -295,6 +295,33 @@ TEST(AssetBundleManager, MissingDepAllGivesAnEmptyReaderAndStillRunsTheInitCallb
     EXPECT_TRUE(log.Contains("Cant load AB : "));
 }
 
+TEST(AssetBundleManager, AReadStartedOutsideTickEndsOnTheSecondTickHoweverFastTheDisk) {
+    // Init runs earlier in a frame than the manager's Tick. However soon the bytes are in (here: before the
+    // first Tick), that frame's Tick leaves the read alone and the next one finishes it, so a headless run
+    // ends its loads on the same frames on a fast machine and on a loaded one.
+    BundleFolder folder;
+    folder.AddText(Path(7), "[1,2,3]");
+    folder.WriteDepAll(false);
+    AssetBundleManager manager;
+    manager.SetBundleDirectory(folder.dir.Path());
+    manager.PathResolver().SetPersistentDataPath(folder.dir.Path() / "data");
+    int calls = 0;
+    manager.Init([&] { ++calls; });
+    manager.WaitForPendingReads();
+    manager.Tick();
+    EXPECT_EQ(calls, 0);
+    manager.Tick();
+    EXPECT_EQ(calls, 1);
+    // A read started inside Tick (a bundle) still ends on the next Tick once its bytes are in.
+    bool loaded = false;
+    manager.Load(Path(7), [&](AssetBundleInfo* info) { loaded = info != nullptr; });
+    manager.Tick();
+    manager.WaitForPendingReads();
+    EXPECT_FALSE(loaded);
+    manager.Tick();
+    EXPECT_TRUE(loaded);
+}
+
 TEST(AssetBundleManager, InitReadsDepAllFromTheBundleFolderInBothForms) {
     for (bool binary : {false, true}) {
         SCOPED_TRACE(binary ? "binary" : "text");

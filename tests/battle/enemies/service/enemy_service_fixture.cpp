@@ -150,9 +150,13 @@ void EnemyServiceFixture::StartBattle(const LevelSetup& s) {
     inputs.dps = 100;
     inputs.reachedLevel = s.level;
     inputs.enemyRows = rows;
+    inputs.tutorialFinished = !s.lessonUnfinished;
     engine::Random random(1);
     game::EnemyWavePlanService::Instance().Plan(planRow, inputs, random);
-    ASSERT_EQ(static_cast<int>(game::EnemyWavePlanService::Instance().GetPlannedEnemies().size()), s.planned);
+    if (!s.lessonUnfinished) {
+        ASSERT_EQ(static_cast<int>(game::EnemyWavePlanService::Instance().GetPlannedEnemies().size()),
+                  s.planned);
+    }
 
     if (area_.Get() != nullptr) engine::DestroyImmediate(area_.Get());
     engine::GameObject& area = engine::GameObject::Create("Area");

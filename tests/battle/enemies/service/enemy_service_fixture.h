@@ -81,6 +81,7 @@ struct LevelSetup {
     int level = 1;   // above 8 to plan more than 5
     int bossId = 0;  // the level row's boss (enemy id 40, model "Heli", kind 3) when not 0
     int bossHpBudget = 0;
+    bool lessonUnfinished = false;  // the first battle's lesson is still to come: the planner's lesson plan
 };
 
 class EnemyServiceFixture : public ::testing::Test {

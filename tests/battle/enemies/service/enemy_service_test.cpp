@@ -9,6 +9,8 @@
 #include "battle/player/data/player_notifications.h"
 #include "battle/player/player_markers.h"
 #include "core/data/global_state.h"
+#include "core/data/level_progress_service.h"
+#include "core/data/play_stats_service.h"
 #include "core/notifications/app_notifications.h"
 #include "engine/core/log.h"
 #include "tests/battle/enemies/service/enemy_service_fixture.h"
@@ -81,6 +83,27 @@ TEST_F(EnemyServiceLoad, SecondBattleAfterTheResetFinishesLoading) {
     StartBattle({.planned = 2});
     EXPECT_EQ(CountHeard(N::LoadEnemyFinish), 2);
     EXPECT_EQ(Service().LivingEnemies().size(), 2u);
+}
+
+// The service takes the lesson road exactly when the planner made the lesson plan, whatever the tutorial
+// service would say on its own.
+TEST_F(EnemyServiceLoad, LessonRoadExactlyForTheLessonPlan) {
+    int waves = 0;
+    Service().Hooks().triggerTutorialBattleWave = [&waves] { ++waves; };
+    StartBattle({.planned = 2, .lessonUnfinished = true});
+    ASSERT_TRUE(game::EnemyWavePlanService::Instance().IsTutorialPlan());
+    EXPECT_NE(std::find(loadedPaths_.begin(), loadedPaths_.end(),
+                        "Assets.Pro_ca_ject.Prefabs.Evildoer.EvildoerPractice.prefab"),
+              loadedPaths_.end());
+    EXPECT_EQ(waves, 1);
+    EXPECT_TRUE(Service().LivingEnemies().empty());
+    Service().DestroyAll();
+    Step();
+    // Level 2 with the lesson unfinished is an ordinary plan: the ordinary road.
+    StartBattle({.planned = 2, .level = 2, .lessonUnfinished = true});
+    ASSERT_FALSE(game::EnemyWavePlanService::Instance().IsTutorialPlan());
+    EXPECT_EQ(waves, 1);
+    EXPECT_FALSE(Service().LivingEnemies().empty());
 }
 
 // --- placement and spawning ---
@@ -368,6 +391,37 @@ TEST_F(EnemyServiceReset, PauseStopsAgentsAndSpawnTimers) {
     EXPECT_FALSE(Unit(Service().LivingEnemies().front()).agentStopped);
     StepSeconds(0.6);
     EXPECT_EQ(Service().LivingEnemies().size(), 2u);
+}
+
+}  // namespace
+}  // namespace enemy_service_test
+
+namespace enemy_service_test {
+namespace {
+
+// The level result counts the pacing streaks only in the adaptive difficulty's modes.
+TEST(LevelResultModes, StreaksFollowTheWinAndFailModes) {
+    game::LevelProgressService& progress = game::LevelProgressService::Instance();
+    game::PlayStatsService& stats = game::PlayStatsService::Instance();
+    bool winMode = false;
+    bool failMode = false;
+    progress.SetModeChecks([&winMode] { return winMode; }, [&failMode] { return failMode; });
+    progress.SetChallengingNewestLevel(true);
+    const int wins = stats.CareWinStreak();
+    progress.RecordResult(true);
+    EXPECT_EQ(stats.CareWinStreak(), wins);
+    winMode = true;
+    progress.RecordResult(true);
+    EXPECT_EQ(stats.CareWinStreak(), wins + 1);
+    const int fails = stats.CareFailStreak();
+    progress.RecordResult(false);
+    EXPECT_EQ(stats.CareWinStreak(), 0);
+    EXPECT_EQ(stats.CareFailStreak(), fails);
+    failMode = true;
+    progress.RecordResult(false);
+    EXPECT_EQ(stats.CareFailStreak(), fails + 1);
+    progress.SetModeChecks({}, {});
+    progress.SetChallengingNewestLevel(false);
 }
 
 }  // namespace

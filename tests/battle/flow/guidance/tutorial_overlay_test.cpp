@@ -215,6 +215,21 @@ TEST_F(TutorialOverlayTest, ABattleStartedAnotherWayLeavesTheStartLessonAndNoDar
     EXPECT_FALSE(Active(host->handIcon.Get()));
     EXPECT_FALSE(Active(host->startPhase.Get()));
     EXPECT_EQ(actions, 0);
+    // Not the tutorial battle: the overlay goes, so nothing covers the HUD or the result panel.
+    EXPECT_FALSE(service->Find<TutorialView>()->IsShown());
+}
+
+TEST_F(TutorialOverlayTest, TheTutorialBattleKeepsTheOverlayWithItsPointerCatcher) {
+    TutorialViewHost* host = Open(0);
+    ASSERT_NE(host, nullptr);
+    Run(0.6);
+    Tap(host->startButton.Get()->GetGameObject());  // step 1, and the start runs
+    ASSERT_EQ(TutorialService::Instance().GetStep(), TutorialStep::FirstBattle);
+    Facade::Instance().SendNotification(AppNotification::GameStart);
+    Frames(2);
+    EXPECT_TRUE(service->Find<TutorialView>()->IsShown());
+    EXPECT_TRUE(Active(host->pointerCatcher.Get()));
+    EXPECT_FALSE(Active(host->hole.Get()));
 }
 
 TEST_F(TutorialOverlayTest, ATouchInsideAHoleReachesTheWidgetBelow) {

@@ -404,6 +404,43 @@ TEST_F(PlayerShotTest, TheFinalKillLandsWhenTheKillCamBulletArrives) {
     game::LevelProgressService::Instance().SelectLevel(1);
 }
 
+TEST_F(PlayerShotTest, TheFinalKillLandsAtOnceWithoutAKillCamGun) {
+    ASSERT_TRUE(opened_);
+    UseData();
+    ASSERT_TRUE(BuildIntoCover());
+    game::LevelProgressService::Instance().SelectLevel(2);
+    int flights = 0;
+    service().Camera().playKillCam = [&](engine::GameObject&, engine::Transform&, std::function<void()>) {
+        ++flights;
+        return true;
+    };
+    for (engine::Handle<engine::GameObject>* gun : {&service().AutoKillCam, &service().SniperKillCam}) {
+        ASSERT_NE(gun->Get(), nullptr);
+        engine::Destroy(gun->Get());
+    }
+    harness_.Step();
+    ASSERT_EQ(service().AutoKillCam.Get(), nullptr);
+    Dummy last(1.0);
+    game::EnemyHitbox* box = Place(20.0f, "FoeNpc");
+    box->owner = &last;
+    last.chest = &box->GetTransform();
+    harness_.Step();
+    sounds_.clear();
+    game::PlayerArmsModel* hands = service().Hands.Get();
+    const bool handsShown = hands != nullptr && hands->GetGameObject().ActiveSelf();
+    Shoot();
+    // The shot still kills; there is just no flight to watch, and the hands stay as they were.
+    EXPECT_EQ(flights, 0);
+    EXPECT_EQ(last.killShots, 1);
+    EXPECT_TRUE(last.IsDead());
+    EXPECT_TRUE(last.killShot);
+    EXPECT_TRUE(sounds_.empty());
+    if (hands != nullptr) {
+        EXPECT_EQ(hands->GetGameObject().ActiveSelf(), handsShown);
+    }
+    game::LevelProgressService::Instance().SelectLevel(1);
+}
+
 TEST_F(PlayerShotTest, CritsFollowTheSeededPlayerStream) {
     ASSERT_TRUE(opened_);
     UseData();

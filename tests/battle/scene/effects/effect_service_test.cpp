@@ -115,6 +115,34 @@ TEST_F(EffectsTest, TenCrushesWithinOneLifeTimeShowNineEffects) {
     for (int i = 0; i < layer->ChildCount(); ++i) EXPECT_NE(layer->GetChild(i)->Position().x, 9.0f);
 }
 
+TEST_F(EffectsTest, TheBossEffectsCapTheirCopiesAtNineOrNineteenUntilACleanAndIgnoreTheScale) {
+    EffectService::Instance().Init();
+    templates.Deliver();
+    struct Case {
+        std::uint32_t id;
+        int firstCap;
+    };
+    for (const Case& c : {Case{EffectIds::BossHitSpark, 9}, Case{EffectIds::BossCoverHit, 19}}) {
+        SCOPED_TRACE(c.id);
+        auto* action = dynamic_cast<BossEffectAction*>(EffectService::Instance().GetEffectAction(c.id));
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->IsLoaded());
+        for (int i = 0; i < 25; ++i)
+            action->SpawnScaled({static_cast<float>(i), 0.0f, 5.0f}, glm::vec3(0.2f));
+        EXPECT_EQ(EffectService::Instance().SceneEffectCount(action->Key()), c.firstCap);
+        SceneEffect* one = EffectService::Instance().GetFreeSceneEffect(action->Key());
+        EXPECT_EQ(one, nullptr);  // all busy
+        action->Clean();
+        EXPECT_EQ(EffectService::Instance().SceneEffectCount(action->Key()), 0);
+        for (int i = 0; i < 25; ++i) action->SpawnScaled({0.0f, 0.0f, 5.0f}, glm::vec3(3.0f));
+        EXPECT_EQ(EffectService::Instance().SceneEffectCount(action->Key()), c.firstCap + 1);
+    }
+    for (int i = 0; i < layer->ChildCount(); ++i) {
+        const SceneEffect* e = layer->GetChild(i)->GetGameObject().GetComponent<SceneEffect>();
+        if (e != nullptr) EXPECT_FLOAT_EQ(e->GetTransform().LocalScale().x, e->SizeFactor);
+    }
+}
+
 TEST_F(EffectsTest, ACopyWhoseLifeEndedIsReusedAtTheNewPose) {
     EffectService::Instance().Init();
     templates.Deliver();
