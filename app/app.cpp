@@ -7,6 +7,7 @@
 #include "ads/sim/ad_sim_install.h"
 #include "app/game_flow_wiring.h"
 #include "app/level_preview.h"
+#include "app/menu_currency_anchors.h"
 #include "app/panel_option.h"
 #include "app/tutorial_targets.h"
 #include "battle/enemies/service/enemy_service_install.h"
@@ -17,7 +18,9 @@
 #include "battle/flow/hud/battle_hud_install.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/flow/panels/flow_panels.h"
+#include "battle/flow/skills/battle_skill_view.h"
 #include "battle/player/bot/bot_panel_taps.h"
+#include "battle/player/bot/bot_skill_taps.h"
 #include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/camera_service.h"
@@ -254,6 +257,9 @@ int RunApp(const AppOptions& options) {
                                                                      game::MakeBattleHudBotControls())
                                                                : nullptr}))
                 exampleTokens.push_back(std::move(token));
+            // At the battle-start skill pop-up the bot gives up, so no run waits on a video.
+            exampleTokens.push_back(
+                game::InstallBotSkillTaps(runtime, [] { return game::BattleSkillGiveUpPoint(); }));
         }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
             exampleTokens.push_back(std::move(token));
@@ -308,10 +314,13 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : InstallGameFlow({.keepPreviewCamera = options.previewCamera}))
             exampleTokens.push_back(std::move(token));
         game::InstallBattleFlowPanels();
+        game::InstallBattleSkillPanel();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));
         // Where the tutorial's lessons find the other panels' widgets.
         game::InstallTutorialTargets();
+        // Where rewards fly on the main menu: its gold, diamond and stamina counters.
+        exampleTokens.push_back(game::InstallMenuCurrencyAnchors());
         // The battle HUD shows the weapon shop's gun pictures, which battle/ cannot reach itself.
         exampleTokens.push_back(game::InstallBattleHud({.gunTexture = [](std::string_view name) {
             return game::WeaponShopService::Instance().GetGunTexture(name);
@@ -328,6 +337,8 @@ int RunApp(const AppOptions& options) {
         if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));
         // The game flow's GameStart (the level map's start, or --level) takes the battle from here.
         game->hooks.push_back(StartLevelAfterFirstLoad(runtime, level));
+        // The skill pop-up opens on the player's notice, so it listens once the facade exists.
+        game->hooks.push_back(game::BindBattleSkillPopup());
         // The enemies, after the facade exists (they listen to the battle's notifications).
         for (std::shared_ptr<void>& token : game::InstallEnemyService(
                  {.level = options.level, .enemies = options.example.empty(), .seed = options.seed}))

@@ -1,6 +1,7 @@
 #include "app/tutorial_targets.h"
 
 #include "battle/flow/guidance/tutorial_view.h"
+#include "battle/flow/hud/battle_hud_view.h"
 #include "core/ui/panel_service.h"
 #include "meta/map/level_map_view.h"
 #include "meta/menu/main_menu_mediator.h"
@@ -52,9 +53,17 @@ TutorialTargetInfo Find(TutorialTarget target) {
             return upgrade != nullptr ? TutorialTargetInfo{&upgrade->GetTransform(), {}}
                                       : TutorialTargetInfo{};
         }
-        case TutorialTarget::SecondWeapon:
-            // TODO: the battle HUD's second-weapon slot and its tutorial switch action.
-            return {};
+        case TutorialTarget::SecondWeapon: {
+            BattleHudViewHost* host = HostOf<BattleHudView>();
+            engine::Button* second = host != nullptr ? host->secondWeaponButton.Get() : nullptr;
+            if (second == nullptr) return {};
+            // The switch runs through the HUD at tap time: the HUD may have been rebuilt meanwhile.
+            return {&second->GetTransform(), [] {
+                        if (BattleHudViewHost* h = HostOf<BattleHudView>();
+                            h != nullptr && h->switchToSecondWeapon)
+                            h->switchToSecondWeapon();
+                    }};
+        }
     }
     return {};
 }

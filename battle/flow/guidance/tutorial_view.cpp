@@ -124,6 +124,24 @@ void RegisterGuidanceComponents() {
     registry.Register<TutorialHighlight>("TutorialHighlight");
 }
 
+void CutTutorialCircle(const engine::Transform& about, float radius) {
+    TutorialView* view =
+        PanelService::HasInstance() ? PanelService::Instance().Find<TutorialView>() : nullptr;
+    TutorialViewHost* host = view != nullptr ? view->GetHost() : nullptr;
+    TutorialHighlight* highlight = host != nullptr ? host->switchHighlight.Get() : nullptr;
+    if (highlight == nullptr) return;
+    if (engine::RectTransform* anchor = highlight->anchor.Get())
+        anchor->GetTransform().SetPosition(about.Position());
+    else
+        highlight->GetTransform().SetPosition(about.Position());
+    // Only the shape is prepared: an overlay that shows no cut-out now must not start blocking touches
+    // outside the circle (the hole graphic is the overlay's raycast filter while it is on).
+    TutorialHoleGraphic* hole = highlight->hole.Get();
+    const bool wasOn = hole != nullptr && hole->GetGameObject().ActiveSelf();
+    highlight->ShowCircle(radius);
+    if (hole != nullptr && !wasOn) hole->GetGameObject().SetActive(false);
+}
+
 void InstallTutorialPanel() {
     SetPanelClasses(TutorialView::kTypeName, &MakePanel<TutorialView>, &RegisterGuidanceComponents);
 }

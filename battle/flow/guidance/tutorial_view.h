@@ -126,6 +126,10 @@ public:
     explicit TutorialView(PanelConfig config) : BasicPanelView(std::move(config)) {}
 };
 
+// Cuts the switch lesson's highlight as a circle of the radius (UI world units) about a widget of another
+// panel; nothing before the overlay's template is loaded. The cut-out's on/off state is left as it was. The
+// battle HUD does it about its second weapon.
+void CutTutorialCircle(const engine::Transform& about, float radius);
 // Registers the overlay's components (view host, hole graphic, inverted image, highlight).
 void RegisterGuidanceComponents();
 // Points the tutorial row of the panel table at these classes (before the panels register).

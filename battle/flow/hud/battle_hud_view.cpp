@@ -9,6 +9,7 @@
 #include "battle/enemies/enemy_notifications.h"
 #include "battle/enemies/service/enemy_notifications.h"
 #include "battle/flow/currency/currency_anim_command.h"
+#include "battle/flow/guidance/tutorial_view.h"
 #include "battle/flow/hud/battle_hud_notifications.h"
 #include "battle/flow/skills/battle_skill_notifications.h"
 #include "battle/flow/skills/battle_skill_service.h"
@@ -47,6 +48,9 @@
 namespace game {
 
 namespace {
+
+// The tutorial cut-out about the second weapon, in UI world units.
+constexpr float kTutorialCircleRadius = 4.3f;
 
 constexpr glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kGreen{0.0f, 1.0f, 0.0f, 1.0f};
@@ -475,8 +479,9 @@ void BattleHudMediator::OnRegister() {
         engine::RectTransform* rect = anchor.Get();
         return rect != nullptr ? &rect->GetTransform() : nullptr;
     });
-    // TODO: the tutorial highlight's circle of radius 4.3 about the second-weapon button, once the tutorial
-    // overlay exists.
+    // The tutorial's switch highlight starts as a circle about the second weapon.
+    if (engine::Button* second = host->secondWeaponButton.Get())
+        CutTutorialCircle(second->GetTransform(), kTutorialCircleRadius);
 }
 
 void BattleHudMediator::Init() {

@@ -48,6 +48,8 @@ public:
 
     ~BattleSkillService();
     void SetHooks(BattleSkillHooks hooks) { hooks_ = std::move(hooks); }
+    // One hook at a time, so the pop-up and the player can each connect their own.
+    [[nodiscard]] BattleSkillHooks& Hooks() { return hooks_; }
     void SetAdHooks(BattleSkillAdHooks hooks) { ads_ = std::move(hooks); }
 
     // The free flag ("IsFreeBattlSkill", int, default 1); both skills off. The flag is kept and saved only.

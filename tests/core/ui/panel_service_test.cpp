@@ -43,7 +43,7 @@ const PanelRow kPanels[] = {
     {"RateAppView", "GRADE_VIEW_Kestrune_INIT", 110, false},
     {"TutorialView", "GUIDANCE_VIEW_Kestrune_INIT", 110, false},
     {"AdLoadingView", "LOADAD_VIEW_Kestrune_SHOW", 130, false},
-    {"BattleSkillView", "SKILL_VIEW_Kestrune_SHOW", 80, true},
+    {"BattleSkillView", "SKILL_VIEW_Kestrune_SHOW", 80, false},
     {"SignInView", "SIGN_IN_VIEW_Kestrune_INIT", 80, false},
     {"OnlineBoxView", "BOXREWAED_VIEW_Kestrune_INIT", 80, false},
     {"BoxRewardClaimView", "BOXREWARDTYPE_VIEW_Kestrune_INIT", 90, true},

@@ -318,6 +318,31 @@ TEST_F(TutorialOverlayTest, SwitchLessonFliesTheSymbolForOneSecondThenUnlocksThe
     EXPECT_EQ(TutorialService::Instance().GetStep(), TutorialStep::WeaponTab);
 }
 
+TEST_F(TutorialOverlayTest, TheHudsCircleIsCutAboutItsWidgetWithoutSwitchingTheCutOutOn) {
+    CutTutorialCircle(target->GetTransform(), 4.3f);  // before the overlay's template: nothing to cut
+    TutorialService::Instance().SetStep(TutorialStep::FirstBattle);
+    TutorialViewHost* host = Open(1);
+    ASSERT_NE(host, nullptr);
+    TutorialHoleGraphic* hole = host->hole.Get();
+    ASSERT_NE(hole, nullptr);
+    ASSERT_FALSE(hole->GetGameObject().ActiveSelf());  // the shoot lesson shows no cut-out
+    CutTutorialCircle(target->GetTransform(), 4.3f);
+    EXPECT_FALSE(hole->GetGameObject().ActiveSelf());  // a hidden cut-out must not start blocking touches
+    ASSERT_EQ(hole->Circles().size(), 1u);
+    EXPECT_TRUE(hole->Rects().empty());
+    // Centred on the widget, with the radius in units of the graphic's height.
+    engine::Ui().Refresh();
+    const engine::UiRect rect = hole->Rect().Rect();
+    const glm::mat4 toWorld = hole->GetTransform().LocalToWorldMatrix();
+    const glm::vec4 local = glm::inverse(toWorld) * glm::vec4(target->GetTransform().Position(), 1.0f);
+    const glm::vec2 expected = (glm::vec2(local) - rect.min) / rect.Size();
+    const HoleCircle& circle = hole->Circles()[0];
+    EXPECT_NEAR(circle.centerX, expected.x, 1e-4f);
+    EXPECT_NEAR(circle.centerY, expected.y, 1e-4f);
+    const float unitWorld = rect.Size().y * glm::length(glm::vec3(toWorld[1]));
+    EXPECT_NEAR(circle.radius, 4.3f / unitWorld, 1e-4f);
+}
+
 TEST_F(TutorialOverlayTest, CatcherIsGoneOnceTheFirstStageIsDoneAndAMissingTargetShowsNothing) {
     TutorialService::Instance().SetStep(TutorialStep::TalentUpgrade);
     targetPresent = false;

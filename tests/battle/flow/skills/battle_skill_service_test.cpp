@@ -6,6 +6,7 @@
 
 #include "battle/flow/install/flow_install.h"
 #include "battle/flow/skills/battle_skill_notifications.h"
+#include "battle/flow/skills/battle_skill_view.h"
 #include "battle/player/data/weapon_loadout_data.h"
 #include "battle/random/battle_random.h"
 #include "core/notifications/app_notifications.h"
@@ -125,6 +126,25 @@ TEST_F(SkillTest, TheOfferIsDrawnOncePerBattleAndAgainAfterTheReset) {
     // Some battles of the streak skip the offer and some keep it: the draw really is per battle.
     EXPECT_GT(offers, 0);
     EXPECT_LT(offers, battles);
+}
+
+TEST_F(SkillTest, GameStartDrawsTheOfferOnlyWhenTheBattleHasNotYetAndTheResetForgetsIt) {
+    const std::shared_ptr<void> binding = BindBattleSkillPopup();
+    Skills().Hooks().isTrialActive = [this] { return trialActive; };
+    SetProgress(6, 0);
+    const auto gameStart = [] { Facade::Instance().SendNotification(AppNotification::GameStart); };
+
+    gameStart();  // nobody asked yet: drawn now
+    EXPECT_TRUE(Skills().ShouldOfferStartSkill());
+    trialActive = true;  // a fresh draw would now refuse
+    gameStart();         // a second start notice in the same battle keeps the answer
+    EXPECT_TRUE(Skills().ShouldOfferStartSkill());
+
+    Skills().ResetSkills();  // the main screen or a restart
+    gameStart();
+    EXPECT_FALSE(Skills().ShouldOfferStartSkill());
+    trialActive = false;
+    EXPECT_FALSE(Skills().ShouldOfferStartSkill());  // the HUD and the pop-up read the same answer
 }
 
 TEST_F(SkillTest, InvincibilityEndsAfterFifteenScaledSecondsAndARestartRunsItAgain) {
