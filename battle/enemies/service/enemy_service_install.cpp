@@ -204,6 +204,13 @@ std::vector<std::shared_ptr<void>> InstallEnemyService(const EnemyServiceInstall
         [] { return AdaptiveDifficultyService::Instance().IsFailMode(); });
     tokens.push_back(Token([] { LevelProgressService::Instance().SetModeChecks({}, {}); }));
 
+    if (options.level > 1) {
+        // A later level opened from the command line jumps over the tutorial: it is played as that level.
+        // Level 1 is the tutorial battle while that is still to come (the flow sets its step).
+        EnemyWavePlanService::Instance().SetTutorialFinishedSource([] { return true; });
+        tokens.push_back(Token([] { EnemyWavePlanService::Instance().SetTutorialFinishedSource({}); }));
+    }
+
     tokens.push_back(BattleTrace::ListenToNotifications(
         {std::string(AppNotification::LoadEnemyFinish), std::string(AppNotification::GameSuccess),
          std::string(AppNotification::GameFail), std::string(EnemyNotification::BattleHudEnemyCount),
