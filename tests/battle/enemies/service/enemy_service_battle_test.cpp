@@ -95,7 +95,7 @@ TEST(WholeTutorialBattle, FreshGameWinsTheTutorialBattleAndSavesStepThree) {
 TEST(WholeBattleTrace, OneSeedRepeatsItsTraceAndAnotherSeedChangesIt) {
     const BattleRun first = RunBattle(2, 3);
     const BattleRun second = RunBattle(2, 3);
-    const BattleRun other = RunBattle(2, 2);
+    const BattleRun other = RunBattle(2, 1);
     ASSERT_FALSE(first.trace.empty());
     EXPECT_EQ(first.trace, second.trace);
     EXPECT_EQ(first.resultLine, second.resultLine);
