@@ -7,6 +7,7 @@
 #include "battle/flow/game/game_flow_command.h"
 #include "battle/flow/game/live_flow_actions.h"
 #include "battle/flow/panels/result_view.h"
+#include "battle/flow/tutorial/tutorial_service.h"
 #include "battle/player/data/battle_hint_service.h"
 #include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
@@ -100,9 +101,10 @@ std::shared_ptr<void> StartLevelAfterFirstLoad(engine::Runtime& runtime, int lev
         if (screen == nullptr || !screen->IsFirstLoadClosed()) return;
         started = true;
         engine::Log::Info("app: opening level {}", level);
-        // TODO: level 1 inside the first lesson should first set tutorial step 1, as the lesson's start tap
-        // does, once the enemy service can place the tutorial enemy; until then the step stays and the level
-        // is played as a plain level.
+        // Level 1 before the tutorial battle is that battle: its step is set as the first lesson's tap does.
+        game::TutorialService& tutorial = game::TutorialService::Instance();
+        if (level == 1 && tutorial.GetStep() <= game::TutorialStep::FirstBattle)
+            tutorial.SetStep(game::TutorialStep::FirstBattle);
         game::LevelProgressService::Instance().SelectLevel(level);
         game::Facade::Instance().SendNotification(game::AppNotification::GameStart);
     });

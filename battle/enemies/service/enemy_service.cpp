@@ -137,8 +137,10 @@ void EnemyService::LoadLevelEnemies() {
     headKillCount_ = 0;
     passed_ = false;
     if (IsTutorialRoad()) {
-        // TODO: the tutorial enemies (placement and their own unit) are missing; the practice model and the
-        // shared templates load so the battle still opens.
+        // A tutorial battle lost and played again counts its kills from 0, or its first kill would pass it.
+        tutorialKillCount_ = 0;
+        tutorialShooterIndex_ = 0;
+        tutorialShooters_.clear();
         LoadEnemyTemplate(kTutorialTemplate, [this] { LoadSharedTemplates(); });
         return;
     }
@@ -583,6 +585,7 @@ void EnemyService::DestroyAll() {
     }
     living_.clear();
     bossUnits_.clear();
+    tutorialShooters_.clear();  // its units are destroyed with the pools
     unitPools_.clear();
     DestroyPool(obstacleHits_, true);
     DestroyPool(hitBlood_, true);
@@ -811,6 +814,90 @@ void EnemyService::PlaceFirstEnemies() {
     engine::Log::Debug("enemies: {} of {} planned enemies placed", waveIndex_, GetWaveCount());
     if (playerHasShot_) ScheduleNextSpawn();
     SendEnemyCount();
+}
+
+void EnemyService::PlaceTutorialEnemy() {
+    waveIndex_ = 0;
+    const LevelEnemyConfigRow row = LevelEnemyRow();
+    if (static_cast<int>(living_.size()) >= row.MaxAlive || GetWaveCount() == 0) return;
+    const PlannedEnemyData planned = EnemyWavePlanService::Instance().GetPlannedEnemies().front();
+    const auto config = configs_.find(planned.EnemyId);
+    if (config == configs_.end()) {
+        engine::Log::Error("enemies: the tutorial enemy id {} has no row", planned.EnemyId);
+        return;
+    }
+    const EnemyConfigRow& enemy = config->second;
+    if (!HasTemplate(enemy.ModelName)) return;
+    const auto kind = static_cast<EnemyPositionKind>(enemy.PositionKind);
+    EnemyCoverPoint* point = SceneService::Instance().GetTutorialHidePoint(kind, 0);
+    if (point == nullptr) {
+        engine::Log::Error("enemies: the area has no tutorial cover point 0 of kind {}", enemy.PositionKind);
+        return;
+    }
+    IPooledEnemy* unit = GetEnemyUnit(enemy.ModelName, planned.EnemyId, enemy.PositionKind, planned.Hp, 0.0f);
+    if (unit == nullptr) return;
+    point->isOccupied = true;
+    unit->Object().GetTransform().SetPosition(point->GetTransform().Position());
+    unit->SetNavAgentEnabled(true);
+    living_.push_back(unit);
+    unitCovers_.emplace_back(unit->UnitId(), engine::Handle<EnemyCoverPoint>(point));
+    unit->AddCoverType(point->kind);
+    unit->DisableHeadshot();
+    unit->ChangeState(ServiceUnitState::Attack);
+    ++waveIndex_;
+}
+
+void EnemyService::SpawnTutorialEnemy(int index) {
+    const LevelEnemyConfigRow row = LevelEnemyRow();
+    if (static_cast<int>(living_.size()) >= row.MaxAlive || waveIndex_ >= GetWaveCount()) return;
+    const PlannedEnemyData planned =
+        EnemyWavePlanService::Instance().GetPlannedEnemies()[static_cast<std::size_t>(waveIndex_)];
+    const auto config = configs_.find(planned.EnemyId);
+    if (config == configs_.end()) {
+        engine::Log::Error("enemies: the tutorial enemy id {} has no row", planned.EnemyId);
+        return;
+    }
+    const EnemyConfigRow& enemy = config->second;
+    const auto kind = static_cast<EnemyPositionKind>(enemy.PositionKind);
+    SceneService& scene = SceneService::Instance();
+    EnemyCoverPoint* point = scene.GetTutorialHidePoint(kind, index);
+    if (point == nullptr) {
+        // Without its point the unit would stand at its spawn for ever: it is not taken, the index stays.
+        engine::Log::Error("enemies: the area has no tutorial cover point {} of kind {}", index,
+                           enemy.PositionKind);
+        return;
+    }
+    IPooledEnemy* unit = GetEnemyUnit(enemy.ModelName, planned.EnemyId, enemy.PositionKind, planned.Hp, 0.0f);
+    if (unit == nullptr) return;
+    engine::Transform& t = unit->Object().GetTransform();
+    if (EnemySpawnPoint* spawn = scene.GetRandomSpawnPoint(kind))
+        t.SetPosition(spawn->GetTransform().Position());
+    unit->SetNavAgentEnabled(true);
+    living_.push_back(unit);
+    point->isOccupied = true;
+    unitCovers_.emplace_back(unit->UnitId(), engine::Handle<EnemyCoverPoint>(point));
+    unit->ChangeState(ServiceUnitState::MoveToCover);
+    if (const auto timer = spawnTimers_.find(waveIndex_); timer != spawnTimers_.end()) {
+        timer->second.Cancel();
+        spawnTimers_.erase(timer);
+    }
+    ++waveIndex_;
+    if (hooks_.tutorialEnemyAppeared) hooks_.tutorialEnemyAppeared(t);
+    if (TutorialStep() == 2) tutorialShooters_.push_back(unit);
+}
+
+void EnemyService::SpawnTutorialWaveTwo() {
+    for (int i = 0; i < EnemyWavePlanService::TutorialSecondCount; ++i) SpawnTutorialEnemy(i);
+}
+
+void EnemyService::PickTutorialShooter() {
+    if (tutorialShooters_.empty()) return;
+    if (std::any_of(tutorialShooters_.begin(), tutorialShooters_.end(),
+                    [](const IPooledEnemy* u) { return u->MayShoot(); }))
+        return;
+    if (tutorialShooterIndex_ >= static_cast<int>(tutorialShooters_.size())) tutorialShooterIndex_ = 0;
+    tutorialShooters_[static_cast<std::size_t>(tutorialShooterIndex_)]->SetMayShoot(true);
+    ++tutorialShooterIndex_;
 }
 
 void EnemyService::ScheduleNextSpawn() {
@@ -1070,6 +1157,66 @@ void EnemyService::OnBossDeath(IPooledEnemy& boss) {
     PassLevel();
 }
 
+void EnemyService::OnTutorialEnemyDeath(EnemyUnit& unit) {
+    if (IPooledEnemy* found = FindUnit(unit.GetUnitId())) OnTutorialEnemyDeath(*found);
+}
+
+int EnemyService::TutorialStep() const {
+    return hooks_.tutorialStep ? hooks_.tutorialStep() : 20;
+}
+
+int EnemyService::TutorialStep() {
+    return static_cast<const EnemyService&>(*this).TutorialStep();
+}
+
+void EnemyService::TriggerTutorialBattleLesson() {
+    if (hooks_.triggerTutorialBattleLesson) hooks_.triggerTutorialBattleLesson();
+}
+
+void EnemyService::OnTutorialEnemyDeath(IPooledEnemy& unit) {
+    if (!tutorialShooters_.empty()) {
+        tutorialShooters_.erase(std::remove(tutorialShooters_.begin(), tutorialShooters_.end(), &unit),
+                                tutorialShooters_.end());
+        PickTutorialShooter();
+    }
+    ++tutorialKillCount_;
+    if (TutorialStep() == 1) {
+        if (tutorialKillCount_ < EnemyWavePlanService::TutorialFirstCount)
+            SpawnTutorialEnemy(tutorialKillCount_);
+        if (HasCoverEntry(unit.UnitId())) {
+            FreeCoverOf(unit.UnitId());
+            RemoveLiving(unit);
+        }
+        if (tutorialKillCount_ >= EnemyWavePlanService::TutorialFirstCount) {
+            if (hooks_.closeTutorialStageTip) hooks_.closeTutorialStageTip();
+            if (hooks_.setTutorialStep) hooks_.setTutorialStep(2);
+            // The tutorial's battle wave comes back here as SpawnTutorialWaveTwo.
+            if (hooks_.triggerTutorialBattleWave) hooks_.triggerTutorialBattleWave();
+            TriggerTutorialBattleLesson();
+        }
+    }
+    if (TutorialStep() == 2) SpawnTutorialEnemy(2);
+    const int waves = GetWaveCount();
+    Facade::Instance().SendNotification(
+        EnemyNotification::BattleHudEnemyCount,
+        BodyArray{BodyValue(waves - tutorialKillCount_), BodyValue(waves), BodyValue()});
+    PlayStatsService::Instance().AddKill();
+    if (tutorialKillCount_ >= waves && !passed_) PassTutorialBattle();
+}
+
+void EnemyService::PassTutorialBattle() {
+    passed_ = true;
+    if (hooks_.hideTutorialView) hooks_.hideTutorialView();
+    GlobalState::GameState = std::string(AppNotification::GameSuccess);
+    ClearProjectilesOnPass();
+    soundTimers_.push_back(engine::Timers().Once(kPassDelaySeconds, [this] {
+        AudioService::Instance().PlayNamedThen("battle_sound_Rp_win", [this] {
+            if (hooks_.setTutorialStep) hooks_.setTutorialStep(3);
+            Facade::Instance().SendNotification(AppNotification::GameSuccess);
+        });
+    }));
+}
+
 void EnemyService::PlayKillCombo(bool isHeadKill) {
     const double now = Now();
     float window = combo_ >= 1 ? kMaxComboWindow / static_cast<float>(combo_) : kMaxComboWindow;
@@ -1092,8 +1239,8 @@ void EnemyService::PlayKillCombo(bool isHeadKill) {
 }
 
 int EnemyService::GetKillCount() const {
-    // TODO: the tutorial battle's own kill count comes with the tutorial enemies.
-    return killCount_;
+    const int step = TutorialStep();
+    return step == 1 || step == 2 ? tutorialKillCount_ : killCount_;
 }
 
 float EnemyService::GetKillPercent() const {

@@ -61,10 +61,17 @@ struct EnemyServiceHooks {
     std::function<void()> clearGrenadeThreat;
     std::function<void()> keepPlayerLifeBarShown;
     std::function<float()> playerHeight;
-    // The tutorial (unset: first stage done, free revive used, no lesson).
+    // The tutorial (unset: first stage done, free revive used, no lesson, the finished step 20, and the
+    // step, stage tip, battle lesson, overlay and enemy position calls do nothing).
     std::function<bool()> tutorialFirstStageDone;
     std::function<bool()> tutorialFirstContinueUsed;
     std::function<void()> triggerTutorialBattleWave;
+    std::function<int()> tutorialStep;
+    std::function<void(int step)> setTutorialStep;
+    std::function<void()> closeTutorialStageTip;
+    std::function<void()> triggerTutorialBattleLesson;
+    std::function<void()> hideTutorialView;
+    std::function<void(engine::Transform& unit)> tutorialEnemyAppeared;
     // Hands a shared overlay template over (unset: the template is kept parked).
     std::function<void(int tableRow, engine::GameObject* copy)> overlayTemplate;
 };
@@ -172,6 +179,13 @@ public:
     void ScheduleNextSpawn();
     void SpawnAtSpawnPoint(int enemyId, IPooledEnemy& unit);
     void OnPlayerFirstShot() override;
+    // The tutorial battle: the first enemy straight into Attack, the later ones walking to their points.
+    void PlaceTutorialEnemy();
+    void SpawnTutorialEnemy(int index);
+    void SpawnTutorialWaveTwo();
+    void PickTutorialShooter() override;
+    [[nodiscard]] const std::vector<IPooledEnemy*>& TutorialShooters() const { return tutorialShooters_; }
+    [[nodiscard]] int TutorialKillCount() const { return tutorialKillCount_; }
     [[nodiscard]] bool HasPlayerShot() const { return playerHasShot_; }
     void MoveToNextCover(IPooledEnemy& unit);
     void MoveToNextCover(EnemyUnit& unit) override;
@@ -203,12 +217,18 @@ public:
     void OnEnemyDeath(EnemyUnit& unit) override;
     void OnBossDeath(IPooledEnemy& boss);
     void OnBossDeath(EnemyUnit& boss) override;
+    void OnTutorialEnemyDeath(IPooledEnemy& unit);
+    void OnTutorialEnemyDeath(EnemyUnit& unit) override;
+    [[nodiscard]] int TutorialStep() override;
+    [[nodiscard]] int TutorialStep() const;
+    void TriggerTutorialBattleLesson() override;
     void AddHeadKill() override { ++headKillCount_; }
     void PlayKillCombo(bool isHeadKill) override;
     void ResetCombo() { combo_ = 0; }
     [[nodiscard]] int GetCombo() const { return combo_; }
     [[nodiscard]] float GetComboWindow() const { return comboWindow_; }
-    [[nodiscard]] int GetKills() const { return killCount_; }
+    // The battle's kills for its result: the tutorial's own count in the tutorial battle.
+    [[nodiscard]] int GetKills() const { return IsTutorialRoad() ? tutorialKillCount_ : killCount_; }
     [[nodiscard]] int GetHeadKillCount() const { return headKillCount_; }
     [[nodiscard]] int GetKillCount() const override;
     [[nodiscard]] float GetKillPercent() const override;
@@ -270,6 +290,7 @@ private:
     [[nodiscard]] bool IsTutorialRoad() const;
     [[nodiscard]] bool HasBossToCome() const;
     void SendGameSuccess();
+    void PassTutorialBattle();
 
     std::map<int, EnemyConfigRow> configs_;
     EnemySpawnData spawnData_;
@@ -289,6 +310,11 @@ private:
     double lastComboKillTime_ = 0.0;
     float comboWindow_ = kMaxComboWindow;
     std::vector<IPooledEnemy*> bossUnits_;
+    // The tutorial battle: its kills (kept for the process, as nothing resets them), the next shooter's
+    // index and the units taking turns.
+    int tutorialKillCount_ = 0;
+    int tutorialShooterIndex_ = 0;
+    std::vector<IPooledEnemy*> tutorialShooters_;
     int warningSoundCount_ = 0;
     std::vector<engine::Handle<engine::GameObject>> bossWreckage_;
     std::vector<std::pair<engine::Handle<engine::GameObject>, engine::Timer>> wreckageTimers_;

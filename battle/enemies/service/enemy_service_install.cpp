@@ -14,6 +14,7 @@
 #include "battle/enemies/unit/enemy_unit.h"
 #include "battle/enemies/waves/adaptive_difficulty_service.h"
 #include "battle/enemies/waves/enemy_wave_plan_service.h"
+#include "battle/flow/guidance/tutorial_view.h"
 #include "battle/flow/tutorial/tutorial_service.h"
 #include "battle/player/data/player_notifications.h"
 #include "battle/player/service/player_service.h"
@@ -30,6 +31,7 @@
 #include "core/framework/facade.h"
 #include "core/framework/mediator.h"
 #include "core/notifications/app_notifications.h"
+#include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/time/time.h"
@@ -178,15 +180,33 @@ std::vector<std::shared_ptr<void>> InstallEnemyService(const EnemyServiceInstall
     hooks.tutorialFirstStageDone = [] { return TutorialService::Instance().IsFirstStageDone(); };
     hooks.tutorialFirstContinueUsed = [] { return TutorialService::Instance().IsFirstContinueUsed(); };
     hooks.triggerTutorialBattleWave = [] { TutorialService::Instance().TriggerBattleWave(); };
+    hooks.tutorialStep = [] { return TutorialService::Instance().GetStep(); };
+    hooks.setTutorialStep = [](int step) { TutorialService::Instance().SetStep(step); };
+    hooks.closeTutorialStageTip = [] { TutorialService::Instance().CloseStageTip(); };
+    hooks.triggerTutorialBattleLesson = [] { TutorialService::Instance().TriggerBattleLesson(); };
+    hooks.hideTutorialView = [] { PanelService::Instance().HidePanel("TutorialView"); };
+    hooks.tutorialEnemyAppeared = [](engine::Transform& unit) {
+        Facade::Instance().SendNotification(GuidanceNotification::TutorialEnemyPos, BodyValue(&unit));
+    };
     tokens.push_back(Token([] { EnemyService::Instance().Hooks() = {}; }));
+
+    TutorialHooks& tutorial = TutorialService::Instance().Hooks();
+    tutorial.placeTutorialEnemy = [] { EnemyService::Instance().PlaceTutorialEnemy(); };
+    tutorial.spawnTutorialWaveTwo = [] { EnemyService::Instance().SpawnTutorialWaveTwo(); };
+    tokens.push_back(Token([] {
+        TutorialHooks& h = TutorialService::Instance().Hooks();
+        h.placeTutorialEnemy = {};
+        h.spawnTutorialWaveTwo = {};
+    }));
 
     LevelProgressService::Instance().SetModeChecks(
         [] { return AdaptiveDifficultyService::Instance().IsWinMode(); },
         [] { return AdaptiveDifficultyService::Instance().IsFailMode(); });
     tokens.push_back(Token([] { LevelProgressService::Instance().SetModeChecks({}, {}); }));
 
-    if (options.level > 0) {
-        // A level opened from the command line is played as that level, never as the first lesson.
+    if (options.level > 1) {
+        // A later level opened from the command line jumps over the tutorial: it is played as that level.
+        // Level 1 is the tutorial battle while that is still to come (the flow sets its step).
         EnemyWavePlanService::Instance().SetTutorialFinishedSource([] { return true; });
         tokens.push_back(Token([] { EnemyWavePlanService::Instance().SetTutorialFinishedSource({}); }));
     }

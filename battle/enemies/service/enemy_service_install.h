@@ -15,7 +15,7 @@ namespace game {
 class IBotTargetSource;
 
 struct EnemyServiceInstallOptions {
-    int level = 0;           // > 0: the `--level N` road (the lesson battle is skipped: it plans as a level)
+    int level = 0;           // > 0: the `--level N` road (above 1: the tutorial is jumped over)
     bool enemies = true;     // false: a battle's enemy load ends at once with none (the examples' dummies)
     std::uint64_t seed = 1;  // the run's seed, for the random streams
 };

@@ -46,6 +46,9 @@ public:
     [[nodiscard]] bool IsBeingHealed() const override { return unit_->GetIsBeingHealed(); }
     [[nodiscard]] bool CanBeHealed() const override { return unit_->CanBeHealed(); }
     void MakeInjurable() override { unit_->MakeInjurable(); }
+    void DisableHeadshot() override { unit_->DisableHeadshot(); }
+    [[nodiscard]] bool MayShoot() const override;
+    void SetMayShoot(bool value) override;
     [[nodiscard]] IShotTarget* ShotTarget() override { return unit_; }
 
 private:

@@ -54,6 +54,10 @@ public:
     [[nodiscard]] virtual bool CanBeHealed() const { return false; }
     virtual void TryTriggerCure() {}
     virtual void MakeInjurable() {}
+    // The practice enemy: its head counts as body, and it shoots only while it holds the turn.
+    virtual void DisableHeadshot() {}
+    [[nodiscard]] virtual bool MayShoot() const { return false; }
+    virtual void SetMayShoot(bool /*value*/) {}
     // What the player's shots and the bot aim at (head and chest); nullptr when the unit has no hitboxes.
     [[nodiscard]] virtual IShotTarget* ShotTarget() = 0;
 };

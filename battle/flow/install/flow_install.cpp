@@ -75,14 +75,10 @@ std::vector<std::shared_ptr<void>> InstallBattleFlowServices() {
         [] { return TutorialService::Instance().IsFinished(); });
     tokens.push_back(Token([] { EnemyWavePlanService::Instance().SetTutorialFinishedSource({}); }));
 
-    TutorialService::Instance().SetHooks({
-        .openLesson =
-            [](int lesson) {
-                PanelService::Instance().ShowPanelWithBody("TutorialView", UiNotification::TutorialInit,
-                                                           lesson);
-            },
-    });
-    tokens.push_back(Token([] { TutorialService::Instance().SetHooks({}); }));
+    TutorialService::Instance().Hooks().openLesson = [](int lesson) {
+        PanelService::Instance().ShowPanelWithBody("TutorialView", UiNotification::TutorialInit, lesson);
+    };
+    tokens.push_back(Token([] { TutorialService::Instance().Hooks().openLesson = {}; }));
 
     PlayerService::Instance().Hooks().tutorialStep = [] { return TutorialService::Instance().GetStep(); };
     tokens.push_back(Token([] { PlayerService::Instance().Hooks().tutorialStep = [] { return 0; }; }));
@@ -96,9 +92,10 @@ std::vector<std::shared_ptr<void>> InstallBattleFlowServices() {
         BattleSkillService::Instance().SetHooks({});
     }));
 
-    // TODO: give the enemy service's tutorial wave calls and the player's ring particles, invincibility
-    // effect and trial flag to the two services once the enemy and player services exist. The player's
-    // loadout is connected by the player-camera link when the saved state loads.
+    // The enemy service's tutorial wave calls are given by its own installer.
+    // TODO: give the player's ring particles, invincibility effect and trial flag to the two services once
+    // the player service has them. The player's loadout is connected by the player-camera link when the
+    // saved state loads.
     return tokens;
 }
 

@@ -35,6 +35,8 @@ struct TutorialHooks {
 class TutorialService : public Singleton<TutorialService> {
 public:
     void SetHooks(TutorialHooks hooks) { hooks_ = std::move(hooks); }
+    // Each installer sets only its own hooks here, so one does not clear another's.
+    [[nodiscard]] TutorialHooks& Hooks() { return hooks_; }
 
     // Saved state: the step ("noobGui", truncated to an int), finished ("IsDoneNoobGui") and the
     // first-continue flag ("GameNoobFirst"). A step outside 0..10 and 20 is logged and read as 0.

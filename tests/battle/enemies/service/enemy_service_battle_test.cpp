@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -18,6 +20,7 @@ struct BattleRun {
     std::string resultLine;
     std::string trace;
     int planned = -1;
+    int savedTutorialStep = -1;  // "noobGui" in the saved preferences after the run; -1: not saved
 };
 
 BattleRun RunBattle(int level, int seed) {
@@ -34,6 +37,11 @@ BattleRun RunBattle(int level, int seed) {
     while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr) run.output += buffer;
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream prefs(data.Path() / "prefs.json");
+    const std::string saved((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+    std::smatch step;
+    if (std::regex_search(saved, step, std::regex(R"re("noobGui"\s*:\s*\{\s*"int"\s*:\s*(\d+))re")))
+        run.savedTutorialStep = std::stoi(step.str(1));
     std::smatch m;
     if (std::regex_search(run.output, m, std::regex(R"(battle: level \d+ (win|fail) in [^\n]*)")))
         run.resultLine = m.str(0);
@@ -72,10 +80,22 @@ INSTANTIATE_TEST_SUITE_P(Levels, WholeBattle,
                          ::testing::Values(BattleCase{1, 3}, BattleCase{2, 3}, BattleCase{3, 3}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+// A fresh saved game: level 1 is the tutorial battle (three practice enemies in two rounds); its win
+// leaves the tutorial at the talent lesson.
+TEST(WholeTutorialBattle, FreshGameWinsTheTutorialBattleAndSavesStepThree) {
+    const BattleRun run = RunBattle(1, 3);
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    EXPECT_EQ(run.planned, 3);
+    EXPECT_NE(run.resultLine.find("win"), std::string::npos) << run.resultLine;
+    EXPECT_NE(run.resultLine.find(", 3 kills,"), std::string::npos) << run.resultLine;
+    EXPECT_EQ(run.savedTutorialStep, 3);
+}
+
+// Level 2: the tutorial battle of level 1 places its enemies at fixed points, whatever the seed.
 TEST(WholeBattleTrace, OneSeedRepeatsItsTraceAndAnotherSeedChangesIt) {
-    const BattleRun first = RunBattle(1, 3);
-    const BattleRun second = RunBattle(1, 3);
-    const BattleRun other = RunBattle(1, 2);
+    const BattleRun first = RunBattle(2, 3);
+    const BattleRun second = RunBattle(2, 3);
+    const BattleRun other = RunBattle(2, 1);
     ASSERT_FALSE(first.trace.empty());
     EXPECT_EQ(first.trace, second.trace);
     EXPECT_EQ(first.resultLine, second.resultLine);

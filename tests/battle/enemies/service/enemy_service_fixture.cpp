@@ -134,7 +134,7 @@ void EnemyServiceFixture::StartBattle(const LevelSetup& s) {
 
     static const std::vector<game::EnemyConfigRow> rows = {
         EnemyRow(1, 1, 1, "Rifle"), EnemyRow(2, 1, 1, "Rifle"), EnemyRow(3, 1, 1, "Rifle"),
-        EnemyRow(40, 14, 3, "Heli")};
+        EnemyRow(40, 14, 3, "Heli"), EnemyRow(28, 10, 1, "EvildoerPractice")};
     if (!Service().HasEnemyConfig(1)) Service().Init(rows);
 
     game::LevelEnemyConfigRow planRow;
@@ -207,6 +207,12 @@ double EnemyServiceFixture::Now() const {
 void EnemyServiceFixture::Kill(game::IPooledEnemy& unit) {
     Unit(&unit).dead = true;
     Service().OnEnemyDeath(unit);
+    unit.Object().SetActive(false);
+}
+
+void EnemyServiceFixture::KillTutorialEnemy(game::IPooledEnemy& unit) {
+    Unit(&unit).dead = true;
+    Service().OnTutorialEnemyDeath(unit);
     unit.Object().SetActive(false);
 }
 

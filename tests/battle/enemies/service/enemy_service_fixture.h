@@ -41,6 +41,9 @@ public:
     [[nodiscard]] bool IsRerouting() const override { return false; }
     [[nodiscard]] game::IShotTarget* ShotTarget() override { return nullptr; }
     void MakeInjurable() override { injurable = true; }
+    void DisableHeadshot() override { headshotOff = true; }
+    [[nodiscard]] bool MayShoot() const override { return mayShoot; }
+    void SetMayShoot(bool value) override { mayShoot = value; }
 
     bool dead = false;
     game::EnemyPositionKind kind = game::EnemyPositionKind::LowerLevel;
@@ -52,6 +55,8 @@ public:
     bool agentOn = false;
     bool agentStopped = false;
     bool injurable = false;
+    bool headshotOff = false;
+    bool mayShoot = false;
     int patrols = 0;
     int teardowns = 0;
     std::vector<game::CoverKind> coverHistory;
@@ -82,6 +87,7 @@ struct LevelSetup {
     int bossId = 0;  // the level row's boss (enemy id 40, model "Heli", kind 3) when not 0
     int bossHpBudget = 0;
     bool lessonUnfinished = false;  // the first battle's lesson is still to come: the planner's lesson plan
+                                    // (practice enemies of id 28, model "EvildoerPractice", kind 1)
 };
 
 class EnemyServiceFixture : public ::testing::Test {
@@ -97,8 +103,9 @@ protected:
 
     [[nodiscard]] game::EnemyService& Service() { return game::EnemyService::Instance(); }
     [[nodiscard]] StandInUnit& Unit(game::IPooledEnemy* unit) { return static_cast<StandInUnit&>(*unit); }
-    // Marks the unit dead and tells the service.
+    // Marks the unit dead and tells the service (as an ordinary or a practice enemy's death).
     void Kill(game::IPooledEnemy& unit);
+    void KillTutorialEnemy(game::IPooledEnemy& unit);
     void KillAllLiving();
     [[nodiscard]] std::vector<game::EnemyCoverPoint*> LowerCovers() const;
     [[nodiscard]] int OccupiedCovers() const;
