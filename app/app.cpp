@@ -4,11 +4,17 @@
 
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
+#include "app/game_flow_wiring.h"
 #include "app/level_preview.h"
 #include "app/tutorial_targets.h"
+#include "battle/enemies/service/enemy_service_install.h"
 #include "battle/flow/currency/currency_install.h"
+#include "battle/flow/game/battle_result_report.h"
+#include "battle/flow/hud/battle_hud_install.h"
 #include "battle/flow/guidance/tutorial_view.h"
 #include "battle/flow/install/flow_install.h"
+#include "battle/flow/panels/flow_panels.h"
+#include "battle/player/bot/bot_panel_taps.h"
 #include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
 #include "battle/player/camera/player_camera_link.h"
@@ -22,7 +28,6 @@
 #include "battle/scene/scene_service.h"
 #include "meta/economy/economy_install.h"
 #include "meta/install/meta_install.h"
-#include "meta/map/level_map_mediator.h"
 #include "meta/menu/main_menu_view.h"
 #include "meta/popups/popup_queue_service.h"
 #include "meta/stamina/stamina_service.h"
@@ -30,6 +35,7 @@
 #include "progression/skins/skin_shop_views.h"
 #include "progression/talents/attribute_upgrade_views.h"
 #include "progression/trial/try_weapon_views.h"
+#include "progression/weapons/weapon_shop_service.h"
 #include "progression/weapons/weapon_shop_views.h"
 
 #include "core/app/app_facade.h"
@@ -179,7 +185,7 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         // The range is the harbour level's road with its dummies after the player build.
         const bool range = options.example == "range";
-        const int level = range ? examples::kRangeLevel : battleFx ? battle_fx::kLevel : options.level;
+        const int level = range ? examples::kRangeLevel : (battleFx ? battle_fx::kLevel : options.level);
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
@@ -196,8 +202,17 @@ int RunApp(const AppOptions& options) {
                  examples::InstallRange(runtime, {.autoplay = options.autoplay}))
                 exampleTokens.push_back(std::move(token));
         } else if (options.autoplay) {
-            // TODO: the enemy service is the bot's target source once the enemies exist; until then it waits.
-            for (std::shared_ptr<void>& token : game::InstallPlayerBot(runtime, {}))
+            for (std::shared_ptr<void>& token : game::InstallPlayerBot(
+                     runtime,
+                     {.targets = game::MakeEnemyBotTargets(), .controls = game::MakeBattleHudBotControls()}))
+                exampleTokens.push_back(std::move(token));
+        }
+        if (!range && (options.autoplay || options.autoplayIdle)) {
+            for (std::shared_ptr<void>& token : game::InstallBotPanelTaps(
+                     runtime, {.idle = options.autoplayIdle,
+                              .controls = options.autoplayIdle ? std::shared_ptr<game::IBotControls>(
+                                                                     game::MakeBattleHudBotControls())
+                                                               : nullptr}))
                 exampleTokens.push_back(std::move(token));
         }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
@@ -230,6 +245,8 @@ int RunApp(const AppOptions& options) {
             });
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : InstallGameFlow()) exampleTokens.push_back(std::move(token));
+        game::InstallBattleFlowPanels();
         game::InstallWeaponPanels();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));
@@ -238,6 +255,10 @@ int RunApp(const AppOptions& options) {
         game::InstallTrialPanels();
         // Where the tutorial's lessons find the other panels' widgets.
         game::InstallTutorialTargets();
+        // The battle HUD shows the weapon shop's gun pictures, which battle/ cannot reach itself.
+        exampleTokens.push_back(game::InstallBattleHud({.gunTexture = [](std::string_view name) {
+            return game::WeaponShopService::Instance().GetGunTexture(name);
+        }}));
         game = game::InstallGame(runtime, settings);
         for (std::shared_ptr<void>& token : game::InstallMetaServices())
             game->hooks.push_back(std::move(token));
@@ -246,11 +267,21 @@ int RunApp(const AppOptions& options) {
              game::InstallEconomyServices({.seed = options.seed, .storeScript = settings.storeScript}))
             game->hooks.push_back(std::move(token));
         game::StoreVisibilityService::Instance().SetShopOn(settings.storeVisible);
-        // TODO: the game flow's GameSignIn command opens the main menu and its GameStart command loads the
-        // chosen level; until that game flow exists the composition root does both.
-        game->hooks.push_back(game::OpenMainMenuOnSignIn());
-        game->hooks.push_back(HideBattleCameraOnMainScreen());
-        game::LevelMapMediator::SetStartHandler(StartSelectedLevel);
+        // The game flow's GameStart (the level map's start, or --level) takes the battle from here.
+        game->hooks.push_back(StartLevelAfterFirstLoad(runtime, options.level));
+        // The enemies, after the facade exists (they listen to the battle's notifications).
+        for (std::shared_ptr<void>& token :
+             game::InstallEnemyService({.level = options.level, .seed = options.seed}))
+            game->hooks.push_back(std::move(token));
+        // The result line and trace hash; with --headless --frames 0 --level N the run ends after the result
+        // panel closed and the main screen is back: exit code 0 on a win, 3 on a fail.
+        const bool quitOnResult = headless && options.frames == 0 && options.level > 0;
+        game->hooks.push_back(game::InstallBattleResultReport(
+            {.level = options.level,
+             .seed = options.seed,
+             .quit = quitOnResult
+                         ? std::function<void(int)>([&runtime](int code) { runtime.RequestQuit(code); })
+                         : std::function<void(int)>()}));
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
             return 1;
@@ -267,7 +298,7 @@ int RunApp(const AppOptions& options) {
         }
         engine::Log::Info("app: screenshot written to '{}'", options.screenshot);
     }
-    return 0;
+    return runtime.ExitCode();
 }
 
 }  // namespace app

@@ -86,18 +86,22 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--test-mode", out.testMode, "Test mode: the main menu shows the developer panel's button");
     cli.add_flag("--without-sdk", out.withoutSdk,
                  "Run without the ad SDK: every ad completes at once, nothing is shown");
-    cli.add_option(
-           "--example", out.example,
-           "check: the engine's check scene; battle-fx: every battle visual at once; range: the harbour "
-           "with three dummies to shoot")
-        ->check(CLI::IsMember({"check", "battle-fx", "range"}));
-    cli.add_flag("--autoplay", out.autoplay,
-                 "The built-in bot plays the battle (with --example range: the dummies)");
+    cli.add_option("--example", out.example,
+                   "check: an engine example scene instead of the game; range: the harbour with three "
+                   "dummies to shoot; battle-fx: every battle visual at once")
+        ->check(CLI::IsMember({"check", "range", "battle-fx"}));
+    std::string autoplayMode;
+    cli.add_flag("--autoplay{play}", autoplayMode,
+                 "The built-in bot plays the battle (with --example range: the dummies); "
+                 "--autoplay=idle never fires and gives up")
+        ->check(CLI::IsMember({"play", "idle"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    out.autoplay = autoplayMode == "play";
+    out.autoplayIdle = autoplayMode == "idle";
     // An empty folder would quietly mean the user's real data folder.
     if (cli.count("--data-dir") > 0 && out.dataDir.empty()) {
         std::fprintf(stderr, "--data-dir needs a folder\n");

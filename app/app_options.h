@@ -20,8 +20,10 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::string logLevel = "info";
-    std::string example;          // "check": the engine's check scene; "battle-fx", "range": battle examples
+    std::string example;          // "check": an engine example scene instead of the game; "range": the range
+                                  // dummies; "battle-fx": the battle visuals example
     bool autoplay = false;        // the built-in bot plays the battle
+    bool autoplayIdle = false;    // --autoplay=idle: the bot never fires and gives up at the revive offer
     std::string lang;             // "en" or "zh" (any locale name); empty: the system language
     std::string remoteConfigUrl;  // endpoint in front of "VersionControl/<version>.json"; empty: no download
     std::string settingsFile;     // optional JSON settings (remote_config_url, country_code, ...)

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "battle/enemies/service/enemy_service_install.h"
 #include "battle/player/camera/camera_service.h"
-#include "battle/player/input/battle_input_stand_in.h"
 #include "battle/player/service/player_service.h"
 #include "battle/scene/scene_service.h"
 #include "core/app/loading_command.h"
@@ -14,6 +14,7 @@
 #include "core/framework/facade.h"
 #include "core/framework/mediator.h"
 #include "core/notifications/app_notifications.h"
+#include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -107,29 +108,6 @@ void CreateMarkerPosts(const game::SceneAreaData& area) {
     }
 }
 
-namespace {
-
-// The menu makes way for the battle.
-// TODO: the game flow hides the menu panels as its battle starts; until then the level start does it.
-void HideMenuPanels() {
-    game::PanelService::Instance().HidePanel("LevelMapView");
-    game::PanelService::Instance().HidePanel("MainMenuView");
-}
-
-// Hides the battle camera whenever the main screen comes back.
-class BattleCameraHider final : public game::Mediator {
-public:
-    static constexpr const char* kName = "BattleCameraHider";
-    BattleCameraHider() : Mediator(kName, nullptr) {}
-    std::vector<std::string> ListNotificationInterests() override {
-        const auto hide = [](game::INotification&) { game::CameraService::Instance().ShowCamera(false); };
-        return {RegistEvent(std::string(game::AppNotification::GameSignIn), hide),
-                RegistEvent(std::string(game::AppNotification::GameMain), hide)};
-    }
-};
-
-}  // namespace
-
 bool ShowBattleCamera(engine::GameObject* previewCamera) {
     game::CameraService& camera = game::CameraService::Instance();
     if (camera.GetRig() == nullptr || camera.GetMainCamera() == nullptr) return false;
@@ -153,21 +131,7 @@ std::vector<std::shared_ptr<void>> InstallBattleCameraShow(bool keepPreviewCamer
     return tokens;
 }
 
-std::shared_ptr<void> HideBattleCameraOnMainScreen() {
-    game::Facade::Instance().RegisterMediator(std::make_shared<BattleCameraHider>());
-    return std::shared_ptr<void>(
-        nullptr, [](void*) { game::Facade::Instance().RemoveMediator(BattleCameraHider::kName); });
-}
-
-void StartSelectedLevel() {
-    HideMenuPanels();
-    // TODO: the game flow's GameStart command takes this over (game state, scene load, battle set-up).
-    engine::Log::Info("app: starting level {}", game::LevelProgressService::Instance().GetSelectedLevel());
-    game::GlobalState::GameState = std::string(game::AppNotification::GameStart);
-    game::SceneService::Instance().LoadLevelScene();
-}
-
-std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
+std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& /*runtime*/,
                                                        const LevelPreviewOptions& options) {
     std::vector<std::shared_ptr<void>> tokens;
     if (options.level <= 0) return tokens;
@@ -179,32 +143,8 @@ std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
         CreatePreviewCamera(area);
         if (showMarkers) CreateMarkerPosts(area);
         game::PlayerService::Instance().BuildPlayer();
-        if (engine::Canvas* canvas = game::PanelService::Instance().MainCanvas()) {
-            game::BattleInputStandIn::Build(canvas->GetGameObject());
-        }
-    };
-    // TODO: no enemies yet: the enemy service loads the level's enemies here; the load ends at once.
-    game::LoadingCommand::Steps().loadLevelEnemies = [] {
-        game::Facade::Instance().SendNotification(game::AppNotification::LoadEnemyFinish);
     };
 
-    // Once the first load has closed, start the battle load the way the game flow will.
-    tokens.push_back(
-        runtime.AddHook(engine::FramePhase::Tick, [level = options.level, started = false]() mutable {
-            if (started) return;
-            const game::LoadingScreen* screen = game::GlobalState::LoadingScreen.Get();
-            if (screen == nullptr || !screen->IsFirstLoadClosed()) return;
-            started = true;
-            engine::Log::Info("app: opening level {}", level);
-            // TODO: no game flow yet: the level map selects the level and the game flow sets the game state
-            // and asks the scene service for the level scene.
-            HideMenuPanels();
-            game::LevelProgressService::Instance().SelectLevel(level);
-            game::GlobalState::GameState = std::string(game::AppNotification::GameStart);
-            // As a start from the map does: the tutorial's start lesson makes way.
-            game::Facade::Instance().SendNotification(game::AppNotification::GameStart);
-            game::SceneService::Instance().LoadLevelScene();
-        }));
     return tokens;
 }
 

@@ -21,9 +21,8 @@ struct LevelPreviewOptions {
     bool showMarkers = false;
 };
 
-// Installs the preview into the runtime; keep the tokens while it runs.
-// Starts the level the map selected: what the start button and a node tap run once GameStart went out.
-void StartSelectedLevel();
+// Installs the preview's player build and enemy load steps; keep the tokens while it runs. The level itself
+// is started through the game flow (StartLevelAfterFirstLoad).
 
 [[nodiscard]] std::vector<std::shared_ptr<void>> InstallLevelPreview(engine::Runtime& runtime,
                                                                      const LevelPreviewOptions& options);
@@ -34,8 +33,6 @@ bool ShowBattleCamera(engine::GameObject* previewCamera);
 // After the player build steps are installed: each build shows the battle camera (unless the preview
 // camera is kept, for pictures taken from a fixed place).
 [[nodiscard]] std::vector<std::shared_ptr<void>> InstallBattleCameraShow(bool keepPreviewCamera = false);
-// After the game's facade exists: GameSignIn and GameMain (the main screen) hide the battle camera.
-[[nodiscard]] std::shared_ptr<void> HideBattleCameraOnMainScreen();
 
 // Camera 1.3 m above the player spawn and 2 m behind it, facing the spawn's yaw. nullptr without a spawn.
 engine::GameObject* CreatePreviewCamera(const game::SceneAreaData& area);

@@ -19,7 +19,7 @@ struct Step {
 };
 
 // TODO: add the rows of the services that are still missing, at these places:
-// load: EnemyService.Init, AttributeUpgradeService.Init before DailyMissionService; WeaponTrialService,
+// load: AttributeUpgradeService.Init before DailyMissionService; WeaponTrialService,
 // RateAppService, BattleHintService after AirDropService beside the pacing rows.
 // A row of a service above core/ runs the hook installed under its name (GameDataService::SetLoadHook).
 constexpr Step kLoadSteps[] = {
@@ -37,6 +37,7 @@ constexpr Step kLoadSteps[] = {
     {"PiggyBankService", [] { GameDataService::Instance().RunLoadHook("PiggyBankService"); }},
     {"OnlineGoldPoolService", [] { GameDataService::Instance().RunLoadHook("OnlineGoldPoolService"); }},
     {"PlayerService.LoadData", [] { GameDataService::Instance().RunLoadHook("PlayerService.LoadData"); }},
+    {"EnemyService.Init", [] { GameDataService::Instance().RunLoadHook("EnemyService.Init"); }},
     {"DailyMissionService", [] { GameDataService::Instance().RunLoadHook("DailyMissionService"); }},
     {"DiamondShopService", [] { GameDataService::Instance().RunLoadHook("DiamondShopService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Load(); }},

@@ -47,14 +47,14 @@ void LevelProgressService::RecordResult(bool won) {
         failCount_ = 0;
         ++winCount_;
         stats.UpdateFailStreak(false);
-        // The win streak for ad pacing follows the adaptive difficulty's win mode; wired with that service.
+        if (isWinMode_ && isWinMode_()) stats.UpdateWinStreak(true);
     } else {
         ++failCount_;
         winCount_ = 0;
         stats.UpdateWinStreak(false);
-        // The fail streak (fail mode) and the run-hint reset after a second loss are wired with the adaptive
-        // difficulty and battle-hint services; the pity counter and the trial count with the talent and trial
-        // services.
+        if (isFailMode_ && isFailMode_()) stats.UpdateFailStreak(true);
+        // TODO: the run-hint reset after a second loss comes with the battle hints; the pity counter and the
+        // trial count with the talent and trial services.
     }
 }
 

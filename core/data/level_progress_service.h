@@ -3,6 +3,9 @@
 // "GameToWinCount").
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "core/data/save_data_store.h"
 #include "core/framework/singleton.h"
 
@@ -32,6 +35,11 @@ public:
     void RecordResult(bool won);
     // Developer panel.
     void SetReachedLevel(int level) { reachedLevel_ = level; }
+    // The adaptive difficulty's modes (it lives above core/); unset: neither mode, so no streak is counted.
+    void SetModeChecks(std::function<bool()> isWinMode, std::function<bool()> isFailMode) {
+        isWinMode_ = std::move(isWinMode);
+        isFailMode_ = std::move(isFailMode);
+    }
 
 private:
     friend class Singleton<LevelProgressService>;
@@ -42,6 +50,8 @@ private:
     bool challengingNewest_ = false;
     int failCount_ = 0;
     int winCount_ = 0;
+    std::function<bool()> isWinMode_;
+    std::function<bool()> isFailMode_;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // core/ui/basic_panel_view.h: the common shape of a panel view: its template, its layer, its view host and
 // its mediator, registered the first time the panel is initialised. The close button, when the template has
-// one, hides the panel.
+// one, hides the panel, unless the view binds it itself (BindsOwnClose).
 #pragma once
 
 #include <memory>
@@ -54,7 +54,8 @@ public:
             engine::Log::Warn("panels: {} has no view host on its root", config_.typeName);
         mediator_ = MakeMediator();
         if (mediator_ != nullptr) Facade::Instance().RegisterMediator(mediator_);
-        if (Host* host = host_.Get(); host != nullptr && host->closeButton.Get() != nullptr) {
+        if (Host* host = host_.Get();
+            host != nullptr && host->closeButton.Get() != nullptr && !BindsOwnClose()) {
             UiExtensions::AddClickWithSound(
                 *host->closeButton.Get(),
                 [type = config_.typeName] { PanelService::Instance().HidePanel(type); },
@@ -65,6 +66,9 @@ public:
 
 protected:
     [[nodiscard]] const char* MediatorName() const override { return config_.mediatorName.c_str(); }
+    // A view whose mediator gives the close button its own meaning (give up, pay and leave) answers true, so
+    // the button does not also hide the panel behind the mediator's back.
+    [[nodiscard]] virtual bool BindsOwnClose() const { return false; }
     // The mediator registered on the first initialisation; a view whose mediator needs more than the view
     // overrides it.
     [[nodiscard]] virtual std::shared_ptr<Med> MakeMediator() {

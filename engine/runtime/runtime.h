@@ -80,7 +80,14 @@ public:
     std::int64_t Run(std::int64_t maxFrames);
 
     void RequestQuit() { quitRequested_ = true; }
+    // Quits with an exit code for the process (the last request's code wins); main returns it.
+    void RequestQuit(int exitCode) {
+        quitRequested_ = true;
+        exitCode_ = exitCode;
+    }
     [[nodiscard]] bool IsQuitRequested() const;
+    // 0 unless a quit asked for another code.
+    [[nodiscard]] int ExitCode() const { return exitCode_; }
     // Application events from the platform (window minimised/restored, focus, SIGTERM).
     void SetPaused(bool paused);
     void SetFocused(bool focused);
@@ -100,6 +107,7 @@ private:
     int width_;
     int height_;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
     bool quitSent_ = false;
     bool paused_ = false;
     bool focused_ = true;

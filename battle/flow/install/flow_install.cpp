@@ -7,6 +7,7 @@
 #include "battle/flow/skills/battle_skill_service.h"
 #include "battle/flow/tutorial/tutorial_service.h"
 #include "battle/player/data/weapon_loadout_data.h"
+#include "battle/player/service/player_service.h"
 #include "core/app/game_data_service.h"
 #include "core/data/global_state.h"
 #include "core/data/localized_texts.h"
@@ -82,6 +83,9 @@ std::vector<std::shared_ptr<void>> InstallBattleFlowServices() {
             },
     });
     tokens.push_back(Token([] { TutorialService::Instance().SetHooks({}); }));
+
+    PlayerService::Instance().Hooks().tutorialStep = [] { return TutorialService::Instance().GetStep(); };
+    tokens.push_back(Token([] { PlayerService::Instance().Hooks().tutorialStep = [] { return 0; }; }));
 
     BattleSkillService::Instance().SetAdHooks(AdFacadeHooks());
     BattleSkillService::Instance().SetHooks({

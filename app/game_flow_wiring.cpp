@@ -1,0 +1,105 @@
+#include "app/game_flow_wiring.h"
+
+#include <utility>
+
+#include "battle/enemies/service/enemy_service.h"
+#include "battle/flow/game/battle_result_report.h"
+#include "battle/flow/game/game_flow_command.h"
+#include "battle/flow/game/live_flow_actions.h"
+#include "battle/flow/panels/result_view.h"
+#include "core/app/loading_screen.h"
+#include "core/data/global_state.h"
+#include "core/data/level_progress_service.h"
+#include "core/data/level_reward_service.h"
+#include "core/data/mission_counter.h"
+#include "core/framework/facade.h"
+#include "core/notifications/app_notifications.h"
+#include "core/notifications/ui_notifications.h"
+#include "core/ui/panel_service.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "meta/badges/badge_service.h"
+#include "meta/menu/main_menu_mediator.h"
+#include "meta/menu/main_menu_view.h"
+#include "meta/missions/daily_mission_service.h"
+#include "meta/popups/popup_queue_service.h"
+#include "meta/rewards/air_drop_service.h"
+#include "meta/rewards/piggy_bank_service.h"
+#include "progression/talents/attribute_upgrade_service.h"
+#include "progression/weapons/weapon_shop_service.h"
+#include "progression/weapons/weapon_showcase.h"
+
+namespace app {
+
+namespace {
+
+std::function<void()> CountMission(game::MissionKind kind) {
+    return [kind] { game::DailyMissionService::Instance().AddMissionCount(kind); };
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<void>> InstallGameFlow() {
+    using game::FlowStep;
+    std::vector<std::shared_ptr<void>> tokens;
+    tokens.push_back(game::BindGameFlowCommand());
+
+    auto live = std::make_unique<game::LiveFlowActions>();
+    live->SetStep(FlowStep::ShowMainMenu, [] {
+        game::PanelService::Instance().ShowPanelWithBody(game::MainMenuView::kTypeName,
+                                                         game::MainMenuNotification::MainMenuInit);
+    });
+    live->SetStep(FlowStep::QueueAfterLogin, [] { game::PopupQueueService::Instance().QueueAfterLogin(); });
+    live->SetStep(FlowStep::QueueAfterBattle, [] { game::PopupQueueService::Instance().QueueAfterBattle(); });
+    live->SetStep(FlowStep::InitBadges, [] { game::BadgeService::Instance().Init(); });
+    live->SetStep(FlowStep::HideWeaponShowcase, [] { game::WeaponShowcase::Instance().HideShowcase(); });
+    live->SetStep(FlowStep::UnlockWeaponsByLevel,
+                  [] { game::WeaponShopService::Instance().UnlockWeaponsByLevel(); });
+    live->SetStep(FlowStep::AllowFreeAdUpgrade,
+                  [] { game::AttributeUpgradeService::Instance().OnBattleStart(); });
+    live->SetStep(FlowStep::PauseAirDrop, [] { game::AirDropService::Instance().PauseTimer(); });
+    live->SetStep(FlowStep::RollPiggyDiamonds,
+                  [] { (void)game::PiggyBankService::Instance().RollDiamonds(); });
+    live->SetStep(FlowStep::CountReviveMission, CountMission(game::MissionKind::Revive));
+    live->SetStep(FlowStep::CountLevelPassMission, CountMission(game::MissionKind::LevelPass));
+    live->SetStep(FlowStep::CountEnterMainMission, CountMission(game::MissionKind::EnterMainScreen));
+    // TODO: the skin showcase camera has no hide call yet; HideSkinShowcase stays empty until it has.
+    // TODO: the enemy service has no serial-number reset yet; ResetEnemySerial stays empty until it has.
+    game::GameFlowCommand::SetActions(std::move(live));
+
+    // The kill reward is shared by the battle's planned enemies.
+    game::LevelRewardService::Instance().SetWaveCountSource(
+        [] { return game::EnemyService::Instance().GetWaveCount(); });
+    game::ResultPanelHooks& result = game::ResultMediator::Hooks();
+    result.piggyTotal = [] { return game::PiggyBankService::Instance().GetStored(); };
+    result.rolledDiamonds = [] { return game::PiggyBankService::Instance().GetRolled(); };
+    result.isPiggyFull = [] { return game::PiggyBankService::Instance().IsFull(); };
+    result.addPiggyDiamonds = [](int n) { game::PiggyBankService::Instance().AddDiamonds(n); };
+    result.clearRoll = [] { game::PiggyBankService::Instance().ClearRoll(); };
+    result.showPiggyBank = [] {
+        game::PanelService::Instance().ShowPanelWithBody("PiggyBankView",
+                                                         game::UiNotification::PiggyBankInit);
+    };
+    result.headKillCount = [] { return game::EnemyService::Instance().GetHeadKillCount(); };
+    // TODO: the trial gun comes from the weapon trial service once its offer reaches the result panel.
+    tokens.push_back(std::shared_ptr<void>(nullptr, [](void*) { game::ResultMediator::Hooks() = {}; }));
+    return tokens;
+}
+
+std::shared_ptr<void> StartLevelAfterFirstLoad(engine::Runtime& runtime, int level) {
+    if (level <= 0) return nullptr;
+    return runtime.AddHook(engine::FramePhase::Tick, [level, started = false]() mutable {
+        if (started) return;
+        const game::LoadingScreen* screen = game::GlobalState::LoadingScreen.Get();
+        if (screen == nullptr || !screen->IsFirstLoadClosed()) return;
+        started = true;
+        engine::Log::Info("app: opening level {}", level);
+        // TODO: level 1 inside the first lesson should first set tutorial step 1, as the lesson's start tap
+        // does, once the enemy service can place the tutorial enemy; until then the step stays and the level
+        // is played as a plain level.
+        game::LevelProgressService::Instance().SelectLevel(level);
+        game::Facade::Instance().SendNotification(game::AppNotification::GameStart);
+    });
+}
+
+}  // namespace app
