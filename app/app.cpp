@@ -1,22 +1,26 @@
 #include "app/app.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
 #include "app/game_flow_wiring.h"
 #include "app/level_preview.h"
+#include "app/panel_option.h"
 #include "app/tutorial_targets.h"
 #include "battle/enemies/service/enemy_service_install.h"
 #include "battle/flow/currency/currency_install.h"
+#include "battle/flow/currency/first_reward_effect_service.h"
 #include "battle/flow/game/battle_result_report.h"
-#include "battle/flow/hud/battle_hud_install.h"
 #include "battle/flow/guidance/tutorial_view.h"
+#include "battle/flow/hud/battle_hud_install.h"
 #include "battle/flow/install/flow_install.h"
 #include "battle/flow/panels/flow_panels.h"
 #include "battle/player/bot/bot_panel_taps.h"
 #include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_install.h"
+#include "battle/player/camera/camera_service.h"
 #include "battle/player/camera/player_camera_link.h"
 #include "battle/player/service/player_install.h"
 #include "battle/player/visuals/bullet_hole_service.h"
@@ -30,6 +34,9 @@
 #include "meta/install/meta_install.h"
 #include "meta/menu/main_menu_view.h"
 #include "meta/popups/popup_queue_service.h"
+#include "meta/privacy/privacy_consent_screen.h"
+#include "meta/rewards/reward_views.h"
+#include "meta/settings/settings_view.h"
 #include "meta/stamina/stamina_service.h"
 #include "progression/install/progression_install.h"
 #include "progression/skins/skin_shop_views.h"
@@ -41,7 +48,9 @@
 #include "core/app/app_facade.h"
 #include "core/app/game_bootstrap.h"
 #include "core/app/game_install.h"
+#include "core/app/loading_screen.h"
 #include "core/assets/asset_bundle_manager.h"
+#include "core/data/global_state.h"
 #include "core/data/language_service.h"
 #include "core/notifications/app_notifications.h"
 #include "engine/audio/audio.h"
@@ -80,6 +89,11 @@ private:
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+    if (!options.panel.empty() && !IsPanelName(options.panel)) {
+        std::fprintf(stderr, "--panel: no panel is called '%s'; the panels are:\n%s", options.panel.c_str(),
+                     PanelNameList().c_str());
+        return 2;
+    }
     engine::Runtime::InstallSignalHandlers();
     if (!options.dataDir.empty()) {
         engine::SetPreferencesFolder(options.dataDir);
@@ -171,7 +185,31 @@ int RunApp(const AppOptions& options) {
         game::GameBootstrap::SetTestModeOverride(options.testMode || settings.testMode);
         // The main menu and the level map are real panels; the level map's first fill sends LoadCamera.
         game::InstallMenuPanels();
+        // Before anything registers the panels' view hosts (the overlays and the panel service do): a row
+        // still empty then would get the placeholder host under the real host's name.
+        game::InstallWeaponPanels();
+        game::InstallTalentPanels();
+        game::InstallSkinPanels();
+        game::InstallTrialPanels();
         game::InstallTutorialPanel();
+        // The reward, shop, settings and rate panels; the settings reach the battle's camera service, and a
+        // kept box flies the first-reward glow to the menu's box button.
+        game::InstallEconomyPanels();
+        game::SettingsMediator::SetCameraHooks(
+            {.getSensitivity = [] { return game::CameraService::Instance().GetSensitivity(); },
+             .setSensitivity = [](float v) { game::CameraService::Instance().SetSensitivity(v); },
+             .getSniperSensitivity =
+                 [] { return game::CameraService::Instance().GetSniperSensitivity().setting; },
+             .setSniperSensitivity =
+                 [](float v) { game::CameraService::Instance().SetSniperSensitivity(v); }});
+        game::OnlineBoxMediator::SetKeepEffect([](const glm::vec3& from, std::function<void()> arrived) {
+            auto* menu = game::PanelService::Instance().Find<game::MainMenuView>();
+            game::MainMenuViewHost* host = menu != nullptr ? menu->GetHost() : nullptr;
+            engine::Button* box = host != nullptr ? host->boxButton.Get() : nullptr;
+            if (box == nullptr) return arrived();
+            game::FirstRewardEffectService::Instance().Play(from, box->GetTransform().Position(),
+                                                            std::move(arrived));
+        });
         for (std::shared_ptr<void>& token :
              game::InstallCurrencyAnimation({.creditStamina = [](double amount) {
                  game::StaminaService::Instance().AddStamina(amount);
@@ -225,6 +263,26 @@ int RunApp(const AppOptions& options) {
         // composition root, before any bundle is read; the hurt-tip template loads once the main scene (and
         // with it the panel service's layers) has started.
         game::RegisterOverlayComponents();
+        // The consent tip shows only in a windowed run meant for a player: headless runs, level previews,
+        // single-panel and screenshot runs (tools, like the bot) skip it. "Disagree" quits.
+        game::RegisterPrivacyComponents();
+        game::PrivacyConsentScreen::SetTipAllowed(!headless && options.level <= 0 && options.panel.empty() &&
+                                                  options.screenshot.empty());
+        game::PrivacyConsentScreen::SetQuit([&runtime] { runtime.RequestQuit(); });
+        game::SettingsMediator::SetPageHooks({.showPolicy =
+                                                  [] {
+                                                      if (auto* l = game::GlobalState::LoadingScreen.Get())
+                                                          l->ShowInfoPageA();
+                                                      if (auto* p = game::PrivacyConsentScreen::Current())
+                                                          p->ShowPolicy(true);
+                                                  },
+                                              .showAgreement =
+                                                  [] {
+                                                      if (auto* l = game::GlobalState::LoadingScreen.Get())
+                                                          l->ShowInfoPageB();
+                                                      if (auto* p = game::PrivacyConsentScreen::Current())
+                                                          p->ShowAgreement(true);
+                                                  }});
         game::RegisterEffectComponents();
         // Destroyed cover throws its crush effect through the battle effects' action of its kind.
         game::SceneService::Instance().Hooks().effectAction =
@@ -247,12 +305,8 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         for (std::shared_ptr<void>& token : InstallGameFlow()) exampleTokens.push_back(std::move(token));
         game::InstallBattleFlowPanels();
-        game::InstallWeaponPanels();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));
-        game::InstallTalentPanels();
-        game::InstallSkinPanels();
-        game::InstallTrialPanels();
         // Where the tutorial's lessons find the other panels' widgets.
         game::InstallTutorialTargets();
         // The battle HUD shows the weapon shop's gun pictures, which battle/ cannot reach itself.
@@ -282,6 +336,8 @@ int RunApp(const AppOptions& options) {
              .quit = quitOnResult
                          ? std::function<void(int)>([&runtime](int code) { runtime.RequestQuit(code); })
                          : std::function<void(int)>()}));
+        game::GlobalState::StoreLink = settings.storeLink;
+        if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
             return 1;

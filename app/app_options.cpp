@@ -86,6 +86,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--test-mode", out.testMode, "Test mode: the main menu shows the developer panel's button");
     cli.add_flag("--without-sdk", out.withoutSdk,
                  "Run without the ad SDK: every ad completes at once, nothing is shown");
+    cli.add_option("--panel", out.panel,
+                   "Open one panel by its view name (WeaponShopView, AttributeUpgradeView, ...) on the main "
+                   "screen after loading; an unknown name lists the valid ones");
     cli.add_option("--example", out.example,
                    "check: an engine example scene instead of the game; range: the harbour with three "
                    "dummies to shoot; battle-fx: every battle visual at once")

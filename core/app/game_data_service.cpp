@@ -20,7 +20,7 @@ struct Step {
 
 // TODO: add the rows of the services that are still missing, at these places:
 // load: AttributeUpgradeService.Init before DailyMissionService; WeaponTrialService,
-// RateAppService, BattleHintService after AirDropService beside the pacing rows.
+// BattleHintService after AirDropService beside the pacing rows.
 // A row of a service above core/ runs the hook installed under its name (GameDataService::SetLoadHook).
 constexpr Step kLoadSteps[] = {
     {"SaveDataStore",
@@ -42,6 +42,7 @@ constexpr Step kLoadSteps[] = {
     {"DiamondShopService", [] { GameDataService::Instance().RunLoadHook("DiamondShopService"); }},
     {"DailyResetService", [] { DailyResetService::Instance().Load(); }},
     {"AirDropService", [] { GameDataService::Instance().RunLoadHook("AirDropService"); }},
+    {"RateAppService", [] { GameDataService::Instance().RunLoadHook("RateAppService"); }},
     {"InterstitialPacingService.InitConfig",
      [] { GameDataService::Instance().RunLoadHook("InterstitialPacingService.InitConfig"); }},
     {"InterstitialPacingService.InitTimestamp",
@@ -60,7 +61,7 @@ constexpr Step kLoadSteps[] = {
 };
 
 // Save order; later rows: AttributeUpgradeService before DailyResetService; WeaponTrialService before
-// FreeDiamondService; WeaponShopService before CameraService; RateAppService before TutorialService;
+// FreeDiamondService; WeaponShopService before CameraService;
 // BattleHintService between TutorialService and BattleSkillService.
 constexpr Step kSaveSteps[] = {
     // First: rewards still flying to their counters are credited before the balances are written.
@@ -85,6 +86,7 @@ constexpr Step kSaveSteps[] = {
     {"AirDropService", [] { GameDataService::Instance().RunSaveHook("AirDropService"); }},
     {"CameraService", [] { GameDataService::Instance().RunSaveHook("CameraService"); }},
     {"DailyMissionService", [] { GameDataService::Instance().RunSaveHook("DailyMissionService"); }},
+    {"RateAppService", [] { GameDataService::Instance().RunSaveHook("RateAppService"); }},
     {"TutorialService", [] { GameDataService::Instance().RunSaveHook("TutorialService"); }},
     {"BattleSkillService", [] { GameDataService::Instance().RunSaveHook("BattleSkillService"); }},
     {"OnlineBoxService", [] { GameDataService::Instance().RunSaveHook("OnlineBoxService"); }},

@@ -108,6 +108,7 @@ bool LoadGameSettingsFile(const std::filesystem::path& file, GameSettings& setti
     if (const auto it = j.find("ad_sim"); it != j.end()) settings.adSim = *it;  // checked by its reader
     ReadBool(j, "store_visible", settings.storeVisible, file);
     ReadString(j, "store_script", settings.storeScript, file);
+    ReadString(j, "store_link", settings.storeLink, file);
     return true;
 }
 

@@ -31,14 +31,15 @@ struct GameSettings {
     nlohmann::json adSim = nlohmann::json::object();  // the "ad_sim" object, read by the stand-in ad SDK
     bool storeVisible = false;                        // the store switch: the piggy bank's price button shows
     std::string storeScript;  // the local store's answers ("success", "cancel,late"); empty: success
+    std::string storeLink;    // the store page the rate prompt opens for four or five stars; empty: none
 };
 
 // Reads {"remote_config_url": "...", "country_code": "...", "app_version": "...",
 // "connect_timeout_seconds": 5, "total_timeout_seconds": 10, "remote_config_max_bytes": 1048576, "ad_sim":
-// {...}, "store_visible": false, "store_script": "success"} into settings; only the keys present, of the
-// right type and in range change anything (a timeout in (0, 600] seconds, a body limit of 1 byte to 64 MiB,
-// an http:// or https:// address); anything else is one warning naming the key and the value kept. A missing
-// or unreadable file is logged and changes nothing (false).
+// {...}, "store_visible": false, "store_script": "success", "store_link": ""} into settings; only the keys
+// present, of the right type and in range change anything (a timeout in (0, 600] seconds, a body limit of 1
+// byte to 64 MiB, an http:// or https:// address); anything else is one warning naming the key and the value
+// kept. A missing or unreadable file is logged and changes nothing (false).
 bool LoadGameSettingsFile(const std::filesystem::path& file, GameSettings& settings);
 
 // "<endpoint>/VersionControl/<version>.json" (one slash between), or "" when no endpoint is set.

@@ -101,9 +101,15 @@ void LoadingScreen::OnConfigLoaded() {
         return;
     }
     LanguageService::Instance().Init();
+    if (FirstLoadHold() && FirstLoadHold()()) return;
     (void)engine::Timers().Once(kFirstLoadDelaySeconds, [] {
         if (LoadingScreen* screen = GlobalState::LoadingScreen.Get()) screen->StartFirstLoad();
     });
+}
+
+std::function<bool()>& LoadingScreen::FirstLoadHold() {
+    static std::function<bool()> hold;
+    return hold;
 }
 
 void LoadingScreen::StartFirstLoad() {

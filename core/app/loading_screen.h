@@ -60,6 +60,10 @@ public:
     void ShowInfoPageA();
     void ShowInfoPageB();
 
+    // Asked once the tables and texts are ready, before the 0.5 s timer: true when something else (the
+    // privacy-consent tip) takes over and calls StartFirstLoad itself. Empty: the timer starts.
+    static std::function<bool()>& FirstLoadHold();
+
     // Called when a battle scene could not be loaded, after the screen was hidden; the game flow returns to
     // the main screen from here. Empty by default.
     static std::function<void(const std::string& scenePath)>& OnSceneLoadFailed();

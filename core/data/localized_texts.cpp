@@ -99,6 +99,10 @@ const std::vector<LocalizedTextBinding>& LocalizedTextBindings() {
         {&LocalizedTexts::ShopScopeZoom, 45},
         {&LocalizedTexts::ShopUnlockAtLevel, 136},
         {&LocalizedTexts::ShopUnlockOnDay, 137},
+        {&LocalizedTexts::ShopNotEnoughGold, 145},
+        {&LocalizedTexts::ShopNotEnoughDiamonds, 146},
+        {&LocalizedTexts::ShopObtainPushOffer, 147},
+        {&LocalizedTexts::ShopObtainSocialGift, 148},
         {&LocalizedTexts::ShopScopeLabel, 45},
         {&LocalizedTexts::ShopFireRate, 199},
         {&LocalizedTexts::ShopMaxLevel, 22},
@@ -169,6 +173,8 @@ const std::vector<LocalizedTextBinding>& LocalizedTextBindings() {
         {&LocalizedTexts::PrivacyDisagree, 140},
         {&LocalizedTexts::PrivacyPolicyName, 141},
         {&LocalizedTexts::UserAgreementName, 142},
+        {&LocalizedTexts::SwitchOn, 143},
+        {&LocalizedTexts::SwitchOff, 144},
         {&LocalizedTexts::AttributeAttack, 150},
         {&LocalizedTexts::AttributeHealth, 151},
         {&LocalizedTexts::AttributeCrit, 152},
@@ -209,8 +215,6 @@ void LocalizedTexts::ResetToDefaults() {
     BonusGunTip = "Click to get a weapon";
     BonusCoinTip = "Click to get {0} Coins";
     BonusClaim = "Claim";
-    SwitchOn.clear();
-    SwitchOff.clear();
 }
 
 }  // namespace game

@@ -102,6 +102,10 @@ struct LocalizedTexts {
     static inline std::string ShopScopeZoom;                           // 45
     static inline std::string ShopUnlockAtLevel;                       // 136
     static inline std::string ShopUnlockOnDay;                         // 137
+    static inline std::string ShopNotEnoughGold;                       // 145
+    static inline std::string ShopNotEnoughDiamonds;                   // 146
+    static inline std::string ShopObtainPushOffer;                     // 147
+    static inline std::string ShopObtainSocialGift;                    // 148
     static inline std::string ShopScopeLabel;                          // 45
     static inline std::string ShopFireRate;                            // 199
     static inline std::string ShopMaxLevel;                            // 22
@@ -199,9 +203,8 @@ struct LocalizedTexts {
     static inline std::string BonusGunTip{"Click to get a weapon"};    // 226
     static inline std::string BonusCoinTip{"Click to get {0} Coins"};  // 227
     static inline std::string BonusClaim{"Claim"};                     // 13
-    // The settings switches' labels: no text of the table is theirs, so they stay empty.
-    static inline std::string SwitchOn;
-    static inline std::string SwitchOff;
+    static inline std::string SwitchOn;                                // 143
+    static inline std::string SwitchOff;                               // 144
 
     // Every entry back to its value before the first fill (tests).
     static void ResetToDefaults();

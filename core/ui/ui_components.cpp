@@ -5,6 +5,7 @@
 #include "core/ui/widgets/pointer_event_relay.h"
 #include "core/ui/widgets/recycling_scroll_list.h"
 #include "core/ui/widgets/small_widgets.h"
+#include "core/ui/widgets/weapon_attribute_bar.h"
 #include "engine/core/component_registry.h"
 #include "engine/ui/ui.h"
 
@@ -24,6 +25,7 @@ void RegisterCoreUiComponents() {
     r.Register<SpinRotator>("SpinRotator");
     r.Register<PulseScaleAnimator>("PulseScaleAnimator");
     r.Register<SpriteClipMask>("SpriteClipMask");
+    RegisterWeaponAttributeBar();
     RegisterPanelViewHosts();
 }
 

@@ -4,15 +4,21 @@
 #include "core/data/daily_reset_service.h"
 #include "core/data/save_data_store.h"
 #include "core/data/wallet_service.h"
+#include "core/ui/panel_service.h"
 #include "engine/core/log.h"
 #include "engine/platform/prefs.h"
+#include "meta/menu/main_menu_view.h"
+#include "meta/rate/rate_app.h"
 #include "meta/rewards/air_drop_service.h"
 #include "meta/rewards/free_diamond_service.h"
 #include "meta/rewards/online_box_service.h"
 #include "meta/rewards/online_gold_pool_service.h"
 #include "meta/rewards/piggy_bank_service.h"
 #include "meta/rewards/reward_random.h"
+#include "meta/rewards/reward_views.h"
+#include "meta/settings/settings_view.h"
 #include "meta/shop/diamond_shop_service.h"
+#include "meta/shop/shop_views.h"
 #include "meta/store/local_store.h"
 #include "meta/store/piggy_purchase_service.h"
 
@@ -20,9 +26,9 @@ namespace game {
 
 namespace {
 
-constexpr const char* kSteps[] = {"PiggyBankService",   "OnlineGoldPoolService", "DiamondShopService",
-                                  "AirDropService",     "FreeDiamondService",    "OnlineBoxService",
-                                  "StorePurchaseGrants"};
+constexpr const char* kSteps[] = {"PiggyBankService",    "OnlineGoldPoolService", "DiamondShopService",
+                                  "AirDropService",      "FreeDiamondService",    "OnlineBoxService",
+                                  "StorePurchaseGrants", "RateAppService"};
 
 std::shared_ptr<void> Token(std::function<void()> undo) {
     return std::shared_ptr<void>(nullptr, [undo = std::move(undo)](void*) { undo(); });
@@ -41,6 +47,8 @@ std::vector<std::shared_ptr<void>> InstallEconomyServices(const EconomyOptions& 
     data.SetLoadHook("AirDropService", [] { AirDropService::Instance().Load(); });
     data.SetLoadHook("FreeDiamondService", [] { FreeDiamondService::Instance().Init(); });
     data.SetLoadHook("OnlineBoxService", [] { OnlineBoxService::Instance().Init(); });
+    data.SetLoadHook("RateAppService", [] { RateAppService::Instance().Load(); });
+    data.SetSaveHook("RateAppService", [] { RateAppService::Instance().Save(); });
     data.SetSaveHook("PiggyBankService", [] { PiggyBankService::Instance().Save(); });
     data.SetSaveHook("OnlineGoldPoolService", [] { OnlineGoldPoolService::Instance().Save(); });
     data.SetSaveHook("FreeDiamondService", [] { FreeDiamondService::Instance().Save(); });
@@ -87,6 +95,31 @@ std::vector<std::shared_ptr<void>> InstallEconomyServices(const EconomyOptions& 
         r.SetHooks(std::move(left));
     }));
     return tokens;
+}
+
+void InstallEconomyPanels() {
+    InstallRewardPanels();
+    InstallShopPanels();
+    InstallSettingsPanel();
+    InstallRatePanel();
+    PiggyBankMediator::SetPurchase([](std::function<void(const PiggyGrant&)> answer) {
+        PiggyPurchaseService::Instance().Buy(std::move(answer));
+    });
+    // Closing the shop turns the battle tab on, so the shop tab is not left on over the level map.
+    DiamondShopMediator::SetCloseHook([] {
+        auto* menu = PanelService::Instance().Find<MainMenuView>();
+        MainMenuViewHost* host = menu != nullptr ? menu->GetHost() : nullptr;
+        engine::Toggle* battle =
+            host != nullptr ? host->tabs[static_cast<std::size_t>(MainMenuTabKind::Battle)].Get() : nullptr;
+        if (battle != nullptr && !battle->IsOn()) battle->SetIsOn(true);
+    });
+    ExchangeMediator::SetAfterTrade([] { GameDataService::Instance().Save(); });
+    OnlineGoldPoolMediator::SetCollectButtonLookup([] {
+        auto* menu = PanelService::Instance().Find<MainMenuView>();
+        MainMenuViewHost* host = menu != nullptr ? menu->GetHost() : nullptr;
+        engine::RectTransform* pool = host != nullptr ? host->goldPool.Get() : nullptr;
+        return pool != nullptr ? pool->GetTransform().Position() : glm::vec3(0.0f);
+    });
 }
 
 }  // namespace game

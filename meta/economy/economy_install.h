@@ -19,4 +19,9 @@ struct EconomyOptions {
 // Each token's end removes what it installed; the end (at quit) logs "rewards: pool G, piggy D, box held B".
 [[nodiscard]] std::vector<std::shared_ptr<void>> InstallEconomyServices(const EconomyOptions& options);
 
+// Points the rows of the reward, shop, settings and rate panels at their real classes (before the panels
+// register) and hands the piggy bank's price button the store's purchase and the diamond shop's close the
+// main menu's battle tab.
+void InstallEconomyPanels();
+
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "core/data/big_number_format.h"
 #include "core/data/feature_unlock_service.h"
+#include "core/data/game_util.h"
 #include "core/data/global_state.h"
 #include "core/data/level_progress_service.h"
 #include "core/data/localized_texts.h"
@@ -26,6 +27,10 @@
 #include "meta/menu/main_menu_view_host.h"
 #include "meta/missions/daily_mission_service.h"
 #include "meta/popups/popup_queue_service.h"
+#include "meta/rewards/air_drop_service.h"
+#include "meta/rewards/online_box_service.h"
+#include "meta/rewards/online_gold_pool_service.h"
+#include "meta/rewards/reward_notifications.h"
 #include "meta/stamina/stamina_service.h"
 
 namespace game {
@@ -68,6 +73,17 @@ std::vector<std::string> MainMenuMediator::ListNotificationInterests() {
                     [this](INotification& n) { OnBadge(n.Body().AsInt(), true); }),
         RegistEvent(std::string(BadgeNotification::BadgeHide),
                     [this](INotification& n) { OnBadge(n.Body().AsInt(), false); }),
+        RegistEvent(std::string(RewardNotification::MainMenuOnlineState),
+                    [this](INotification& n) { OnGoldPoolChanged(n.Body().AsBool()); }),
+        RegistEvent(std::string(RewardNotification::MainMenuAirDrop),
+                    [this](INotification&) { ShowAirDropFlyBy(); }),
+        RegistEvent(std::string(RewardNotification::MainMenuBoxTimer),
+                    [this](INotification&) { ShowBoxTime(); }),
+        RegistEvent(std::string(RewardNotification::MainMenuBoxClosed),
+                    [this](INotification&) { OnBoxClosed(); }),
+        // A crate still waiting for its short delay waits through the battle.
+        RegistEvent(std::string(AppNotification::GameStart),
+                    [](INotification&) { AirDropService::Instance().PauseTimer(); }),
     };
 }
 
@@ -85,10 +101,9 @@ void MainMenuMediator::OnRegister() {
     BindButton(host->goldPlus.Get(), Opener("GoldExchangeView", U::GoldExchangeInit));
     BindButton(host->diamondPlus.Get(), Opener("FreeDiamondView", U::FreeDiamondInit));
     BindButton(host->settingsButton.Get(), Opener("SettingsView", U::SettingsInit));
-    // TODO: the box opens the online box (or its claim panel once its time is over) when the online box
-    // service exists; the air drop opens its panel and cancels its timer; the gold pool collects.
-    BindButton(host->boxButton.Get(), Opener("OnlineBoxView", U::OnlineBoxInit));
-    BindButton(host->airDropButton.Get(), Opener("AirDropView", U::AirDropInit));
+    BindButton(host->boxButton.Get(), [this] { OpenOnlineBox(); });
+    BindButton(host->airDropButton.Get(), [this] { OpenAirDrop(); });
+    if (auto* b = host->goldPoolCollect.Get()) b->onClick.AddListener([this] { CollectGoldPool(); });
 
     if (auto* t = host->signInLabel.Get()) t->SetText(LocalizedTexts::SignInTab);
     if (auto* t = host->piggyBankLabel.Get()) t->SetText(LocalizedTexts::PiggyBankTab);
@@ -121,13 +136,13 @@ void MainMenuMediator::Init() {
         if (host != nullptr && host->developerButton.Get() != nullptr)
             host->developerButton.Get()->GetGameObject().SetActive(GlobalState::IsTestMode);
         PanelService::Instance().ShowPanel(ToastView::kTypeName);
-        // TODO: start the online gold pool's round timer here once the gold pool exists.
+        OnlineGoldPoolService::Instance().StartRoundTimer();
     }
     PanelService::Instance().ShowPanelWithBody("LevelMapView", U::LevelMapInit);
     RefreshCounters();
     if (host != nullptr && host->airDropButton.Get() != nullptr)
         host->airDropButton.Get()->GetGameObject().SetActive(false);
-    // TODO: start the air drop's timer here once the air drop exists.
+    AirDropService::Instance().StartTimer();
     PopupQueueService::Instance().ShowNextDelayed();
 
     missionTipTimer_.Cancel();
@@ -156,10 +171,14 @@ void MainMenuMediator::Init() {
                 TransformUtil::SetLocalX(t, -200.0f - SideButtonX);
             }
         }
-        // TODO: with an online box held show the box group and its countdown, once the online box exists.
-        ShowObject(host->boxGroup.Get(), false);
-        // TODO: send MainMenuOnlineState with the gold pool's fullness once the gold pool exists.
-        ShowObject(host->goldPool.Get(), false);
+        if (OnlineBoxService::Instance().GetBoxes().empty()) {
+            ShowObject(host->boxGroup.Get(), false);
+        } else {
+            ShowBoxTime();
+        }
+        ShowObject(host->goldPool.Get(), true);
+        Facade::Instance().SendNotification(RewardNotification::MainMenuOnlineState,
+                                            BodyValue(OnlineGoldPoolService::Instance().IsFull()));
 
         const std::string* labels[] = {&LocalizedTexts::ShopTab,   &LocalizedTexts::WeaponsTab,
                                        &LocalizedTexts::BattleTab, &LocalizedTexts::TalentTab,
@@ -309,6 +328,145 @@ void MainMenuMediator::RefreshTabs() {
     ShowObject(host->sideLock.Get(), openLevel >= reached);
     if (auto* t = host->sideLockText.Get())
         t->SetText(FormatText(LocalizedTexts::LockedItem, std::to_string(openLevel)));
+}
+
+void MainMenuMediator::OnGoldPoolChanged(bool full) {
+    MainMenuViewHost* host = Host();
+    if (!IsShown || host == nullptr) return;
+    const OnlineGoldPoolService& pool = OnlineGoldPoolService::Instance();
+    if (auto* fill = host->goldPoolFill.Get()) fill->SetFillAmount(pool.GetProgress());
+    if (auto* t = host->goldPoolAmount.Get())
+        t->SetText(GameUtil::FormatShortNumber(static_cast<float>(pool.GetPoolGold())));
+    if (full) return;
+    if (auto* marker = host->goldPoolMarker.Get()) {
+        engine::Transform& t = marker->GetTransform();
+        engine::Tweens().KillTarget(t);
+        const glm::vec3 p = t.LocalPosition();
+        t.SetLocalPosition({p.x, -MarkerTravel, p.z});
+        engine::Tweens()
+            .LocalMoveTo(t, {p.x, MarkerTravel, p.z}, OnlineGoldPoolService::kRoundSeconds)
+            .SetEase(engine::Ease::Linear);
+    }
+}
+
+void MainMenuMediator::CollectGoldPool() {
+    OnlineGoldPoolService& pool = OnlineGoldPoolService::Instance();
+    if (pool.GetPoolGold() <= 0) return;
+    MainMenuViewHost* host = Host();
+    if (pool.NeedsClaimPanel()) {
+        AudioService::Instance().PlaySound(kClick);
+        PanelService::Instance().ShowPanelWithBody("OnlineGoldPoolView", U::OnlineGoldPoolInit);
+        return;
+    }
+    // The service reads the gold in the same call that empties the pool, so the flight carries it.
+    const glm::vec3 at = host != nullptr && host->goldPoolCollect.Get() != nullptr
+                             ? host->goldPoolCollect.Get()->GetTransform().Position()
+                             : glm::vec3(0.0f);
+    pool.Claim(1, at, false);
+}
+
+void MainMenuMediator::ShowAirDropFlyBy() {
+    MainMenuViewHost* host = Host();
+    engine::Button* button = host != nullptr ? host->airDropButton.Get() : nullptr;
+    if (button == nullptr) return;
+    const float w = PanelService::Instance().GetHalfScreenWidth();
+    engine::Transform& t = button->GetTransform();
+    engine::Tweens().KillTarget(t);
+    button->GetGameObject().SetActive(true);
+    const glm::vec3 p = t.LocalPosition();
+    t.SetLocalPosition({-300.0f - w, p.y, p.z});
+    engine::Sequence flight = engine::Tweens().CreateSequence();
+    flight.Append(
+        engine::Tweens().LocalMoveTo(t, {w - 100.0f, p.y, p.z}, 12.0f).SetEase(engine::Ease::Linear));
+    flight.Append(engine::Tweens()
+                      .LocalMoveTo(t, {100.0f - w, p.y, p.z}, 10.0f)
+                      .SetEase(engine::Ease::Linear)
+                      .SetLoops(2, engine::LoopKind::Yoyo));
+    flight.Append(
+        engine::Tweens().LocalMoveTo(t, {-300.0f - w, p.y, p.z}, 12.0f).SetEase(engine::Ease::Linear));
+    flight.AppendCallback([h = engine::Handle<engine::Button>(button)] {
+        if (engine::Button* b = h.Get()) b->GetGameObject().SetActive(false);
+    });
+}
+
+void MainMenuMediator::OpenAirDrop() {
+    MainMenuViewHost* host = Host();
+    if (host != nullptr && host->airDropButton.Get() != nullptr) {
+        engine::Tweens().KillTarget(host->airDropButton.Get()->GetTransform());
+        host->airDropButton.Get()->GetGameObject().SetActive(false);
+    }
+    PanelService::Instance().ShowPanelWithBody("AirDropView", U::AirDropInit);
+    AirDropService::Instance().CancelTimer();
+}
+
+void MainMenuMediator::ShowBoxTime() {
+    MainMenuViewHost* host = Host();
+    if (host == nullptr) return;
+    if (auto* t = host->boxCountdown.Get()) t->GetGameObject().SetActive(false);
+    ShowObject(host->boxGroup.Get(), true);
+    if (auto* b = host->boxButton.Get()) {
+        engine::Transform& t = b->GetTransform();
+        engine::Tweens().KillTarget(t);
+        t.SetLocalScale(glm::vec3(0.0f));
+        engine::Sequence pop = engine::Tweens().CreateSequence();
+        pop.Append(engine::Tweens().ScaleTo(t, glm::vec3(1.3f), 0.1f));
+        pop.Append(engine::Tweens().ScaleTo(t, glm::vec3(1.0f), 0.1f));
+    }
+    BoxTimeOver = false;
+    OnlineBoxService& boxes = OnlineBoxService::Instance();
+    boxes.Tick();
+    if (boxes.GetBoxes().empty()) return;
+    if (boxes.GetBoxes().front().remainingSeconds <= 0) {
+        TimeUp();
+        return;
+    }
+    auto writeTime = [this] {
+        MainMenuViewHost* h = Host();
+        const auto& held = OnlineBoxService::Instance().GetBoxes();
+        if (h == nullptr || held.empty()) return;
+        if (auto* t = h->boxCountdown.Get()) {
+            t->GetGameObject().SetActive(true);
+            t->SetText(GameUtil::FormatMinSec(held.front().remainingSeconds));
+        }
+    };
+    writeTime();
+    if (boxTimer_.IsValid() && !boxTimer_.IsDone()) return;
+    boxTimer_ = engine::Timers().Repeat(1.0f, [this, writeTime] {
+        OnlineBoxService& held = OnlineBoxService::Instance();
+        held.Tick();
+        writeTime();
+        if (held.GetBoxes().empty() || held.GetBoxes().front().remainingSeconds <= 0) {
+            TimeUp();
+            boxTimer_.Cancel();
+            boxTimer_ = engine::Timer{};
+        }
+    });
+}
+
+void MainMenuMediator::TimeUp() {
+    BoxTimeOver = true;
+    if (MainMenuViewHost* host = Host(); host != nullptr && host->boxCountdown.Get() != nullptr)
+        host->boxCountdown.Get()->GetGameObject().SetActive(false);
+}
+
+void MainMenuMediator::OnBoxClosed() {
+    boxTimer_.Cancel();
+    boxTimer_ = engine::Timer{};
+    if (MainMenuViewHost* host = Host()) ShowObject(host->boxGroup.Get(), false);
+    BoxTimeOver = false;
+}
+
+void MainMenuMediator::OpenOnlineBox() {
+    if (OnlineBoxService::Instance().GetBoxes().empty()) return;
+    if (BoxTimeOver) {
+        if (MainMenuViewHost* host = Host()) ShowObject(host->boxGroup.Get(), false);
+        boxTimer_.Cancel();
+        PanelService::Instance().ShowPanelWithBody("BoxRewardClaimView", U::BoxRewardClaimInit,
+                                                   BodyArray{BodyValue(false), BodyValue(0)});
+        BoxTimeOver = false;
+        return;
+    }
+    PanelService::Instance().ShowPanelWithBody("OnlineBoxView", U::OnlineBoxInit, BodyValue(1));
 }
 
 void MainMenuMediator::ShowLockTip() {

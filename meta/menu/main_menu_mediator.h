@@ -31,6 +31,7 @@ public:
     static constexpr const char* kShopMusic = "bgm_sound_Rp_shop";
     static constexpr int kTabIconShift = 25;
     explicit MainMenuMediator(IPanelView* view) : Mediator(kName, view) {}
+    ~MainMenuMediator() override { boxTimer_.Cancel(); }  // its callback holds this mediator
 
     std::vector<std::string> ListNotificationInterests() override;
     void OnRegister() override;
@@ -44,10 +45,21 @@ public:
     void OnTabChanged(MainMenuTabKind tab, bool on);
     void RefreshTabs();
     void ShowLockTip();
+    // The online gold pool, the air drop and the held online box.
+    void OnGoldPoolChanged(bool full);
+    void CollectGoldPool();
+    void ShowAirDropFlyBy();
+    void OpenAirDrop();
+    void ShowBoxTime();
+    void TimeUp();
+    void OnBoxClosed();
+    void OpenOnlineBox();
 
     bool IsShown = false;
     bool FirstInitDone = false;
     float SideButtonX = 0.0f;
+    static constexpr float MarkerTravel = 175.0f;
+    bool BoxTimeOver = false;
     // The last music the tab bar asked for ("" before the first switch).
     std::string Music;
 
@@ -59,6 +71,7 @@ private:
     bool spritesMissing_ = true;
 
     engine::Timer missionTipTimer_;
+    engine::Timer boxTimer_;
 };
 
 }  // namespace game

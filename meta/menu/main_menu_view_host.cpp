@@ -49,6 +49,11 @@ void MainMenuViewHost::ReadProperties(const nlohmann::json& props, const engine:
     ReadRef(props, "boxLabel", boxLabel, ctx);
     ReadRef(props, "goldPool", goldPool, ctx);
     ReadRef(props, "airDropButton", airDropButton, ctx);
+    ReadRef(props, "goldPoolFill", goldPoolFill, ctx);
+    ReadRef(props, "goldPoolMarker", goldPoolMarker, ctx);
+    ReadRef(props, "goldPoolAmount", goldPoolAmount, ctx);
+    ReadRef(props, "goldPoolCollect", goldPoolCollect, ctx);
+    ReadRef(props, "boxCountdown", boxCountdown, ctx);
     ReadRef(props, "mask", mask, ctx);
     ReadRef(props, "signInDot", signInDot, ctx);
     ReadRef(props, "dailyMissionDot", dailyMissionDot, ctx);
@@ -71,7 +76,12 @@ void MainMenuViewHost::RemapReferences(const engine::CloneMap& map) {
     for (auto* h : {&staminaText, &goldText, &diamondText, &signInLabel, &piggyBankLabel, &dailyMissionLabel,
                     &diamondShopLabel, &boxLabel, &sideLockText})
         map.Remap(*h);
-    for (auto* h : {&boxGroup, &goldPool, &mask, &signInDot, &dailyMissionDot, &middleArea, &sideLock})
+    map.Remap(goldPoolFill);
+    map.Remap(goldPoolAmount);
+    map.Remap(goldPoolCollect);
+    map.Remap(boxCountdown);
+    for (auto* h :
+         {&boxGroup, &goldPool, &goldPoolMarker, &mask, &signInDot, &dailyMissionDot, &middleArea, &sideLock})
         map.Remap(*h);
     map.Remap(staminaFill);
     for (int i = 0; i < kTabCount; ++i) {

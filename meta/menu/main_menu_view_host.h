@@ -27,19 +27,24 @@ public:
     engine::Handle<engine::Button> diamondPlus;      // "diamondPlus"
     engine::Handle<engine::Button> settingsButton;   // "settingsButton"
 
-    engine::Handle<engine::Button> signInButton;        // "signInButton"
-    engine::Handle<engine::Text> signInLabel;           // "signInLabel"
-    engine::Handle<engine::Button> piggyBankButton;     // "piggyBankButton"
-    engine::Handle<engine::Text> piggyBankLabel;        // "piggyBankLabel"
-    engine::Handle<engine::Button> dailyMissionButton;  // "dailyMissionButton"
-    engine::Handle<engine::Text> dailyMissionLabel;     // "dailyMissionLabel"
-    engine::Handle<engine::Button> diamondShopButton;   // "diamondShopButton"
-    engine::Handle<engine::Text> diamondShopLabel;      // "diamondShopLabel"
-    engine::Handle<engine::RectTransform> boxGroup;     // "boxGroup": hidden until an online box is held
-    engine::Handle<engine::Button> boxButton;           // "boxButton"
-    engine::Handle<engine::Text> boxLabel;              // "boxLabel"
-    engine::Handle<engine::RectTransform> goldPool;     // "goldPool": the online gold pool bar (hidden)
-    engine::Handle<engine::Button> airDropButton;       // "airDropButton" (hidden)
+    engine::Handle<engine::Button> signInButton;           // "signInButton"
+    engine::Handle<engine::Text> signInLabel;              // "signInLabel"
+    engine::Handle<engine::Button> piggyBankButton;        // "piggyBankButton"
+    engine::Handle<engine::Text> piggyBankLabel;           // "piggyBankLabel"
+    engine::Handle<engine::Button> dailyMissionButton;     // "dailyMissionButton"
+    engine::Handle<engine::Text> dailyMissionLabel;        // "dailyMissionLabel"
+    engine::Handle<engine::Button> diamondShopButton;      // "diamondShopButton"
+    engine::Handle<engine::Text> diamondShopLabel;         // "diamondShopLabel"
+    engine::Handle<engine::RectTransform> boxGroup;        // "boxGroup": hidden until an online box is held
+    engine::Handle<engine::Button> boxButton;              // "boxButton"
+    engine::Handle<engine::Text> boxLabel;                 // "boxLabel"
+    engine::Handle<engine::RectTransform> goldPool;        // "goldPool": the online gold pool bar
+    engine::Handle<engine::Button> airDropButton;          // "airDropButton" (hidden until a crate flies by)
+    engine::Handle<engine::UiImage> goldPoolFill;          // "goldPoolFill"
+    engine::Handle<engine::RectTransform> goldPoolMarker;  // "goldPoolMarker": moves through each round
+    engine::Handle<engine::Text> goldPoolAmount;           // "goldPoolAmount"
+    engine::Handle<engine::Button> goldPoolCollect;        // "goldPoolCollect"
+    engine::Handle<engine::Text> boxCountdown;             // "boxCountdown": the held box's time left
 
     engine::Handle<engine::RectTransform> mask;             // "mask": blocks input while a level starts
     engine::Handle<engine::RectTransform> signInDot;        // "signInDot"

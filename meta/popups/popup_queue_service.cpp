@@ -9,6 +9,11 @@
 #include "core/notifications/app_notifications.h"
 #include "core/notifications/ui_notifications.h"
 #include "engine/time/time.h"
+#include "meta/rate/rate_app_service.h"
+#include "meta/rewards/online_box_service.h"
+#include "meta/rewards/online_gold_pool_service.h"
+#include "meta/rewards/piggy_bank_service.h"
+#include "meta/shop/shop_offer_service.h"
 #include "meta/signin/sign_in_service.h"
 
 namespace game {
@@ -34,9 +39,21 @@ void PopupQueueService::QueueAfterBattle() {
         queue_.push_back(PopupKind::SignIn);
         return;
     }
-    // TODO: queue, in this order, the first that holds once its service exists: the no-ads offer (204), the
-    // rate prompt (203), the online gold pool's pop-up after the tutorial (206), the piggy bank's first tip
-    // (202), a rolled online box (201) and the weapon offer (205).
+    // The first that holds, in this order. Each check may change its service (the offers and the box roll
+    // stamp their times), so later ones run only when the earlier ones failed.
+    if (ShopOfferService::Instance().ShouldShowNoAdsOffer()) {
+        queue_.push_back(PopupKind::NoAdsOffer);
+    } else if (RateAppService::Instance().ShouldPrompt()) {
+        queue_.push_back(PopupKind::RateApp);
+    } else if (conditions_.isTutorialDone() && OnlineGoldPoolService::Instance().ShouldPopup()) {
+        queue_.push_back(PopupKind::OnlineGoldPool);
+    } else if (PiggyBankService::Instance().ShouldShowFirstTip()) {
+        queue_.push_back(PopupKind::PiggyBankTip);
+    } else if (OnlineBoxService::Instance().RollOffer()) {
+        queue_.push_back(PopupKind::OnlineBox);
+    } else if (ShopOfferService::Instance().ShouldShowWeaponOffer()) {
+        queue_.push_back(PopupKind::WeaponOffer);
+    }
 }
 
 void PopupQueueService::ShowNextDelayed() {
@@ -54,9 +71,9 @@ PopupKind PopupQueueService::PopFirst() {
     return first;
 }
 
-void PopupQueueService::Open(std::string_view view, std::string_view notification) {
+void PopupQueueService::Open(std::string_view view, std::string_view notification, BodyValue body) {
     openPanel_ = std::string(view);
-    if (panels_.show) panels_.show(view, notification, {});
+    if (panels_.show) panels_.show(view, notification, std::move(body));
 }
 
 void PopupQueueService::ShowNext() {
@@ -66,16 +83,25 @@ void PopupQueueService::ShowNext() {
             if (!conditions_.isSignedInToday()) Open("SignInView", UiNotification::SignInInit);
             break;
         case PopupKind::OnlineBox:
-            // TODO: open the online box's offer (body: int 0) when the box panel may show.
+            // The offer may show only while its roll is still pending.
+            if (OnlineBoxService::Instance().HasPendingOffer())
+                Open("OnlineBoxView", UiNotification::OnlineBoxInit, BodyValue(0));
             break;
         case PopupKind::PiggyBankTip:
-            // TODO: open the piggy bank and mark its first tip shown.
+            if (PiggyBankService::Instance().CanPayOut()) {
+                Open("PiggyBankView", UiNotification::PiggyBankInit);
+                PiggyBankService::Instance().SetFirstTipShown();
+            }
             break;
         case PopupKind::RateApp:
-            // TODO: open the rate prompt while it is still due.
+            if (RateAppService::Instance().ShouldPrompt()) Open("RateAppView", UiNotification::RateAppInit);
             break;
         case PopupKind::OnlineGoldPool:
-            // TODO: mark the gold pool as popped and open it while it still holds gold.
+            // Collected since the battle: nothing to claim, so no panel.
+            if (OnlineGoldPoolService::Instance().GetPoolGold() > 0) {
+                OnlineGoldPoolService::Instance().SetPopped();
+                Open("OnlineGoldPoolView", UiNotification::OnlineGoldPoolInit);
+            }
             break;
         case PopupKind::PromoteWebGame:
         case PopupKind::PromoteApp:

@@ -38,8 +38,9 @@ class PopupQueueService : public Singleton<PopupQueueService> {
 public:
     static constexpr float kShowDelaySeconds = 0.4f;
 
-    // At a battle's end: appends at most one code (sign-in when not signed in today, the tutorial is done
-    // and review mode is off).
+    // At a battle's end: appends at most one code: sign-in when not signed in today, the tutorial is done
+    // and review mode is off; else the first due of the no-ads offer, the rate prompt, the gold pool (after
+    // the tutorial), the piggy bank's first tip, a rolled box and the weapon offer.
     void QueueAfterBattle();
     // At sign-in: queues nothing; kept as the log-in step's own entry point.
     void QueueAfterLogin() {}
@@ -66,7 +67,7 @@ private:
     ~PopupQueueService() { timer_.Cancel(); }
 
     [[nodiscard]] static bool IsOnMainScreen();
-    void Open(std::string_view view, std::string_view notification);
+    void Open(std::string_view view, std::string_view notification, BodyValue body = {});
 
     std::deque<PopupKind> queue_;
     std::string openPanel_;  // the view the queue opened last; "" when none

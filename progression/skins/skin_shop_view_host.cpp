@@ -11,6 +11,8 @@ void SkinShopViewHost::ReadProperties(const nlohmann::json& props, const engine:
     ReadRef(props, "headline", headline, ctx);
     ReadRef(props, "skinName", skinName, ctx);
     ReadRef(props, "skinPicture", skinPicture, ctx);
+    ReadRef(props, "showcase", showcase, ctx);
+    ReadRef(props, "dragArea", dragArea, ctx);
     ReadRef(props, "previousButton", previousButton, ctx);
     ReadRef(props, "nextButton", nextButton, ctx);
     ReadRef(props, "buyButton", buyButton, ctx);
@@ -38,6 +40,8 @@ void SkinShopViewHost::RemapReferences(const engine::CloneMap& map) {
     map.Remap(headline);
     map.Remap(skinName);
     map.Remap(skinPicture);
+    map.Remap(showcase);
+    map.Remap(dragArea);
     map.Remap(previousButton);
     map.Remap(nextButton);
     map.Remap(buyButton);

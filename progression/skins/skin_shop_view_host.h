@@ -1,9 +1,10 @@
 // progression/skins/skin_shop_view_host.h: the widgets of the skin shop panel: the skin's picture and name,
-// browsing, buy (with its diamond price) and equip, the locked and equipped marks with the status and unlock
-// texts, and the three bonus bars (dodge, coin bonus, crit).
+// the 3D showcase's image with its drag area, browsing, buy (with its diamond price) and equip, the locked
+// and equipped marks with the status and unlock texts, and the three bonus bars (dodge, coin bonus, crit).
 #pragma once
 
 #include "core/ui/panel_view_host.h"
+#include "core/ui/widgets/pointer_event_relay.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
@@ -15,7 +16,9 @@ public:
 
     engine::Handle<engine::Text> headline;               // "headline"
     engine::Handle<engine::Text> skinName;               // "skinName"
-    engine::Handle<engine::UiImage> skinPicture;         // "skinPicture"
+    engine::Handle<engine::UiImage> skinPicture;         // "skinPicture": stands in while no model shows
+    engine::Handle<engine::RawImage> showcase;           // "showcase": the 3D showcase's texture
+    engine::Handle<PointerEventRelay> dragArea;          // "dragArea": a drag turns the skin"
     engine::Handle<engine::Button> previousButton;       // "previousButton"
     engine::Handle<engine::Button> nextButton;           // "nextButton"
     engine::Handle<engine::Button> buyButton;            // "buyButton"

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/player/data/player_data.h"
+#include "battle/player/data/weapon_loadout_data.h"
 #include "core/data/global_state.h"
 #include "core/data/localized_texts.h"
 #include "core/notifications/ui_notifications.h"
@@ -14,7 +15,11 @@
 #include "core/ui/ui_extensions.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/ui/ui.h"
 #include "progression/skins/skin_data.h"
+#include "progression/skins/skin_showcase.h"
+#include "progression/weapons/weapon_shop_service.h"
+#include "progression/weapons/weapon_showcase.h"
 
 namespace game {
 
@@ -81,6 +86,17 @@ void SkinShopMediator::OnRegister() {
             *b, [this] { ClickNext(); }, "ui_sound_Rp_button");
     if (engine::Button* b = host->buyButton.Get()) b->onClick.AddListener([this] { ClickBuy(); });
     if (engine::Button* b = host->equipButton.Get()) b->onClick.AddListener([this] { ClickEquip(); });
+    if (PointerEventRelay* drag = host->dragArea.Get()) {
+        drag->OnDragAction = [](engine::PointerEventData& e) {
+            if (ShowcaseRotator* r = SkinShowcase::Instance().Rotator())
+                r->OnDrag(ShowcaseRotator::MouseXAxis(e.delta.x, engine::Ui().ScreenSize().x));
+        };
+        const auto end = [](engine::PointerEventData&) {
+            if (ShowcaseRotator* r = SkinShowcase::Instance().Rotator()) r->EndDrag();
+        };
+        drag->OnUpAction = end;
+        drag->OnExitAction = end;
+    }
 }
 
 void SkinShopMediator::HandleInit() {
@@ -88,9 +104,20 @@ void SkinShopMediator::HandleInit() {
         engine::Log::Warn("skins: the shop opened without player data; nothing to show");
         return;
     }
-    // TODO: the 3D skin showcase ("Skin/parent" turning with two guns on "Gun/parent", drawn by
-    // "ShowSkinCamera" into its own 1024x1024 texture); until then the skin's head picture stands in.
+    // The equipped guns go into the skin's hands; the shop's own selection starts at the worn skin.
+    const WeaponLoadoutData* loadout = WeaponShopService::Instance().Loadout();
+    const int mainGun = loadout != nullptr ? loadout->GetMainId() : WeaponShopService::kDefaultGunId;
+    const int secondGun = loadout != nullptr ? loadout->GetSecondaryId() : 0;
+    SkinShowcase& showcase = SkinShowcase::Instance();
+    showcase.Open(SkinShopService::Instance().GetSelectedSkinId(), mainGun, secondGun,
+                  [this] { ShowSkin(); });
+    if (SkinShopViewHost* host = Host(); host != nullptr && host->showcase.Get() != nullptr)
+        host->showcase.Get()->SetTexture(showcase.Texture());
     ShowSkin();
+}
+
+void SkinShopMediator::OnClose() {
+    SkinShowcase::Instance().Close();
 }
 
 void SkinShopMediator::ShowSkin() {
@@ -102,6 +129,9 @@ void SkinShopMediator::ShowSkin() {
         if (SpriteAtlasService::Instance().LoadedSet() != nullptr)
             picture->SetSprite(SpriteAtlasService::Instance().GetSprite(row.HeadIconName));
         picture->SetPreserveAspect(true);
+        // The head picture stands in only where the skin's model is missing.
+        const bool missing = host->showcase.Get() == nullptr || SkinShowcase::Instance().ModelMissing();
+        picture->GetGameObject().SetActive(missing);
     }
     const double values[3] = {row.DodgeBonus, row.CoinBonus, row.CritBonus};
     const engine::Handle<engine::UiImage> fills[3] = {host->barFill0, host->barFill1, host->barFill2};
@@ -134,12 +164,14 @@ void SkinShopMediator::RefreshButtons() {
 void SkinShopMediator::ClickPrevious() {
     SkinShopService& shop = SkinShopService::Instance();
     shop.SelectSkin(shop.GetPreviousSkinId());
+    if (SkinShowcase::Instance().IsShown()) SkinShowcase::Instance().SelectSkin(shop.GetSelectedSkinId());
     ShowSkin();
 }
 
 void SkinShopMediator::ClickNext() {
     SkinShopService& shop = SkinShopService::Instance();
     shop.SelectSkin(shop.GetNextSkinId());
+    if (SkinShowcase::Instance().IsShown()) SkinShowcase::Instance().SelectSkin(shop.GetSelectedSkinId());
     ShowSkin();
 }
 
@@ -159,6 +191,14 @@ void SkinShopMediator::ClickEquip() {
     if (SkinShopService::Instance().EquipSelectedSkin(*player) && AudioService::HasInstance())
         AudioService::Instance().PlaySound("skin_sound_Rp_equiped");
     RefreshButtons();
+}
+
+void SkinShopView::OnHide(PanelCallback callback) {
+    const bool wasShown = IsShown();
+    BasicPanelView::OnHide(std::move(callback));
+    if (wasShown) {
+        if (SkinShopMediator* mediator = GetMediator()) mediator->OnClose();
+    }
 }
 
 void InstallSkinPanels() {

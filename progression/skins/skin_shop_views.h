@@ -30,6 +30,8 @@ public:
     void ClickNext();
     void ClickBuy();
     void ClickEquip();
+    // The panel hid: the showcase goes with it (models, guns, texture).
+    void OnClose();
 
 private:
     [[nodiscard]] SkinShopViewHost* Host() const;
@@ -41,6 +43,7 @@ class SkinShopView final : public BasicPanelView<SkinShopViewHost, SkinShopMedia
 public:
     static constexpr const char* kTypeName = "SkinShopView";
     explicit SkinShopView(PanelConfig config) : BasicPanelView(std::move(config)) {}
+    void OnHide(PanelCallback callback) override;
 };
 
 // Points the skin shop's row of the panel table at these classes (before the panels register).

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
+#include "progression/talents/talent_roulette.h"
 
 namespace game {
 
@@ -109,6 +110,13 @@ void AttributeUpgradeMediator::HandleInit() {
     RefreshItems();
     RefreshUpgradeButton();
     Reset();
+    TalentRoulette::Instance().Load([this] { ShowRouletteTexture(); });
+}
+
+void AttributeUpgradeMediator::ShowRouletteTexture() {
+    AttributeUpgradeViewHost* host = Host();
+    if (host == nullptr || host->rouletteImage.Get() == nullptr) return;
+    host->rouletteImage.Get()->SetTexture(TalentRoulette::Instance().Texture());
 }
 
 void AttributeUpgradeMediator::RefreshItems() {
@@ -209,8 +217,9 @@ void AttributeUpgradeMediator::StartRoll(const TalentUpgrade& upgrade, const std
         SetText(host->resultNew, newValue);
         Show(host->roulette, true);
     }
-    // TODO: the 3D roulette wheel (five coloured sectors driven by the animator bool "IsPlay", drawn into its
-    // own 1024x1024 texture in the roulette image); until then the highlight runs over the five rows.
+    // The wheel spins in its image while the highlight runs over the five rows.
+    TalentRoulette::Instance().Play(true);
+    ShowRouletteTexture();
     highlight_ = 0;
     stepTimer_.Cancel();
     stepTimer_ = engine::Timers().Repeat(0.08f, [this] {
@@ -230,6 +239,7 @@ void AttributeUpgradeMediator::EndRoulette() {
     rolling_ = false;
     rollTimer_.Cancel();
     stepTimer_.Cancel();
+    TalentRoulette::Instance().Play(false);
     AttributeUpgradeViewHost* host = Host();
     if (host != nullptr) {
         Show(host->roulette, false);
@@ -259,6 +269,7 @@ void AttributeUpgradeMediator::Reset() {
     resultTimer_.Cancel();
     rolling_ = false;
     canUpgrade_ = true;
+    TalentRoulette::Instance().Play(false);
     if (AttributeUpgradeViewHost* host = Host()) {
         Show(host->roulette, false);
         Show(host->resultPopup, false);
@@ -271,6 +282,7 @@ void AttributeUpgradeMediator::Reset() {
 
 void AttributeUpgradeMediator::HandleClose() {
     Reset();
+    TalentRoulette::Instance().Destroy();
     PanelService::Instance().HidePanel(AttributeUpgradeView::kTypeName);
 }
 

@@ -67,6 +67,7 @@ private:
     void RefreshItems();
     void StartRoll(const TalentUpgrade& upgrade, const std::string& oldValue, const std::string& newValue);
     void Reset();
+    void ShowRouletteTexture();
 
     std::array<std::unique_ptr<AttributeItem>, kAttributeKindCount> items_;
     bool canUpgrade_ = true;

@@ -100,7 +100,7 @@ void TryWeaponMediator::HandleInit(int gunId) {
     ShowComparison();
     WeaponShowcase& showcase = WeaponShowcase::Instance();
     if (!showcase.IsBuilt()) showcase.Init(engine::Ui().ScreenSize().x, engine::Ui().ScreenSize().y);
-    showcase.ShowGun(gunId);
+    showcase.ShowGun(gunId, true);  // the trial lends the gun fully upgraded: its "_MAX" model
     showcase.ShowTrialCamera(true);
     // The service keeps one texture for every offer until a path that shows it releases it.
     const std::shared_ptr<engine::RenderTexture> texture = shop.GetTrialRenderTexture();
@@ -109,6 +109,8 @@ void TryWeaponMediator::HandleInit(int gunId) {
     if (engine::UiImage* icon = host->trialIcon.Get()) {
         icon->SetSprite(GunSprite(gunId));
         icon->SetPreserveAspect(true);
+        // The flat picture stands in only where the gun's model is missing.
+        icon->GetGameObject().SetActive(showcase.ModelMissing());
     }
     trial.CountShown(WeaponTrialService::kMainPath);
 }

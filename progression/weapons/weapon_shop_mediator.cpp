@@ -33,9 +33,6 @@ namespace game {
 namespace {
 
 constexpr float kBarSeconds = 0.5f;
-// TODO: move these two obtain-way lines into the language table (both languages) and read them from there.
-constexpr const char* kPushOfferText = "Special offer";
-constexpr const char* kSocialGiftText = "Sign-in gift";
 
 template <class T>
 void Show(const engine::Handle<T>& handle, bool on) {
@@ -146,7 +143,10 @@ void WeaponShopMediator::OnRegister() {
         };
         drag->OnUpAction = [](engine::PointerEventData&) { WeaponShowcase::Instance().EndDrag(); };
         drag->OnExitAction = [](engine::PointerEventData&) { WeaponShowcase::Instance().EndDrag(); };
-        drag->OnFrameAction = [this] { UpdatePicture(); };
+        drag->OnFrameAction = [this] {
+            RefreshPicturesIfPending();
+            UpdatePicture();
+        };
     }
     registered_ = true;
 }
@@ -224,6 +224,7 @@ void WeaponShopMediator::ShowGunValues() {
     if (engine::UiImage* picture = host->gunPicture.Get()) {
         picture->SetSprite(GunSprite(row.GunId));
         picture->SetPreserveAspect(true);
+        picture->GetGameObject().SetActive(WeaponShowcase::Instance().ModelMissing());
     }
     AnimateBars();
     RefreshButtons();
@@ -282,7 +283,8 @@ void WeaponShopMediator::RefreshButtons() {
         Show(host->upgradeBackground, affordable);
         if (!affordable) {
             Show(host->notEnoughBox, true);
-            SetText(host->notEnoughText, gold ? "No Enough Coin" : "No Enough diamond");
+            SetText(host->notEnoughText,
+                    gold ? LocalizedTexts::ShopNotEnoughGold : LocalizedTexts::ShopNotEnoughDiamonds);
         }
         return;
     }
@@ -309,10 +311,10 @@ void WeaponShopMediator::RefreshButtons() {
             SetText(host->obtainText, FormatOne(LocalizedTexts::ShopUnlockOnDay, ability.CostOrLevelOrDay));
             break;
         case GunObtainKind::PushOffer:
-            SetText(host->obtainText, kPushOfferText);
+            SetText(host->obtainText, LocalizedTexts::ShopObtainPushOffer);
             break;
         case GunObtainKind::SocialGift:
-            SetText(host->obtainText, kSocialGiftText);
+            SetText(host->obtainText, LocalizedTexts::ShopObtainSocialGift);
             break;
         default:
             return;
@@ -362,6 +364,7 @@ void WeaponShopMediator::ClickUpgrade() {
         RefreshButtons();
         return;
     }
+    WeaponShowcase::Instance().PlayLevelUp();
     ShowGunValues();
 }
 
@@ -403,6 +406,8 @@ void WeaponShopMediator::BuildList() {
                 if (auto* image = picture->GetGameObject().GetComponent<engine::UiImage>()) {
                     image->SetSprite(GunSprite(gunId));
                     image->SetPreserveAspect(true);
+                    e.picture = image;
+                    picturesPending_ = picturesPending_ || image->GetSprite() == nullptr;
                 }
             if (engine::Transform* name = t.Find("Name"))
                 if (auto* text = name->GetGameObject().GetComponent<engine::Text>())
@@ -452,11 +457,26 @@ bool WeaponShopMediator::IsEntryLocked(int gunId) const {
     return false;
 }
 
+void WeaponShopMediator::RefreshPicturesIfPending() {
+    if (!picturesPending_ || !SpriteAtlasService::HasInstance() ||
+        SpriteAtlasService::Instance().LoadedSet() == nullptr)
+        return;
+    picturesPending_ = false;
+    for (const Entry& e : entries_)
+        if (engine::UiImage* image = e.picture.Get()) image->SetSprite(GunSprite(e.gunId));
+    if (WeaponShopViewHost* host = Host(); host != nullptr && host->gunPicture.Get() != nullptr)
+        host->gunPicture.Get()->SetSprite(GunSprite(currentGunId_));
+}
+
 void WeaponShopMediator::UpdatePicture() {
-    // Until gun models exist, the flat picture turns with the showcase pivot: its width follows the cosine of
-    // the pivot's yaw, so a drag visibly turns it.
+    // Where the gun's model is missing its flat picture stands in and turns with the showcase pivot: its
+    // width follows the cosine of the pivot's yaw, so a drag visibly turns it.
     WeaponShopViewHost* host = Host();
     if (host == nullptr || host->gunPicture.Get() == nullptr) return;
+    engine::GameObject& pictureObject = host->gunPicture.Get()->GetGameObject();
+    const bool missing = WeaponShowcase::Instance().ModelMissing();
+    if (pictureObject.ActiveSelf() != missing) pictureObject.SetActive(missing);
+    if (!missing) return;
     const float yaw = glm::radians(WeaponShowcase::Instance().SelectedYaw());
     const float c = std::cos(yaw);
     const float width = std::max(std::abs(c), 0.12f);
@@ -504,6 +524,7 @@ void WeaponUnlockMediator::HandleInit(int gunId) {
     if (engine::UiImage* picture = host->gunPicture.Get()) {
         picture->SetSprite(GunSprite(gunId));
         picture->SetPreserveAspect(true);
+        picture->GetGameObject().SetActive(showcase.ModelMissing());
     }
 }
 

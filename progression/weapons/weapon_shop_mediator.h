@@ -66,11 +66,14 @@ private:
         engine::Handle<engine::GameObject> object;
         engine::Handle<engine::GameObject> mark;
         engine::Handle<engine::GameObject> lock;
+        engine::Handle<engine::UiImage> picture;
     };
 
     [[nodiscard]] WeaponShopViewHost* Host() const;
     [[nodiscard]] bool IsShown() const;
     void BuildList();
+    // Pictures asked for before the sprite set arrived are set again once it is there.
+    void RefreshPicturesIfPending();
     void ShowKind();
     void HighlightWeapon();
     void RefreshLocks();
@@ -83,6 +86,7 @@ private:
     int currentGunId_ = 1;
     GunKind currentKind_ = GunKind::Automatic;
     bool listBuilt_ = false;
+    bool picturesPending_ = false;
     bool registered_ = false;
     float targetFills_[3] = {0.0f, 0.0f, 0.0f};
     engine::Tween barTweens_[3];

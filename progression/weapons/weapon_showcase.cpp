@@ -4,10 +4,19 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <fmt/format.h>
+
+#include "battle/player/data/gun_model.h"
+#include "battle/player/data/weapon_data.h"
+#include "battle/player/data/weapon_loadout_data.h"
+#include "core/assets/asset_bundle_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/time/time.h"
 #include "progression/weapons/weapon_shop_service.h"
@@ -78,11 +87,42 @@ ShowcaseRotator& MakePivot(engine::Transform& gun, const char* name) {
     return go.AddComponent<ShowcaseRotator>();
 }
 
+// A one-shot burst in every direction (sparks, level-up), still until played.
+engine::ParticleSystem& MakeBurst(engine::Transform& parent, const char* name, engine::Color colour,
+                                  int count) {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent);
+    go.SetLayer(WeaponShowcase::kRenderLayer);
+    engine::ParticleSystem& p = go.AddComponent<engine::ParticleSystem>();
+    p.loop = false;
+    p.playOnAwake = false;
+    p.duration = 1.0f;
+    p.rateOverTime = 0.0f;
+    p.bursts = {{.time = 0.0f, .count = count}};
+    p.shapeAngle = 180.0f;
+    p.startSpeed = {0.8f, 2.2f};
+    p.startLifetime = {0.35f, 0.8f};
+    p.startSize = {0.03f, 0.07f};
+    p.startColor = colour;
+    p.gravityModifier = 0.15f;
+    p.colorOverLifetimeEnabled = true;
+    p.blend = engine::BlendMode::Additive;
+    p.Stop(true, true);
+    return p;
+}
+
 }  // namespace
+
+void SetLayerInChildren(engine::GameObject& go, int layer) {
+    go.SetLayer(layer);
+    const engine::Transform& t = go.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i)
+        if (engine::Transform* child = t.GetChild(i)) SetLayerInChildren(child->GetGameObject(), layer);
+}
 
 void WeaponShowcase::Init(float screenWidth, float screenHeight) {
     if (IsBuilt()) return;
     engine::ComponentRegistry::Instance().Register<ShowcaseRotator>("ShowcaseRotator");
+    RegisterGunModelComponent();
     // Far below the battle scenes, so no scene camera looks at it; its own cameras see only its layer.
     engine::GameObject& root = engine::GameObject::Create("WeaponShowcase");
     engine::DontDestroyOnLoad(root);
@@ -90,13 +130,37 @@ void WeaponShowcase::Init(float screenWidth, float screenHeight) {
     root.GetTransform().SetLocalPosition({0.0f, -500.0f, 0.0f});
     root_ = &root;
     engine::Transform& rootT = root.GetTransform();
-    engine::Camera& shop = MakeCamera(rootT, "ShopCamera", 10.0f, {0.0f, 0.2f, -4.0f});
+    // A key light from above the cameras' shoulder; the rig is hidden whenever a battle scene draws.
+    engine::GameObject& light = engine::GameObject::Create("ShowcaseLight", &rootT);
+    light.SetLayer(kRenderLayer);
+    light.GetTransform().SetLocalEulerAngles({35.0f, 25.0f, 0.0f});
+    engine::Light& key = light.AddComponent<engine::Light>();
+    key.intensity = 1.1f;
+    engine::Camera& shop = MakeCamera(rootT, "ShopCamera", 10.0f, {0.0f, 0.05f, -4.2f});
     shop.fieldOfView = static_cast<float>(WeaponShopService::ShopCameraFov(screenWidth, screenHeight));
     shopCamera_ = &shop;
-    unlockCamera_ = &MakeCamera(rootT, "UnlockCamera", 11.0f, {0.0f, 0.1f, -3.2f});
-    trialCamera_ = &MakeCamera(rootT, "TrialCamera", 12.0f, {0.0f, 0.2f, -4.0f});
+    unlockCamera_ = &MakeCamera(rootT, "UnlockCamera", 11.0f, {0.0f, 0.05f, -3.6f});
+    trialCamera_ = &MakeCamera(rootT, "TrialCamera", 12.0f, {0.0f, 0.05f, -4.2f});
     engine::GameObject& gun = engine::GameObject::Create("gun", &rootT);
     gun.SetLayer(kRenderLayer);
+    // A thin smoke drifting up under the gun while the rig shows.
+    engine::GameObject& smokeObject = engine::GameObject::Create("Smoke", &gun.GetTransform());
+    smokeObject.SetLayer(kRenderLayer);
+    smokeObject.GetTransform().SetLocalPosition({0.0f, -0.45f, 0.3f});
+    smokeObject.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});  // +Z up
+    engine::ParticleSystem& smoke = smokeObject.AddComponent<engine::ParticleSystem>();
+    smoke.rateOverTime = 5.0f;
+    smoke.shapeAngle = 20.0f;
+    smoke.startSpeed = {0.15f, 0.3f};
+    smoke.startLifetime = {2.0f, 3.0f};
+    smoke.startSize = {0.25f, 0.5f};
+    smoke.startColor = {0.8f, 0.85f, 0.9f, 0.18f};
+    smoke.colorOverLifetimeEnabled = true;
+    smoke.blend = engine::BlendMode::AlphaBlend;
+    smoke.maxParticles = 40;
+    smoke_ = &smoke;
+    sparks_ = &MakeBurst(gun.GetTransform(), "Sparks", {1.0f, 0.8f, 0.35f, 1.0f}, 60);
+    levelUp_ = &MakeBurst(gun.GetTransform(), "LevelUp", {0.45f, 0.9f, 1.0f, 1.0f}, 40);
     autoRotator_ = &MakePivot(gun.GetTransform(), "parent");
     sniperRotator_ = &MakePivot(gun.GetTransform(), "sniperParent");
     root.SetActive(false);
@@ -141,7 +205,65 @@ float WeaponShowcase::SelectedYaw() const {
     return rotator != nullptr ? rotator->GetTransform().LocalEulerAngles().y : 0.0f;
 }
 
-void WeaponShowcase::ShowGun(int gunId) {
+void WeaponShowcase::LoadTemplate(const std::string& path, std::function<void(engine::GameObject*)> done) {
+    if (loader_) {
+        loader_(path, std::move(done));
+        return;
+    }
+    AssetBundleManager::Instance().Load(path, [done = std::move(done)](AssetBundleInfo* info) {
+        done(info != nullptr ? info->InstantiateActive(false) : nullptr);
+    });
+}
+
+std::string WeaponShowcase::GunModelName(int gunId, bool max) {
+    const WeaponShopService& shop = WeaponShopService::Instance();
+    if (!shop.IsInitialised()) return {};
+    const GunConfigRow& row = shop.GetGunConfig(gunId);
+    if (row.ModelName.empty()) return {};
+    const bool full = max || shop.Loadout()->GetWeaponData(row.GunId).IsFullyUpgraded();
+    return full ? row.ModelName + kMaxSuffix : row.ModelName;
+}
+
+engine::GameObject* WeaponShowcase::FindModel(const std::string& name) const {
+    const auto it = models_.find(name);
+    return it != models_.end() ? it->second.Get() : nullptr;
+}
+
+engine::GameObject* WeaponShowcase::ShownModel() const {
+    engine::GameObject* model = FindModel(shownModel_);
+    return model != nullptr && model->ActiveSelf() ? model : nullptr;
+}
+
+int WeaponShowcase::ActiveModelCount() const {
+    int n = 0;
+    for (const auto& [name, model] : models_)
+        if (model.Get() != nullptr && model.Get()->ActiveSelf()) ++n;
+    return n;
+}
+
+void WeaponShowcase::OnModelLoaded(const std::string& name, int gunId, engine::GameObject* model) {
+    loading_.erase(name);
+    if (model == nullptr) {
+        failed_.insert(name);
+        engine::Log::Warn("weapon showcase: the model '{}' did not load; the gun's picture stands in", name);
+        return;
+    }
+    ShowcaseRotator* pivot = RotatorFor(gunId);
+    if (pivot == nullptr || FindModel(name) != nullptr) {
+        engine::Destroy(model);
+        return;
+    }
+    engine::Transform& t = model->GetTransform();
+    t.SetParent(&pivot->GetTransform(), false);
+    t.SetLocalPosition({-kModelCentre, 0.0f, 0.0f});
+    t.SetLocalEulerAngles({0.0f, kModelYaw, 0.0f});
+    SetLayerInChildren(*model, kRenderLayer);
+    models_[name] = model;
+    // A model that arrives after the selection moved on stays hidden.
+    model->SetActive(name == shownModel_);
+}
+
+void WeaponShowcase::ShowGun(int gunId, bool max) {
     if (!IsBuilt()) {
         engine::Log::Warn("weapon showcase: gun {} asked before the rig was built", gunId);
         return;
@@ -155,8 +277,23 @@ void WeaponShowcase::ShowGun(int gunId) {
     const bool automatic = RotatorFor(gunId) == autoRotator_.Get();
     if (ShowcaseRotator* a = autoRotator_.Get()) a->GetGameObject().SetActive(automatic);
     if (ShowcaseRotator* s = sniperRotator_.Get()) s->GetGameObject().SetActive(!automatic);
-    // TODO: load and mount the gun's model ("Gun_<n>", "_MAX" when fully upgraded) under the pivot once the
-    // gun model templates are in the content; until then the panels show the gun's picture in its place.
+
+    const std::string name = GunModelName(gunId, max);
+    shownModel_ = name;
+    for (auto& [modelName, model] : models_)
+        if (engine::GameObject* m = model.Get(); m != nullptr && m->ActiveSelf() != (modelName == name))
+            m->SetActive(modelName == name);
+    if (name.empty() || FindModel(name) != nullptr || loading_.contains(name) || failed_.contains(name))
+        return;
+    loading_.insert(name);
+    LoadTemplate(fmt::format(fmt::runtime(kGunModelPath), name),
+                 [this, name, gunId, alive = std::weak_ptr<int>(alive_)](engine::GameObject* model) {
+                     if (alive.expired()) {
+                         if (model != nullptr) engine::Destroy(model);
+                         return;
+                     }
+                     OnModelLoaded(name, gunId, model);
+                 });
 }
 
 void WeaponShowcase::ShowIfFullyUpgraded(int gunId) {
@@ -188,6 +325,27 @@ void WeaponShowcase::ShowUnlockShowcase() {
     SetCamera(shopCamera_, false);
     SetCamera(trialCamera_, false);
     SetCamera(unlockCamera_, true);
+    if (engine::ParticleSystem* p = sparks_.Get()) {
+        p->Stop(true, true);
+        p->Play();
+    }
+}
+
+void WeaponShowcase::PlayLevelUp() {
+    if (engine::ParticleSystem* p = levelUp_.Get()) {
+        p->Stop(true, true);
+        p->Play();
+    }
+}
+
+engine::ParticleSystem* WeaponShowcase::Smoke() const {
+    return smoke_.Get();
+}
+engine::ParticleSystem* WeaponShowcase::Sparks() const {
+    return sparks_.Get();
+}
+engine::ParticleSystem* WeaponShowcase::LevelUp() const {
+    return levelUp_.Get();
 }
 
 void WeaponShowcase::HideUnlockShowcase() {

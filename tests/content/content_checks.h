@@ -31,13 +31,14 @@ private:
 // The table names in load order.
 const std::vector<std::string>& TableNames();
 
-Problems CheckSchema(const Content& content);    // exact keys and JSON types of every row
-Problems CheckLevels(const Content& content);    // levels, level enemies, rewards, scenes, chapters, bosses
-Problems CheckEnemies(const Content& content);   // enemy rows the wave planner and the spawner can ask for
-Problems CheckGuns(const Content& content);      // guns, abilities, upgrade costs, trials
-Problems CheckPlayer(const Content& content);    // skins, talents, player levels
-Problems CheckMenus(const Content& content);     // missions, sign-in, boxes, shops, rewards, obstacles
-Problems CheckLanguage(const Content& content);  // the language table and its format placeholders
+Problems CheckSchema(const Content& content);     // exact keys and JSON types of every row
+Problems CheckLevels(const Content& content);     // levels, level enemies, rewards, scenes, chapters, bosses
+Problems CheckEnemies(const Content& content);    // enemy rows the wave planner and the spawner can ask for
+Problems CheckGuns(const Content& content);       // guns, abilities, upgrade costs, trials
+Problems CheckPlayer(const Content& content);     // skins, talents, player levels
+Problems CheckMenus(const Content& content);      // missions, sign-in, boxes, shops, rewards, obstacles
+Problems CheckLanguage(const Content& content);   // the language table and its format placeholders
+Problems CheckShowcases(const Content& content);  // gun, skin and roulette templates the shops load
 
 // Helpers shared by the check files.
 std::string At(std::string_view table, int row, std::string_view field);  // "T row 3 \"field\""

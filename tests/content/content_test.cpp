@@ -66,6 +66,10 @@ TEST(GameContent, LanguageTableHasEveryUsedTextWithItsPlaceholders) {
     ExpectNoProblems(content_checks::CheckLanguage(Shipped()));
 }
 
+TEST(GameContent, EveryShowcaseTemplateTheShopsLoadIsShipped) {
+    ExpectNoProblems(content_checks::CheckShowcases(Shipped()));
+}
+
 // Breaks one thing in a copy of the shipped data and expects the matching check to name it.
 struct BrokenCase {
     const char* what;
@@ -183,6 +187,16 @@ TEST(GameContentChecks, NameTheTableRowAndFieldOfBrokenData) {
          "Langu_cs_age row 22 \"E_cs_n\""},
         {"used text left empty", [](Content& c) { Row(c, "Langu_cs_age", 219)["C_cs_n"] = ""; },
          CheckLanguage, "Langu_cs_age row 219 \"C_cs_n\": empty text"},
+        {"not-enough line left empty", [](Content& c) { Row(c, "Langu_cs_age", 144)["E_cs_n"] = ""; },
+         CheckLanguage, "Langu_cs_age row 144 \"E_cs_n\": empty text"},
+        {"gun model not shipped",
+         [](Content& c) {
+             RowWhere(c, "Gun_cs_Config", "Gun_cs_ID", 4)["GunPrefab_cs_Name"] = "Gun_Nothing";
+         },
+         CheckShowcases, "no model 'Gun_Nothing_MAX'"},
+        {"skin without a showcase model",
+         [](Content& c) { Row(c, "Player_cs_Config", 1)["Skin_cs_Value"] = "Player_Hand"; }, CheckShowcases,
+         "Player_cs_Config row 1 \"Skin_cs_Value\": no showcase model 'Player_Hand'"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);

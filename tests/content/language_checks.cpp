@@ -25,6 +25,7 @@ std::set<int> UsedIds() {
     ids.erase(3);
     range(26, 79);
     range(81, 142);
+    range(145, 148);  // the weapon shop's not-enough lines and obtain ways
     range(150, 155);
     ids.insert(181);
     range(183, 196);

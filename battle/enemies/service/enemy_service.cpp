@@ -352,8 +352,12 @@ EnemyBullet* EnemyService::GetBullet() {
     engine::GameObject* go = GetBulletObject();
     return go != nullptr ? go->GetComponent<EnemyBullet>() : nullptr;
 }
-engine::GameObject* EnemyService::GetGrenade() {
+engine::GameObject* EnemyService::GetGrenadeObject() {
     return TakeFromPool(bombs_, false);
+}
+ThrownBomb* EnemyService::GetGrenade() {
+    engine::GameObject* go = GetGrenadeObject();
+    return go != nullptr ? go->GetComponent<ThrownBomb>() : nullptr;
 }
 engine::GameObject* EnemyService::GetMissile() {
     return TakeFromPool(missiles_, false);

@@ -122,7 +122,8 @@ public:
     // Pools: each getter returns an active object, the caller positions it.
     engine::GameObject* GetBulletObject();
     [[nodiscard]] EnemyBullet* GetBullet() override;
-    engine::GameObject* GetGrenade();
+    engine::GameObject* GetGrenadeObject();
+    [[nodiscard]] ThrownBomb* GetGrenade() override;
     engine::GameObject* GetMissile();
     engine::GameObject* GetBossBullet();
     engine::GameObject* GetObstacleHitEffect() override;

@@ -66,10 +66,15 @@ TEST(GameSettings, TheStoreSwitchAndScriptAreReadWhenWellTyped) {
     testing_support::TempDir dir;
     GameSettings s;
     EXPECT_FALSE(s.storeVisible) << "the store stays hidden by default";
+    EXPECT_TRUE(s.storeLink.empty()) << "no store link by default: the rate prompt opens nothing";
     EXPECT_TRUE(LoadGameSettingsFile(
-        dir.Write("store.json", R"({"store_visible": true, "store_script": "success"})"), s));
+        dir.Write(
+            "store.json",
+            R"({"store_visible": true, "store_script": "success", "store_link": "https://store.example"})"),
+        s));
     EXPECT_TRUE(s.storeVisible);
     EXPECT_EQ(s.storeScript, "success");
+    EXPECT_EQ(s.storeLink, "https://store.example");
     engine::LogCapture log;
     EXPECT_TRUE(
         LoadGameSettingsFile(dir.Write("bad.json", R"({"store_visible": "yes", "store_script": 3})"), s));

@@ -87,7 +87,7 @@ TEST_F(LanguageTest, TextIdsNamePositionsAndOutsideIdsAreEmpty) {
 
 TEST_F(LanguageTest, EveryEntryIsFilledFromItsIdsAndSharedIdsShareText) {
     UseLocale("en_US");
-    ASSERT_EQ(LocalizedTextBindings().size(), 190u);
+    ASSERT_EQ(LocalizedTextBindings().size(), 196u);
     EXPECT_EQ(LocalizedTexts::BonusClaim, "Claim");
     EXPECT_EQ(LocalizedTexts::MapAreaNames, std::vector<std::string>{""});
     service.Init();

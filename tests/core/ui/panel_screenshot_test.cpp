@@ -16,7 +16,7 @@ namespace {
 
 using PanelScreenshot = PanelFixture;
 
-TEST_F(PanelScreenshot, SettingsPanelAndToastAreDrawnLegibly) {
+TEST_F(PanelScreenshot, APlaceholderPanelAndToastAreDrawnLegibly) {
     auto window = testing_support::OpenScreenshotWindow("panel screenshot");
     if (window == nullptr) return;
     engine::GlRenderBackend backend(*window);
@@ -25,14 +25,15 @@ TEST_F(PanelScreenshot, SettingsPanelAndToastAreDrawnLegibly) {
     engine::Ui().SetScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
 
     service->ShowPanel<ToastView>();
-    service->ShowPanelWithBody("SettingsView", UiNotification::SettingsInit);
+    // A panel still on the generic placeholder template (the settings panel has its own now).
+    service->ShowPanelWithBody("PauseView", UiNotification::PauseInit);
     Frames(3);
     Facade::Instance().SendNotification(UiNotification::ToastShow, BodyValue("Settings saved 设置已保存"));
     Run(1.0);  // the toast is fully in
 
     const std::optional<engine::Image> shot = testing_support::DrawUi(backend, screen);
     ASSERT_TRUE(shot.has_value());
-    testing_support::KeepScreenshot(*shot, "settings_panel.png");
+    testing_support::KeepScreenshot(*shot, "placeholder_panel.png");
 
     const testing_support::ReferencePixels at(*shot, screen);
     const auto near = [](glm::u8vec4 c, glm::vec3 want) { return testing_support::NearColour(c, want); };

@@ -13,6 +13,7 @@
 #include "core/ui/widgets/pointer_event_relay.h"
 #include "core/ui/widgets/recycling_scroll_list.h"
 #include "core/ui/widgets/small_widgets.h"
+#include "core/ui/widgets/weapon_attribute_bar.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/time/time.h"
@@ -310,6 +311,30 @@ TEST_F(WidgetTest, GreyingReachesInactiveChildrenAndNormalRestoresTheDefault) {
     EXPECT_EQ(later.GetMaterial(), engine::Materials::GreyUi());  // grey when it is shown later
     UiExtensions::SetGraphicsGray(root, true);
     EXPECT_EQ(later.GetMaterial(), nullptr);
+}
+
+// A gun's stat row: caption, value text and a fill that never reads NaN or leaves 0..1.
+TEST_F(WidgetTest, TheWeaponAttributeBarShowsValueAndAGuardedFill) {
+    GameObject& row = Rect("Row", canvas, {600, 60});
+    auto& bar = row.AddComponent<WeaponAttributeBar>();
+    bar.label = &Rect("Label", row, {200, 60}).AddComponent<engine::Text>();
+    bar.value = &Rect("Value", row, {100, 60}).AddComponent<engine::Text>();
+    bar.fill = &Rect("Fill", row, {300, 20}).AddComponent<engine::UiImage>();
+    bar.Show(nullptr, "Damage", 20.0f, 80.0f);
+    EXPECT_EQ(bar.label.Get()->GetText(), "Damage");
+    EXPECT_EQ(bar.value.Get()->GetText(), "20");
+    EXPECT_FLOAT_EQ(bar.fill.Get()->FillAmount(), 0.25f);
+    bar.Show(nullptr, "Fire rate", 0.12f, 0.0f);  // a kind with no maximum
+    EXPECT_EQ(bar.value.Get()->GetText(), "0.12");
+    EXPECT_EQ(bar.fill.Get()->FillAmount(), 0.0f);
+    const struct {
+        float value, maximum, fill;
+    } cases[] = {{5.0f, 5.0f, 1.0f},
+                 {9.0f, 5.0f, 1.0f},
+                 {-1.0f, 5.0f, 0.0f},
+                 {NAN, 5.0f, 0.0f},
+                 {1.0f, INFINITY, 0.0f}};
+    for (const auto& c : cases) EXPECT_EQ(WeaponAttributeBar::FillOf(c.value, c.maximum), c.fill) << c.value;
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ TEST_F(MainMenuTest, FirstOpeningShowsCountersToastsAndTheMap) {
     EXPECT_TRUE(Map()->IsShown());
     // Not in test mode: no developer button.
     EXPECT_FALSE(host->developerButton.Get()->GetGameObject().ActiveSelf());
-    // The gold pool, air drop and box widgets wait for their services.
-    EXPECT_FALSE(host->goldPool.Get()->GetGameObject().ActiveSelf());
+    // The gold pool shows from the start; the air drop waits for a crate and the box for a held box.
+    EXPECT_TRUE(host->goldPool.Get()->GetGameObject().ActiveSelf());
     EXPECT_FALSE(host->airDropButton.Get()->GetGameObject().ActiveSelf());
     EXPECT_FALSE(host->boxGroup.Get()->GetGameObject().ActiveSelf());
 }

@@ -3,9 +3,13 @@
 // diamonds.
 #include <gtest/gtest.h>
 
+#include "battle/player/data/gun_model.h"
 #include "battle/player/data/player_data.h"
 #include "core/data/global_state.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_system.h"
 #include "progression/skins/skin_shop_views.h"
+#include "progression/skins/skin_showcase.h"
 #include "tests/progression/weapons/shop_panel_fixture.h"
 
 namespace game::testing {
@@ -78,6 +82,52 @@ TEST_F(SkinPanelTest, DiamondsEqualToThePriceBuyAndEquipOnceFewerOpenTheFreeDiam
     SetWallet(0, price);
     View().GetMediator()->ClickBuy();  // a stale second tap
     EXPECT_EQ(GlobalState::Diamonds, price);
+}
+
+TEST_F(SkinPanelTest, TheShowcaseHoldsOneSkinWithTwoGunsThroughQuickSwitchingAndGoesWithThePanel) {
+    Start(ShippedTables());
+    Open();
+    Frames(5);
+    SkinShowcase& showcase = SkinShowcase::Instance();
+    ASSERT_TRUE(showcase.IsShown());
+    ASSERT_NE(showcase.SelectedModel(), nullptr);
+    EXPECT_EQ(showcase.MountedGunCount(), 2);
+    EXPECT_FALSE(View().GetHost()->skinPicture.Get()->GetGameObject().ActiveSelf());
+    // Its own 1024x1024 texture, drawn by its own camera and shown by the panel.
+    ASSERT_TRUE(showcase.HoldsTexture());
+    EXPECT_EQ(showcase.Texture()->Width(), SkinShowcase::kTextureSize);
+    EXPECT_EQ(showcase.Texture()->DepthBits(), SkinShowcase::kDepthBits);
+    EXPECT_EQ(showcase.Camera()->targetTexture, showcase.Texture());
+    EXPECT_EQ(View().GetHost()->showcase.Get()->GetTexture(), showcase.Texture());
+    EXPECT_NE(showcase.Texture(), WeaponShowcase::Instance().ShopTexture());
+    engine::NullRenderBackend backend;
+    engine::RenderSystem::Render(world, backend);
+    EXPECT_EQ(backend.CamerasDrawingInto(showcase.Texture().get()).size(), 1u);
+
+    // Three skins in one frame: one model shows and one pair of guns sits on it, no stray copies.
+    SkinShopMediator& mediator = *View().GetMediator();
+    mediator.ClickNext();
+    mediator.ClickNext();
+    mediator.ClickPrevious();
+    Frames(10);
+    EXPECT_EQ(showcase.SelectedSkinId(), SkinShopService::Instance().GetSelectedSkinId());
+    EXPECT_EQ(showcase.ActiveModelCount(), 1);
+    EXPECT_EQ(showcase.MountedGunCount(), 2);
+    EXPECT_EQ(showcase.Root()->GetComponentsInChildren<GunModel>(true).size(), 2u);
+
+    // Closing the panel takes the showcase down and hands its texture back; opening again rebuilds it.
+    PanelService::Instance().HidePanel(SkinShopView::kTypeName);
+    EXPECT_FALSE(showcase.IsShown());
+    EXPECT_FALSE(showcase.HoldsTexture());
+    Frames(1);  // destruction lands at the frame's end
+    EXPECT_TRUE(showcase.Root()->GetComponentsInChildren<GunModel>(true).empty());
+    Open();
+    Frames(5);
+    EXPECT_EQ(showcase.ActiveModelCount(), 1);
+    EXPECT_EQ(showcase.MountedGunCount(), 2);
+    // A battle start hides it.
+    showcase.HideShowcaseCamera();
+    EXPECT_FALSE(showcase.IsShown());
 }
 
 }  // namespace

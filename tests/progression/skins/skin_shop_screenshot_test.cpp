@@ -1,5 +1,5 @@
 // Windowed: the skin shop at 540x960 on a buyable skin, checked by its regions: the showcase, the skin's
-// picture, the buy button and the glyphs of the skin's name.
+// turning model with its two guns, the buy button and the glyphs of the skin's name.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include "battle/player/data/player_data.h"
 #include "engine/render/gl_render_backend.h"
 #include "progression/skins/skin_shop_views.h"
+#include "progression/skins/skin_showcase.h"
 #include "tests/progression/weapons/shop_panel_fixture.h"
 #include "tests/progression/weapons/shop_screenshot.h"
 
@@ -30,12 +31,16 @@ TEST_F(SkinScreenshot, TheSkinShopShowsTheSkinAndItsBuyButton) {
     hooks.reachedLevel = [] { return 11; };
     SkinShopService::Instance().SetHooks(hooks);
     SkinShopMediator::SetPlayerSource([&player] { return &player; });
+    Start(ShippedTables());  // the equipped guns the skin holds
     PanelService::Instance().ShowPanelWithBody(SkinShopView::kTypeName, UiNotification::SkinShopInit);
     Frames(3);
     auto* view = PanelService::Instance().Find<SkinShopView>();
     ASSERT_NE(view, nullptr);
     view->GetMediator()->ClickNext();  // the buyable second skin
-    Frames(2);
+    Frames(8);
+    // The second skin's model turns in the showcase with a gun in its hand and one on its back.
+    ASSERT_NE(SkinShowcase::Instance().SelectedModel(), nullptr);
+    EXPECT_EQ(SkinShowcase::Instance().MountedGunCount(), 2);
 
     const std::optional<engine::Image> shot = RenderShot(world, backend, "skin_shop.png");
     ASSERT_TRUE(shot.has_value());
@@ -52,7 +57,7 @@ TEST_F(SkinScreenshot, TheSkinShopShowsTheSkinAndItsBuyButton) {
     int head = 0;
     for (float x = 300; x < 780; x += 4)
         for (float y = 400; y < 880; y += 4) head += near(at(x, y), 0x5C, 0x73, 0x94) ? 0 : 1;
-    EXPECT_GT(head, 300) << "skin picture";
+    EXPECT_GT(head, 300) << "skin model";
     int bright = 0;
     for (float x = 380; x < 700; x += 3)
         for (float y = 910; y < 990; y += 3) {

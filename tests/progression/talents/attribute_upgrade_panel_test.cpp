@@ -5,6 +5,7 @@
 #include "battle/player/data/player_data.h"
 #include "core/data/global_state.h"
 #include "progression/talents/attribute_upgrade_views.h"
+#include "progression/talents/talent_roulette.h"
 #include "tests/progression/weapons/shop_panel_fixture.h"
 
 namespace game::testing {
@@ -79,9 +80,24 @@ TEST_F(TalentPanelTest, TheRollEndsByItselfAndClosingMidRollStopsEveryTimer) {
     mediator.CloseResultPopup();
     Tap(View().GetHost()->upgradeButton);
     ASSERT_TRUE(mediator.IsRolling());
+    // The wheel spins in its own texture while the roll runs.
+    TalentRoulette& roulette = TalentRoulette::Instance();
+    ASSERT_TRUE(roulette.IsLoaded());
+    EXPECT_TRUE(roulette.IsPlaying());
+    ASSERT_NE(roulette.Texture(), nullptr);
+    EXPECT_EQ(roulette.Texture()->Width(), TalentRoulette::kTextureSize);
+    EXPECT_EQ(roulette.Texture()->DepthBits(), TalentRoulette::kDepthBits);
+    EXPECT_EQ(roulette.Camera()->targetTexture, roulette.Texture());
+    EXPECT_EQ(View().GetHost()->rouletteImage.Get()->GetTexture(), roulette.Texture());
     Facade::Instance().SendNotification(AttributeUpgradeNotification::Close);
     EXPECT_FALSE(mediator.HasRunningTimers());
     EXPECT_FALSE(View().IsShown());
+    // Closing mid-roll destroys the wheel and gives its texture back; the next opening loads it again.
+    EXPECT_FALSE(roulette.IsLoaded());
+    EXPECT_EQ(roulette.Texture(), nullptr);
+    Open();
+    EXPECT_TRUE(roulette.IsLoaded());
+    EXPECT_FALSE(roulette.IsPlaying());
 }
 
 TEST_F(TalentPanelTest, WithoutGoldOrFreeVideoTheGoldExchangeOpens) {

@@ -1,5 +1,6 @@
 // Windowed: the talent panel at 540x960 in the middle of a roll, checked by its regions: the five coloured
-// talent icons, the upgrade area's skip overlay and the glyphs of the talent names.
+// talent icons, the upgrade area's skip overlay with the spinning 3D wheel and the glyphs of the talent
+// names.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,6 +61,21 @@ TEST_F(TalentScreenshot, TheTalentPanelMidRollIsLegible) {
             bright += (c.r > 200 && c.g > 200 && c.b > 200) ? 1 : 0;
         }
     EXPECT_GT(bright, 15) << "talent name";
+    // The 3D wheel in the roulette image (left of the skip overlay): its sectors' colours show, whatever the
+    // angle it has turned to.
+    int red = 0, green = 0, blue = 0, yellow = 0;
+    for (float x = 60; x < 360; x += 3)
+        for (float y = 1420; y < 1720; y += 3) {
+            const glm::u8vec4 c = at(x, y);
+            red += (c.r > c.g + 60 && c.r > c.b + 60) ? 1 : 0;
+            green += (c.g > c.r + 40 && c.g > c.b + 30) ? 1 : 0;
+            blue += (c.b > c.r + 50 && c.b > c.g + 15) ? 1 : 0;
+            yellow += (c.r > 150 && c.g > 130 && c.b < 90) ? 1 : 0;
+        }
+    EXPECT_GT(red, 10) << "roulette red sector";
+    EXPECT_GT(green, 10) << "roulette green sector";
+    EXPECT_GT(blue, 10) << "roulette blue sector";
+    EXPECT_GT(yellow, 10) << "roulette yellow sector";
 }
 
 }  // namespace

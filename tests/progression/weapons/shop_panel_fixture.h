@@ -1,6 +1,7 @@
 // tests/progression/weapons/shop_panel_fixture.h: the weapon shop service over a gun table, with the "Major"
-// scene's UI, the panel service over bundles packed from content/ (UI templates and the sprite set), the
-// real weapon, talent, skin and trial panels installed, the showcase rig built and a stepped frame.
+// scene's UI, the panel service over bundles packed from content/ (UI templates, the sprite set, the gun
+// models, the showcases and the animator controllers), the real weapon, talent, skin and trial panels
+// installed, the showcase rig built (its models read from the same bundles) and a stepped frame.
 #pragma once
 
 #include <filesystem>
@@ -24,7 +25,9 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
 #include "progression/skins/skin_shop_views.h"
+#include "progression/skins/skin_showcase.h"
 #include "progression/talents/attribute_upgrade_views.h"
+#include "progression/talents/talent_roulette.h"
 #include "progression/trial/try_weapon_views.h"
 #include "progression/weapons/weapon_shop_views.h"
 #include "progression/weapons/weapon_showcase.h"
@@ -47,6 +50,10 @@ inline const fs::path& PackedShopBundles() {
         fs::copy(src / "Prefabs" / "UI", content / "Prefabs" / "UI", fs::copy_options::recursive, ec);
         fs::copy(src / "Prefabs" / "Sprites", content / "Prefabs" / "Sprites", fs::copy_options::recursive,
                  ec);
+        fs::copy(src / "Prefabs" / "Gun", content / "Prefabs" / "Gun", fs::copy_options::recursive, ec);
+        fs::copy(src / "Prefabs" / "Showcase", content / "Prefabs" / "Showcase", fs::copy_options::recursive,
+                 ec);
+        fs::copy(src / "Animators", content / "Animators", fs::copy_options::recursive, ec);
         fs::copy(src / "Sprites", content / "Sprites", fs::copy_options::recursive, ec);
         fs::copy(src / "Scenes", content / "Scenes", fs::copy_options::recursive, ec);
         return tools::BuildBundles({.contentDir = content, .outDir = dir.Path() / "out"}).ok;
@@ -89,11 +96,21 @@ protected:
         PanelService::Instance().SetBundleManager(bundles);
         PanelService::Instance().Init();
         WeaponShowcase::Instance().Init(screen.x, screen.y);
+        WeaponShowcase::Instance().SetTemplateLoader(
+            [this](const std::string& path, std::function<void(engine::GameObject*)> done) {
+                bundles.Load(path, [done = std::move(done)](AssetBundleInfo* info) {
+                    done(info != nullptr ? info->InstantiateActive(false) : nullptr);
+                });
+            });
     }
     ~ShopPanelTest() override {
         WeaponShowcase::Instance().Close();
+        SkinShowcase::Instance().Close();
+        TalentRoulette::Instance().Destroy();
         PanelService::ResetForTests();
         WeaponShowcase::ResetForTests();
+        SkinShowcase::ResetForTests();
+        TalentRoulette::ResetForTests();
         SpriteAtlasService::ResetForTests();
         Facade::ResetForTests();
         UiExtensions::SetClickSoundPlayer({});

@@ -5,6 +5,7 @@
 #include "battle/player/data/weapon_data.h"
 #include "core/data/global_state.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_system.h"
 #include "tests/progression/weapons/shop_panel_fixture.h"
@@ -60,6 +61,43 @@ TEST_F(ShopPanelTest, TheShowcaseCameraDrawsIntoItsTexture) {
     EXPECT_FALSE(WeaponShowcase::Instance().ShopCamera()->IsEnabled());
 }
 
+TEST_F(ShopPanelTest, QuickSwitchingShowsOnlyTheSelectedGunsModel) {
+    Start(ShippedTables());
+    OpenShop();
+    Frames(5);
+    WeaponShowcase& showcase = WeaponShowcase::Instance();
+    ASSERT_NE(showcase.ShownModel(), nullptr);  // the equipped gun's model arrived
+    EXPECT_FALSE(ShopHost().gunPicture.Get()->GetGameObject().ActiveSelf());
+    // Four selections inside one frame: every model lands after the selection moved on but the last.
+    for (int gunId : {3, 5, 2, 5}) showcase.ShowGun(gunId);
+    EXPECT_EQ(showcase.ShownModel(), nullptr);  // still on its way
+    Frames(10);
+    EXPECT_EQ(showcase.ActiveModelCount(), 1);
+    ASSERT_NE(showcase.ShownModel(), nullptr);
+    EXPECT_EQ(showcase.ShownModel(), showcase.FindModel(WeaponShowcase::GunModelName(5, false)));
+    engine::GameObject* three = showcase.FindModel(WeaponShowcase::GunModelName(3, false));
+    ASSERT_NE(three, nullptr);
+    EXPECT_FALSE(three->ActiveSelf());
+    // Each model loads once: going back shows the kept one without a second copy.
+    showcase.ShowGun(3);
+    EXPECT_EQ(showcase.ShownModel(), three);
+    EXPECT_EQ(showcase.ActiveModelCount(), 1);
+    // The trial's fully upgraded look is the "_MAX" model.
+    showcase.ShowGun(3, true);
+    Frames(5);
+    ASSERT_NE(showcase.ShownModel(), nullptr);
+    EXPECT_EQ(showcase.ShownModel(), showcase.FindModel(WeaponShowcase::GunModelName(3, true)));
+    EXPECT_EQ(showcase.ActiveModelCount(), 1);
+}
+
+TEST_F(ShopPanelTest, AMissingModelLetsThePictureStandIn) {
+    StartFixture();  // the fixture's guns name models that are not shipped
+    OpenShop();
+    Frames(5);
+    EXPECT_TRUE(WeaponShowcase::Instance().ModelMissing());
+    EXPECT_TRUE(ShopHost().gunPicture.Get()->GetGameObject().ActiveSelf());
+}
+
 TEST_F(ShopPanelTest, BuyingRefusesWithoutGoldThenPaysOnceAndPresentsTheGun) {
     StartFixture();
     ShowUnlockThroughPanels();
@@ -100,6 +138,7 @@ TEST_F(ShopPanelTest, BuyingRefusesWithoutGoldThenPaysOnceAndPresentsTheGun) {
 }
 
 TEST_F(ShopPanelTest, EquipMovesTheMainSlotAndUpgradePaysTheNextRow) {
+    LoadTexts();
     StartFixture();
     SetWallet(100, 0);
     OpenShop();
@@ -110,8 +149,10 @@ TEST_F(ShopPanelTest, EquipMovesTheMainSlotAndUpgradePaysTheNextRow) {
     EXPECT_FALSE(Active(host.notEnoughBox));
     const float before[3] = {ShopMediator().TargetFill(0), ShopMediator().TargetFill(1),
                              ShopMediator().TargetFill(2)};
+    ASSERT_FALSE(WeaponShowcase::Instance().LevelUp()->IsPlaying());
     Tap(host.upgradeButton);
-    Frames(40);  // the bars' half-second tweens
+    EXPECT_TRUE(WeaponShowcase::Instance().LevelUp()->IsPlaying());  // the level-up burst
+    Frames(40);                                                      // the bars' half-second tweens
     EXPECT_EQ(GlobalState::Gold, 0);
     EXPECT_EQ(loadout->GetWeaponData(1).GetUpgradeCount(), 1);
     const float after[3] = {ShopMediator().TargetFill(0), ShopMediator().TargetFill(1),
@@ -123,7 +164,7 @@ TEST_F(ShopPanelTest, EquipMovesTheMainSlotAndUpgradePaysTheNextRow) {
     EXPECT_EQ(host.upgradeCost.Get()->GetText(), "200");
     EXPECT_FALSE(host.upgradeButton.Get()->IsInteractable());
     EXPECT_TRUE(Active(host.notEnoughBox));
-    EXPECT_EQ(host.notEnoughText.Get()->GetText(), "No Enough Coin");
+    EXPECT_EQ(host.notEnoughText.Get()->GetText(), "Not enough gold");
 
     Facade::Instance().SendNotification(WeaponShopNotification::Select,
                                         BodyArray{BodyValue(8), BodyValue(1)});
@@ -180,6 +221,11 @@ TEST_F(ShopPanelTest, UnlockPopUpByNotificationUsesTheUnlockCameraAndHidesTheRig
     EXPECT_TRUE(showcase.UnlockCamera()->IsEnabled());
     EXPECT_FALSE(showcase.ShopCamera()->IsEnabled());
     EXPECT_TRUE(showcase.ActiveRotator()->IsPaused());
+    ASSERT_NE(showcase.Sparks(), nullptr);
+    EXPECT_TRUE(showcase.Sparks()->IsPlaying());  // the presentation's sparks
+    Frames(2);
+    EXPECT_GT(showcase.Sparks()->ParticleCount(), 0);
+    EXPECT_TRUE(showcase.Smoke()->IsPlaying());
     Tap(host.closeButton);
     EXPECT_FALSE(UnlockView()->IsShown());
     EXPECT_FALSE(showcase.IsShown());  // no gun left drawn over the main menu

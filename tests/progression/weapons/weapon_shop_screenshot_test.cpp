@@ -46,10 +46,15 @@ TEST_F(WeaponShopScreenshot, TheShopReadsAsAShop) {
     };
     EXPECT_TRUE(near(at(200, 60), 0x3B, 0x82, 0xC4)) << "header";
     EXPECT_TRUE(near(at(20, 1240), 0x1B, 0x24, 0x33)) << "frame";
-    // The showcase's texture: its camera's backdrop around the gun picture, which stands out from it.
+    // The showcase's texture: its camera's backdrop around the equipped gun's model, which stands out from
+    // it, and the flat picture hidden behind the model.
+    ASSERT_NE(WeaponShowcase::Instance().ShownModel(), nullptr);
+    EXPECT_EQ(WeaponShowcase::Instance().ShownModel()->Name().rfind("Gun_", 0), 0u)
+        << WeaponShowcase::Instance().ShownModel()->Name();
+    EXPECT_FALSE(ShopHost().gunPicture.Get()->GetGameObject().ActiveInHierarchy());
     EXPECT_TRUE(near(at(200, 700), 92, 115, 148)) << "showcase texture";
-    const int gun = count(300, 350, 780, 750, [&](glm::u8vec4 c) { return !near(c, 92, 115, 148); });
-    EXPECT_GT(gun, 200) << "gun picture";
+    const int gun = count(60, 250, 1020, 850, [&](glm::u8vec4 c) { return !near(c, 92, 115, 148); });
+    EXPECT_GT(gun, 200) << "gun model";
     // The damage bar is partly filled with the bar colour.
     EXPECT_GT(count(300, 1050, 900, 1080, [&](glm::u8vec4 c) { return near(c, 0xF2, 0xB3, 0x3D); }), 5)
         << "bar";
@@ -95,7 +100,11 @@ TEST_F(WeaponShopScreenshot, TheTrialOfferComparesTheTwoGuns) {
     WeaponTrialService::Instance().Load(ShippedTables(), saveData);
     PanelService::Instance().ShowPanelWithBody(TryWeaponView::kTypeName, UiNotification::TryWeaponInit,
                                                BodyValue(4));
-    Frames(3);
+    Frames(10);
+    // The offered gun's fully upgraded model turns in the trial camera's texture.
+    ASSERT_NE(WeaponShowcase::Instance().ShownModel(), nullptr);
+    EXPECT_EQ(WeaponShowcase::Instance().ShownModel(),
+              WeaponShowcase::Instance().FindModel(WeaponShowcase::GunModelName(4, true)));
 
     const std::optional<engine::Image> shot = RenderShot(world, backend, "weapon_trial.png");
     ASSERT_TRUE(shot.has_value());
@@ -106,6 +115,13 @@ TEST_F(WeaponShopScreenshot, TheTrialOfferComparesTheTwoGuns) {
     EXPECT_LT(std::abs(c.b - 148), 30) << "trial texture";
     const glm::u8vec4 e = shot->At(static_cast<int>(100 * s), static_cast<int>(560 * s));
     EXPECT_LT(std::abs(e.r - 0x2A), 30) << "equipped gun panel";
+    int gun = 0;
+    for (float x = 580; x < 1000; x += 4)
+        for (float y = 460; y < 860; y += 4) {
+            const glm::u8vec4 p = shot->At(static_cast<int>(x * s), static_cast<int>(y * s));
+            gun += (p.r < 70 && p.g < 70 && p.b < 80) ? 1 : 0;
+        }
+    EXPECT_GT(gun, 40) << "trial gun model";
     WeaponShopService::Instance().ReleaseTrialRenderTexture();
     WeaponTrialService::ResetForTests();
 }
