@@ -10,6 +10,7 @@
 #include "app/panel_option.h"
 #include "app/tutorial_targets.h"
 #include "battle/enemies/service/enemy_service_install.h"
+#include "battle/enemies/types/enemy_type_install.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/currency/first_reward_effect_service.h"
 #include "battle/flow/game/battle_result_report.h"
@@ -33,6 +34,7 @@
 #include "meta/economy/economy_install.h"
 #include "meta/install/meta_install.h"
 #include "meta/menu/main_menu_view.h"
+#include "meta/menu/menu_autoplay.h"
 #include "meta/popups/popup_queue_service.h"
 #include "meta/privacy/privacy_consent_screen.h"
 #include "meta/rewards/reward_views.h"
@@ -47,6 +49,7 @@
 
 #include "core/app/app_facade.h"
 #include "core/app/game_bootstrap.h"
+#include "core/app/game_data_service.h"
 #include "core/app/game_install.h"
 #include "core/app/loading_screen.h"
 #include "core/assets/asset_bundle_manager.h"
@@ -263,6 +266,8 @@ int RunApp(const AppOptions& options) {
         // composition root, before any bundle is read; the hurt-tip template loads once the main scene (and
         // with it the panel service's layers) has started.
         game::RegisterOverlayComponents();
+        // The shield, grenade, medic, marksman and practice enemies' templates name their own components.
+        game::RegisterEnemyTypeComponents();
         // The consent tip shows only in a windowed run meant for a player: headless runs, level previews,
         // single-panel and screenshot runs (tools, like the bot) skip it. "Disagree" quits.
         game::RegisterPrivacyComponents();
@@ -337,6 +342,20 @@ int RunApp(const AppOptions& options) {
                          ? std::function<void(int)>([&runtime](int code) { runtime.RequestQuit(code); })
                          : std::function<void(int)>()}));
         game::GlobalState::StoreLink = settings.storeLink;
+        // --autoplay without --level: the bot starts each battle from the level map and, with --headless
+        // --frames 0, the run ends after the last return to the menu: 0 when every battle was won, 3
+        // otherwise.
+        if (options.autoplay && options.level <= 0 && options.example.empty()) {
+            const bool quitOnMenu = headless && options.frames == 0;
+            for (std::shared_ptr<void>& token : game::InstallMenuAutoplay(
+                     runtime, {.battles = options.battles,
+                              .finished = quitOnMenu ? std::function<void(int)>([&runtime](int code) {
+                                  game::GameDataService::Instance().Save();
+                                  runtime.RequestQuit(code);
+                              })
+                                                     : std::function<void(int)>()}))
+                game->hooks.push_back(std::move(token));
+        }
         if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
