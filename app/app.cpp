@@ -308,7 +308,8 @@ int RunApp(const AppOptions& options) {
             });
         for (std::shared_ptr<void>& token : game::InstallBattleFlowServices())
             exampleTokens.push_back(std::move(token));
-        for (std::shared_ptr<void>& token : InstallGameFlow()) exampleTokens.push_back(std::move(token));
+        for (std::shared_ptr<void>& token : InstallGameFlow({.keepPreviewCamera = options.previewCamera}))
+            exampleTokens.push_back(std::move(token));
         game::InstallBattleFlowPanels();
         for (std::shared_ptr<void>& token : game::InstallProgressionServices())
             exampleTokens.push_back(std::move(token));
@@ -327,7 +328,7 @@ int RunApp(const AppOptions& options) {
             game->hooks.push_back(std::move(token));
         game::StoreVisibilityService::Instance().SetShopOn(settings.storeVisible);
         // The game flow's GameStart (the level map's start, or --level) takes the battle from here.
-        game->hooks.push_back(StartLevelAfterFirstLoad(runtime, options.level));
+        game->hooks.push_back(StartLevelAfterFirstLoad(runtime, level));
         // The enemies, after the facade exists (they listen to the battle's notifications).
         for (std::shared_ptr<void>& token :
              game::InstallEnemyService({.level = options.level, .seed = options.seed}))

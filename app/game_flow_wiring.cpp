@@ -7,6 +7,7 @@
 #include "battle/flow/game/game_flow_command.h"
 #include "battle/flow/game/live_flow_actions.h"
 #include "battle/flow/panels/result_view.h"
+#include "battle/player/data/battle_hint_service.h"
 #include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
 #include "core/data/level_progress_service.h"
@@ -39,12 +40,13 @@ std::function<void()> CountMission(game::MissionKind kind) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<void>> InstallGameFlow() {
+std::vector<std::shared_ptr<void>> InstallGameFlow(GameFlowWiringOptions options) {
     using game::FlowStep;
     std::vector<std::shared_ptr<void>> tokens;
     tokens.push_back(game::BindGameFlowCommand());
 
     auto live = std::make_unique<game::LiveFlowActions>();
+    if (options.keepPreviewCamera) live->SetStep(FlowStep::ShowBattleCamera, [] {});
     live->SetStep(FlowStep::ShowMainMenu, [] {
         game::PanelService::Instance().ShowPanelWithBody(game::MainMenuView::kTypeName,
                                                          game::MainMenuNotification::MainMenuInit);
@@ -67,6 +69,10 @@ std::vector<std::shared_ptr<void>> InstallGameFlow() {
     // TODO: the enemy service has no serial-number reset yet; ResetEnemySerial stays empty until it has.
     game::GameFlowCommand::SetActions(std::move(live));
 
+    game::LevelProgressService::Instance().SetRepeatedLossHook(
+        [] { game::BattleHintService::Instance().ResetRunHintCount(); });
+    tokens.push_back(std::shared_ptr<void>(
+        nullptr, [](void*) { game::LevelProgressService::Instance().SetRepeatedLossHook({}); }));
     // The kill reward is shared by the battle's planned enemies.
     game::LevelRewardService::Instance().SetWaveCountSource(
         [] { return game::EnemyService::Instance().GetWaveCount(); });

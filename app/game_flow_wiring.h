@@ -11,8 +11,12 @@ class Runtime;
 
 namespace app {
 
+struct GameFlowWiringOptions {
+    bool keepPreviewCamera = false;  // --preview-camera: the battle start leaves the battle camera off
+};
+
 // Binds the flow command (before the game is installed) and installs its live steps.
-[[nodiscard]] std::vector<std::shared_ptr<void>> InstallGameFlow();
+[[nodiscard]] std::vector<std::shared_ptr<void>> InstallGameFlow(GameFlowWiringOptions options = {});
 
 // With level > 0: once the first load has closed, runs the level map's start for that level through
 // GameStart.

@@ -53,8 +53,8 @@ void LevelProgressService::RecordResult(bool won) {
         winCount_ = 0;
         stats.UpdateWinStreak(false);
         if (isFailMode_ && isFailMode_()) stats.UpdateFailStreak(true);
-        // TODO: the run-hint reset after a second loss comes with the battle hints; the pity counter and the
-        // trial count with the talent and trial services.
+        if (failCount_ > 1 && repeatedLoss_) repeatedLoss_();
+        // TODO: the pity counter and the trial count come with the talent and trial services.
     }
 }
 

@@ -41,6 +41,9 @@ public:
         isFailMode_ = std::move(isFailMode);
     }
 
+    // Runs when a loss on the newest level makes the fail count 2 or more (the battle hints' run-hint reset).
+    void SetRepeatedLossHook(std::function<void()> hook) { repeatedLoss_ = std::move(hook); }
+
 private:
     friend class Singleton<LevelProgressService>;
     LevelProgressService() = default;
@@ -52,6 +55,7 @@ private:
     int winCount_ = 0;
     std::function<bool()> isWinMode_;
     std::function<bool()> isFailMode_;
+    std::function<void()> repeatedLoss_;
 };
 
 }  // namespace game

@@ -24,11 +24,11 @@ struct PanelRow {
 // The game's 32 panels in registration order.
 const PanelRow kPanels[] = {
     {"MainMenuView", "MAIN_VI_Kestrune_EW_REFRESH", 60, false},
-    {"BattleHudView", "BATTLE_VIEW_Kestrune__INIT", 60, true},
+    {"BattleHudView", "BATTLE_VIEW_Kestrune__INIT", 60, false},
     {"ToastView", "TIP_VIEW_Kestrune__SHOW", 0, false},
     {"SettingsView", "SETTING_VI_Kestrune_EW_INIT", 90, false},
-    {"ReviveView", "CONTINUE_VIEW_Kestrune_INIT", 100, true},
-    {"ResultView", "RESULT_VIEW_Kestrune_INIT", 100, true},
+    {"ReviveView", "CONTINUE_VIEW_Kestrune_INIT", 100, false},
+    {"ResultView", "RESULT_VIEW_Kestrune_INIT", 100, false},
     {"AirDropView", "AIRDROP_VIEW_Kestrune_INIT", 80, true},
     {"OnlineGoldPoolView", "ONLINE_VIEW_Kestrune_INIT", 80, true},
     {"GoldExchangeView", "CONVERTCOIN_VIEW_Kestrune_INIT", 90, false},
@@ -36,7 +36,7 @@ const PanelRow kPanels[] = {
     {"FreeDiamondView", "GETDIAMONDS_VIEW_Kestrune_INIT", 90, true},
     {"TryWeaponView", "TRYUSW_VIEW_Kestrune_INIT", 80, true},
     {"WeaponShopView", "WEAPONSHOP_VIEW_Kestrune_INIT", 50, true},
-    {"PauseView", "PAUSE_VIEW_Kestrune_INIT", 110, true},
+    {"PauseView", "PAUSE_VIEW_Kestrune_INIT", 110, false},
     {"WeaponUnlockView", "WEAPONUNLOCK_VIEW_Kestrune_INIT", 140, true},
     {"DailyMissionView", "DAILYMISSION_VIEW_Kestrune_INIT", 60, false},
     {"PiggyBankView", "PIGGYBANK_VIEW_Kestrune_INIT", 90, true},

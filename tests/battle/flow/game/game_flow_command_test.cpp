@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/app_facade.h"
+#include "core/app/loading_screen.h"
 #include "core/data/global_state.h"
+#include "core/data/level_progress_service.h"
 #include "core/data/named_timer_service.h"
 #include "core/framework/facade.h"
 #include "core/notifications/app_notifications.h"
@@ -289,6 +292,41 @@ TEST_F(GameFlowCommandTest, ARestartClearsWhatALostBattleLeftBehind) {
     Send(AppNotification::GameContinue, BodyValue("pause"));
     Step(0.25, 12);
     EXPECT_EQ(fired, 0);
+}
+
+TEST_F(GameFlowCommandTest, ASecondLossOnTheNewestLevelResetsTheRunHints) {
+    int resets = 0;
+    LevelProgressService& progress = LevelProgressService::Instance();
+    progress.SetRepeatedLossHook([&resets] { ++resets; });
+    progress.SetChallengingNewestLevel(true);
+    progress.RecordResult(false);
+    EXPECT_EQ(resets, 0);
+    progress.RecordResult(false);
+    progress.RecordResult(false);
+    EXPECT_EQ(resets, 2);
+    progress.RecordResult(true);
+    progress.RecordResult(false);
+    EXPECT_EQ(resets, 2);  // the win cleared the fail count
+    progress.SetChallengingNewestLevel(false);
+    progress.RecordResult(false);
+    progress.RecordResult(false);
+    EXPECT_EQ(resets, 2);  // replays of older levels count nothing
+    progress.SetRepeatedLossHook({});
+}
+
+TEST_F(GameFlowCommandTest, ALevelSceneThatFailsToLoadReturnsToTheMainScreenWithoutAResult) {
+    std::shared_ptr<void> bound = BindGameFlowCommand();
+    ASSERT_TRUE(LoadingScreen::OnSceneLoadFailed());
+    Send(AppNotification::GameStart);
+    log.clear();
+    LoadingScreen::OnSceneLoadFailed()("Assets/Pro_ca_ject/Scenes/Levels/Missing.scene");
+    EXPECT_GE(sent->Count(AppNotification::GameMain), 1);
+    EXPECT_EQ(sent->Count(AppNotification::GameResult), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), std::string("RecordLoss")), 0);
+    EXPECT_EQ(GlobalState::GameState, AppNotification::GameMain);
+    bound.reset();
+    EXPECT_FALSE(LoadingScreen::OnSceneLoadFailed());
+    AppFacade::ResetForTests();
 }
 
 TEST_F(GameFlowCommandTest, WithoutActionsOnlyTheStateChanges) {
