@@ -51,11 +51,13 @@
 #include "core/app/game_bootstrap.h"
 #include "core/app/game_data_service.h"
 #include "core/app/game_install.h"
+#include "core/app/loading_command.h"
 #include "core/app/loading_screen.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/global_state.h"
 #include "core/data/language_service.h"
 #include "core/notifications/app_notifications.h"
+#include "core/ui/panel_service.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/haptics/vibrator.h"
@@ -358,6 +360,17 @@ int RunApp(const AppOptions& options) {
                 game->hooks.push_back(std::move(token));
         }
         if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));
+        // The bot plays no lesson: on a fresh save the tutorial overlay would stay over the battle with its
+        // full-screen pointer catcher, and the HUD's Gun and Cover buttons would never get the bot's taps.
+        if (options.autoplay && options.example.empty()) {
+            std::function<void()> build = game::LoadingCommand::Steps().buildPlayer;
+            game::LoadingCommand::Steps().buildPlayer = [build] {
+                if (build) build();
+                game::PanelService::Instance().HidePanel(game::TutorialView::kTypeName);
+            };
+            game->hooks.push_back(std::shared_ptr<void>(
+                nullptr, [build](void*) { game::LoadingCommand::Steps().buildPlayer = build; }));
+        }
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
             return 1;
