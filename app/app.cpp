@@ -11,6 +11,7 @@
 #include "app/panel_option.h"
 #include "app/tutorial_targets.h"
 #include "battle/enemies/service/enemy_service_install.h"
+#include "battle/enemies/types/enemy_type_install.h"
 #include "battle/flow/currency/currency_install.h"
 #include "battle/flow/currency/first_reward_effect_service.h"
 #include "battle/flow/game/battle_result_report.h"
@@ -36,6 +37,7 @@
 #include "meta/economy/economy_install.h"
 #include "meta/install/meta_install.h"
 #include "meta/menu/main_menu_view.h"
+#include "meta/menu/menu_autoplay.h"
 #include "meta/popups/popup_queue_service.h"
 #include "meta/privacy/privacy_consent_screen.h"
 #include "meta/rewards/reward_views.h"
@@ -50,12 +52,15 @@
 
 #include "core/app/app_facade.h"
 #include "core/app/game_bootstrap.h"
+#include "core/app/game_data_service.h"
 #include "core/app/game_install.h"
+#include "core/app/loading_command.h"
 #include "core/app/loading_screen.h"
 #include "core/assets/asset_bundle_manager.h"
 #include "core/data/global_state.h"
 #include "core/data/language_service.h"
 #include "core/notifications/app_notifications.h"
+#include "core/ui/panel_service.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/haptics/vibrator.h"
@@ -271,6 +276,8 @@ int RunApp(const AppOptions& options) {
         // composition root, before any bundle is read; the hurt-tip template loads once the main scene (and
         // with it the panel service's layers) has started.
         game::RegisterOverlayComponents();
+        // The shield, grenade, medic, marksman and practice enemies' templates name their own components.
+        game::RegisterEnemyTypeComponents();
         // The consent tip shows only in a windowed run meant for a player: headless runs, level previews,
         // single-panel and screenshot runs (tools, like the bot) skip it. "Disagree" quits.
         game::RegisterPrivacyComponents();
@@ -333,8 +340,6 @@ int RunApp(const AppOptions& options) {
              game::InstallEconomyServices({.seed = options.seed, .storeScript = settings.storeScript}))
             game->hooks.push_back(std::move(token));
         game::StoreVisibilityService::Instance().SetShopOn(settings.storeVisible);
-        game::GlobalState::StoreLink = settings.storeLink;
-        if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));
         // The game flow's GameStart (the level map's start, or --level) takes the battle from here.
         game->hooks.push_back(StartLevelAfterFirstLoad(runtime, level));
         // The skill pop-up opens on the player's notice, so it listens once the facade exists.
@@ -352,6 +357,33 @@ int RunApp(const AppOptions& options) {
              .quit = quitOnResult
                          ? std::function<void(int)>([&runtime](int code) { runtime.RequestQuit(code); })
                          : std::function<void(int)>()}));
+        game::GlobalState::StoreLink = settings.storeLink;
+        // --autoplay without --level: the bot starts each battle from the level map and, with --headless
+        // --frames 0, the run ends after the last return to the menu: 0 when every battle was won, 3
+        // otherwise.
+        if (options.autoplay && options.level <= 0 && options.example.empty()) {
+            const bool quitOnMenu = headless && options.frames == 0;
+            for (std::shared_ptr<void>& token : game::InstallMenuAutoplay(
+                     runtime, {.battles = options.battles,
+                              .finished = quitOnMenu ? std::function<void(int)>([&runtime](int code) {
+                                  game::GameDataService::Instance().Save();
+                                  runtime.RequestQuit(code);
+                              })
+                                                     : std::function<void(int)>()}))
+                game->hooks.push_back(std::move(token));
+        }
+        if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));
+        // The bot plays no lesson: on a fresh save the tutorial overlay would stay over the battle with its
+        // full-screen pointer catcher, and the HUD's Gun and Cover buttons would never get the bot's taps.
+        if (options.autoplay && options.example.empty()) {
+            std::function<void()> build = game::LoadingCommand::Steps().buildPlayer;
+            game::LoadingCommand::Steps().buildPlayer = [build] {
+                if (build) build();
+                game::PanelService::Instance().HidePanel(game::TutorialView::kTypeName);
+            };
+            game->hooks.push_back(std::shared_ptr<void>(
+                nullptr, [build](void*) { game::LoadingCommand::Steps().buildPlayer = build; }));
+        }
         if (!game->startSceneLoaded) {
             engine::Log::Error("app: the start scene could not be loaded; are the bundles built?");
             return 1;

@@ -77,6 +77,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                    "JSON settings file (remote_config_url, country_code, ...)");
     cli.add_option("--country", out.country,
                    "Country code for per-country remote values (default: the locale's)");
+    cli.add_option("--battles", out.battles,
+                   "With --autoplay and no --level: battles the bot plays from the main menu (default 1); "
+                   "with --frames 0 the run ends after the last return to the menu")
+        ->check(CLI::Range(1, 100000));
     cli.add_option("--level", out.level,
                    "After the first load, open level N's scene from the player's spawn (debug)")
         ->check(CLI::Range(1, 9999));

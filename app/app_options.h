@@ -29,6 +29,7 @@ struct AppOptions {
     std::string settingsFile;     // optional JSON settings (remote_config_url, country_code, ...)
     std::string country;          // country code stand-in for the native bridge; empty: the locale's region
     int level = 0;                // open this level's scene after the first load (0: none)
+    int battles = 1;              // --autoplay from the menu: battles to play
     bool showMarkers = false;     // draw the level's markers as coloured posts
     bool previewCamera = false;   // with --level: keep filming from the preview camera
     bool testMode = false;        // the developer panel's button on the main menu
