@@ -1,6 +1,9 @@
-// The battle's revive panel over packed bundles with the real facade and the local stand-in SDK under it,
-// stepped frame by frame: a watched video revives once, an unrewarded one lets the countdown go on, a
-// completion after the panel gave up does nothing, and without fill the video button is off.
+// The battle's revive and result panels over packed bundles and the after-battle interstitial, with the
+// real facade and the local stand-in SDK under them, stepped frame by frame: a watched video revives once,
+// an unrewarded one lets the countdown go on, a completion after the panel gave up does nothing, without
+// fill the video button is off, a diamond video finished after the result closed pays nothing, and the
+// interstitial after a level-3 win 25 s on is shown once and counted.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,16 +12,24 @@
 
 #include "ads/ad_service.h"
 #include "ads/ads_install.h"
+#include "ads/interstitial_pacing_service.h"
 #include "ads/sdk_flags.h"
 #include "ads/sim/ad_sdk.h"
 #include "ads/sim/local_ad_sdk.h"
 #include "battle/flow/countdown/countdown_ticker.h"
 #include "battle/flow/panels/flow_panels.h"
+#include "battle/flow/panels/result_view.h"
 #include "battle/flow/panels/revive_view.h"
 #include "battle/flow/tutorial/tutorial_service.h"
+#include "core/data/config_loader.h"
 #include "core/data/global_state.h"
+#include "core/data/level_progress_service.h"
+#include "core/data/level_reward_service.h"
 #include "core/data/localized_texts.h"
 #include "core/data/play_stats_service.h"
+#include "core/data/remote_config_service.h"
+#include "core/data/wall_clock.h"
+#include "core/data/wallet_service.h"
 #include "core/framework/facade.h"
 #include "core/notifications/app_notifications.h"
 #include "core/notifications/ui_notifications.h"
@@ -36,6 +47,13 @@ struct ReviveFlowInstalled {
         TutorialService::ResetForTests();
         AdService::ResetForTests();
         PlayStatsService::ResetForTests();
+        ConfigLoader::ResetForTests();
+        LevelProgressService::ResetForTests();
+        LevelRewardService::ResetForTests();
+        WalletService::ResetForTests();
+        RemoteConfigService::ResetForTests();
+        InterstitialPacingService::ResetForTests();
+        ResultMediator::Hooks() = {};
         SdkFlags::SetAdOnScreen(false);
         RegisterCountdownComponents();
         InstallBattleFlowPanels();
@@ -54,6 +72,8 @@ protected:
         InstallAdSdk(nullptr);
         sdk.reset();
         AdService::ResetForTests();
+        InterstitialPacingService::ResetForTests();
+        ResultMediator::Hooks() = {};
         GlobalState::ResetToDefaults();
     }
 
@@ -159,6 +179,50 @@ TEST_F(AdSimReviveFlowTest, WithoutFillTheVideoButtonIsOffAndATapToastsNoVideo) 
     EXPECT_EQ(heard->Count(UiNotification::ToastShow), 1);
     EXPECT_FALSE(sdk->Screen().has_value());
     EXPECT_FALSE(view->GetHost()->ticker.Get()->IsPaused());
+}
+
+TEST_F(AdSimReviveFlowTest, ADiamondVideoThatEndsAfterTheResultClosedPaysNothing) {
+    StartSim(R"({"ad_seconds": 2, "rewarded": "watch"})");
+    ResultMediator::Hooks().rolledDiamonds = [] { return 6; };
+    auto gains = testing_support::Listen({std::string(AppNotification::DiamondGainAnim)}, "Gains");
+    GlobalState::IsPass = true;
+    service->ShowPanelWithBody(ResultView::kTypeName, UiNotification::ResultInit, BodyValue(true));
+    Step(0.05);
+    ResultView* view = service->Find<ResultView>();
+    ASSERT_NE(view, nullptr);
+    view->GetMediator()->ClickDiamondVideo();
+    ASSERT_TRUE(sdk->Screen().has_value());
+    view->GetMediator()->CloseView();  // closed behind the ad
+    Step(3.0);                         // the rewarded completion lands after the close
+    EXPECT_FALSE(sdk->Screen().has_value());
+    EXPECT_EQ(gains->Count(AppNotification::DiamondGainAnim), 0);
+    EXPECT_EQ(view->GetMediator()->DiamondsArrived, 0);
+}
+
+TEST_F(AdSimReviveFlowTest, TheInterstitialAfterALevelThreeWinTwentyFiveSecondsOnIsShownOnceAndCounted) {
+    ScopedWallClock clock(1'700'000'000'000);
+    StartSim(R"({"ad_seconds": 3})");
+    LevelProgressService::Instance().SetReachedLevel(3);
+    InterstitialPacingService& pacing = InterstitialPacingService::Instance();
+    pacing.InitConfig();
+    pacing.InitTimestamp();  // the battle starts
+    PlayStatsService::Instance().StartBattle(10);
+    clock.AdvanceSeconds(25);
+    Step(25.0);
+    pacing.CheckAndShowBattle();  // the win's result
+    Step(0.2);
+    ASSERT_TRUE(sdk->Screen().has_value());
+    EXPECT_EQ(pacing.ShownCount(), 1);
+    EXPECT_EQ(PlayStatsService::Instance().TodayInterstitials(), 1);
+    pacing.CheckAndShowBattle();  // a second check while it is up: too soon after the last
+    Step(4.0);                    // the ad closes by itself
+    EXPECT_FALSE(sdk->Screen().has_value());
+    EXPECT_EQ(pacing.ShownCount(), 1);
+    EXPECT_EQ(PlayStatsService::Instance().TodayInterstitials(), 1);
+    const std::vector<std::string> trace = sdk->Trace();
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const std::string& t) { return t.rfind("OnDisplay(", 0) == 0; }),
+              1);
 }
 
 }  // namespace
