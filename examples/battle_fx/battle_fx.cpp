@@ -142,7 +142,7 @@ struct OverlayTemplates {
 
 class Fixture {
 public:
-    explicit Fixture(BattleFxOptions options) : options_(options) {}
+    Fixture(BattleFxOptions options, const engine::Runtime& runtime) : options_(options), runtime_(runtime) {}
     ~Fixture() {
         refresh_.Cancel();
         game::OverlayHooks::SetUnitTransformLookup({});
@@ -285,7 +285,8 @@ private:
         const engine::Canvas* canvas = game::PanelService::Instance().MainCanvas();
         const engine::Camera* camera = game::CameraService::Instance().GetMainCamera();
         if (canvas == nullptr || camera == nullptr) return;
-        const float height = static_cast<float>(camera->PixelHeight());
+        // The screen's height, not the camera's: the battle camera's viewport may leave a band free.
+        const float height = static_cast<float>(runtime_.ScreenHeight());
         const glm::mat4 toScreen = canvas->WorldToScreenMatrix();
         std::uint64_t hash = 1469598103934665603ull;
         const auto mix = [&hash](float v) {
@@ -334,9 +335,19 @@ private:
         line("player-bar", playerBar ? &playerBar->GetGameObject() : nullptr);
         engine::Log::Info("battle-fx: player-bar-blinking {}",
                           playerBar != nullptr && playerBar->IsBlinking());
-        // Every overlay shown, in hierarchy order (numbers in flight included).
+        // Every overlay shown, in hierarchy order (numbers in flight included). They live where the services
+        // put them: the battle HUD's containers once it stands (the bars' and the arrows'), the overlay root
+        // before.
         int shown = 0;
-        if (engine::Transform* root = game::OverlayRoot()) {
+        const auto parentOf = [](const auto* overlay) -> engine::Transform* {
+            return overlay != nullptr ? overlay->GetTransform().Parent() : game::OverlayRoot();
+        };
+        std::array<engine::Transform*, 2> roots{parentOf(bar), parentOf(arrow)};
+        if (roots[1] == roots[0]) roots[1] = nullptr;
+        const game::DamageNumberPopup* inFlight = nullptr;
+        const float width = static_cast<float>(runtime_.ScreenWidth());
+        for (engine::Transform* root : roots) {
+            if (root == nullptr) continue;
             for (const engine::RectTransform* rect :
                  root->GetGameObject().GetComponentsInChildren<engine::RectTransform>()) {
                 if (&rect->GetGameObject() == &root->GetGameObject()) continue;
@@ -346,20 +357,21 @@ private:
                 ++shown;
             }
             // The first number in flight on the screen (parked ones wait far outside it).
-            const float width = static_cast<float>(camera->PixelWidth());
             for (const game::DamageNumberPopup* number :
                  root->GetGameObject().GetComponentsInChildren<game::DamageNumberPopup>()) {
+                if (inFlight != nullptr) break;
                 const glm::vec2 p = pixel(number->GetGameObject());
                 if (p.x < 0.0f || p.y < 0.0f || p.x >= width || p.y >= height) continue;
-                line("damage-number", &number->GetGameObject());
-                break;
+                inFlight = number;
             }
         }
+        if (inFlight != nullptr) line("damage-number", &inFlight->GetGameObject());
         engine::Log::Info("battle-fx: canvas-scale {:.3f}", canvas->ScaleFactor());
         engine::Log::Info("battle-fx: hash {:016x} over {} rectangles", hash, shown);
     }
 
     BattleFxOptions options_;
+    const engine::Runtime& runtime_;
     State state_ = State::Waiting;
     std::int64_t frame_ = 0;
     std::array<std::unique_ptr<Dummy>, 3> dummies_;
@@ -371,7 +383,7 @@ private:
 }  // namespace
 
 std::vector<std::shared_ptr<void>> InstallBattleFx(engine::Runtime& runtime, BattleFxOptions options) {
-    auto fixture = std::make_shared<Fixture>(options);
+    auto fixture = std::make_shared<Fixture>(options, runtime);
     std::vector<std::shared_ptr<void>> tokens;
     tokens.push_back(runtime.AddHook(engine::FramePhase::Tick, [fixture] { fixture->Tick(); }));
     tokens.push_back(runtime.AddHook(engine::FramePhase::EndOfFrame, [fixture] { fixture->EndOfFrame(); }));

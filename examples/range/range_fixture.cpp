@@ -8,6 +8,9 @@
 #include <glm/glm.hpp>
 
 #include "battle/flow/guidance/tutorial_view.h"
+#include "battle/flow/hud/battle_hud_install.h"
+#include "battle/flow/hud/battle_hud_notifications.h"
+#include "battle/flow/hud/battle_hud_view.h"
 #include "battle/player/bot/player_bot.h"
 #include "battle/player/camera/camera_notifications.h"
 #include "battle/player/data/player_notifications.h"
@@ -27,6 +30,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/rect_transform.h"
 
 namespace examples {
 
@@ -226,6 +230,7 @@ struct RangeRun {
     std::unique_ptr<RangeFixture> fixture;
     double placedAt = 0.0;
     bool allDown = false;
+    bool secondWeaponOpen = false;
     std::uint64_t hash = 1469598103934665603ull;  // FNV-1a over the trace lines
     std::int64_t lines = 0;
     // Frames count from the player build: the loads before it may take a frame more or less.
@@ -271,8 +276,22 @@ struct RangeRun {
                           options.hitPointsInShots * attack);
     }
 
+    // The range is no tutorial battle: on a fresh save the HUD keeps its weapon buttons hidden and the
+    // sniper's locked until the tutorial's lessons, so the far dummy could never be reached. Both open
+    // once the HUD stands (on this run only; the save is left alone).
+    void OpenSecondWeapon() {
+        if (secondWeaponOpen || !game::PanelService::HasInstance()) return;
+        const auto* hud = game::PanelService::Instance().Find<game::BattleHudView>();
+        if (hud == nullptr || !hud->IsShown() || hud->GetHost() == nullptr) return;
+        secondWeaponOpen = true;
+        for (const auto& widget : hud->GetHost()->battleWidgets)
+            if (engine::RectTransform* rect = widget.Get()) rect->GetGameObject().SetActive(true);
+        game::Facade::Instance().SendNotification(game::BattleHudNotification::BattleHudUnlockSecondWeapon);
+    }
+
     void Tick() {
         if (!fixture || allDown) return;
+        OpenSecondWeapon();
         const engine::World* world = engine::World::Current();
         if (world == nullptr) return;
         const engine::FrameTime& time = world->Time();
@@ -339,7 +358,7 @@ std::vector<std::shared_ptr<void>> InstallRange(engine::Runtime& runtime, RangeO
         run->startFrame = run->Frame();
         if (build) build();
         // The range is no tutorial battle: on a fresh save the tutorial overlay stays up with its full-screen
-        // pointer catcher above the stand-in's buttons, so Gun, Cover and Reload would never be reached.
+        // pointer catcher above the HUD's buttons, so Gun, Cover and Reload would never be reached.
         if (game::PanelService::HasInstance())
             game::PanelService::Instance().HidePanel(game::TutorialView::kTypeName);
         // The trace starts with the battle (the game's facade exists by now).
@@ -361,7 +380,8 @@ std::vector<std::shared_ptr<void>> InstallRange(engine::Runtime& runtime, RangeO
 
     if (run->options.autoplay) {
         for (std::shared_ptr<void>& token :
-             game::InstallPlayerBot(runtime, {.targets = std::make_shared<RangeTargets>(run)}))
+             game::InstallPlayerBot(runtime, {.targets = std::make_shared<RangeTargets>(run),
+                                             .controls = game::MakeBattleHudBotControls()}))
             tokens.push_back(std::move(token));
     }
     return tokens;

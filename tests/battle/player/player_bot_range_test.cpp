@@ -76,7 +76,7 @@ TEST(PlayerBotRange, BotDownsAllThreeDummiesWithinThirtySeconds) {
     EXPECT_NE(Joined(run.trace).find("BATTLE_VIEW_Kestrune__CHANGEGUN [true"), std::string::npos);
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     // Each run has a fresh save, so a new player's tutorial overlay is in play: it must not sit above the
-    // stand-in's pad and buttons (the bot says so when anything covers what it presses).
+    // HUD's pad and buttons.
     EXPECT_EQ(run.output.find("] bot: "), std::string::npos) << run.output;
 }
 
