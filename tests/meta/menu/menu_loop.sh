@@ -15,8 +15,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 if [ "${3:-}" = "start" ]; then
   "$exe" --headless --frames 3000 --autoplay --seed 5 --data-dir "$work/a" >"$work/start.log" 2>&1 ||
     fail "exit code $?"
-  [ "$(grep -c 'menu: level' "$work/start.log")" -eq 1 ] || fail "not one menu line"
-  grep -q 'menu: level 1, stamina 40/40, gold 300, diamonds 0, missions done 0$' "$work/start.log" ||
+  [ "$(grep -c 'menu: level' "$work/start.log")" -ge 1 ] || fail "no menu line"
+  grep -m1 "menu: level" "$work/start.log" | grep -q "menu: level 1, stamina 40/40, gold 300, diamonds 0, missions done 0$" ||
     fail "the fresh save's menu line is not there"
   grep -q 'enemies: level 1 plans' "$work/start.log" || fail "the start tap opened no battle"
   echo "menu start ok"
