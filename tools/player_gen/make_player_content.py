@@ -166,7 +166,10 @@ def body_prefab(skin, colours):
     return with_layer(obj("Player_" + skin, components=[
         {"type": "PlayerUnit"},
         {"type": "NavAgent", "speed": 4.5, "angularSpeed": 720, "acceleration": 30, "stoppingDistance": 0.3,
-         "autoBraking": True, "radius": 0.4, "height": 1.8, "updateRotation": False}],
+         "autoBraking": True, "radius": 0.4, "height": 1.8, "updateRotation": False},
+        # What enemy bullets stop at: without a body on the player's layer a shot at the exposed player
+        # flies on to the floor and never lands.
+        {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}],
         children=[
             obj("Body", components=[{"type": "Animator", "controller": "PlayerBody"}],
                 children=soldier_bones(uniform, vest, helmet, face)),

@@ -40,6 +40,17 @@ public:
         // Left of the middle and above the lower controls: the pad is all there is.
         return ScreenPointOf(ObjectOf(host->firePad), {0.3f, 0.6f});
     }
+    [[nodiscard]] bool IsOnFirePad(glm::vec2 at) const override {
+        const BattleHudViewHost* host = Host();
+        if (host == nullptr) return false;
+        const engine::GameObject* pad = ObjectOf(host->firePad);
+        const std::optional<glm::vec2> a = ScreenPointOf(pad, {0.0f, 0.0f});
+        const std::optional<glm::vec2> b = ScreenPointOf(pad, {1.0f, 1.0f});
+        if (!a || !b) return false;
+        const glm::vec2 lo = glm::min(*a, *b);
+        const glm::vec2 hi = glm::max(*a, *b);
+        return at.x >= lo.x && at.y >= lo.y && at.x <= hi.x && at.y <= hi.y;
+    }
     [[nodiscard]] std::optional<glm::vec2> ButtonPoint(BotButton button) const override {
         const BattleHudViewHost* host = Host();
         if (host == nullptr) return std::nullopt;

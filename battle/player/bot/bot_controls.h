@@ -20,6 +20,9 @@ public:
     // A screen point (pixels, origin bottom-left) on the fire pad that no button covers; nullopt while the
     // pad is not shown.
     [[nodiscard]] virtual std::optional<glm::vec2> FirePadPoint() const = 0;
+    // Whether a screen point lies on the fire pad. A thumb runs out of pad (or of screen) and lifts to press
+    // again; the bot does the same rather than dragging on far past the pad's edge.
+    [[nodiscard]] virtual bool IsOnFirePad(glm::vec2 /*at*/) const { return true; }
     // The centre of a button on the screen; nullopt while it is not shown.
     [[nodiscard]] virtual std::optional<glm::vec2> ButtonPoint(BotButton button) const = 0;
 };

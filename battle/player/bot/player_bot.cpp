@@ -200,6 +200,10 @@ void PlayerBot::Tick(engine::Input& input, glm::vec2 screenSize) {
                    ? move
                    : glm::vec2(error.x >= 0.0f ? 1.0f : -1.0f, 0.0f) * kDragThresholdPixels;
     }
+    if (!options_.controls->IsOnFirePad(pointer_ + move)) {
+        Release(input);  // out of pad: lift, and press again from the pad's point on a later tick
+        return;
+    }
     pointer_ += move;
     input.Inject({.pointerId = kPointerId, .phase = engine::PointerPhase::Move, .position = pointer_});
 
