@@ -797,11 +797,12 @@ void BattleHudMediator::OnAmmo(int rounds, bool weaponChange, float reloadSecond
         SetText(host->reloadText, prefix + ShortFloat(reloadSeconds, 1));
         reloadTween_ = FillTo(host->reloadFill, 1.0f, 0.0f, reloadSeconds);
         SetFill(host->reloadFill, 1.0f);
-        engine::Tween tween = reloadTween_;
-        reloadTween_.OnUpdate([this, tween, prefix, reloadSeconds]() mutable {
+        // The callback reads the member handle: a copy of the handle inside its own callback would keep the
+        // tween alive for ever.
+        reloadTween_.OnUpdate([this, prefix, reloadSeconds]() {
             BattleHudViewHost* h = Host();
             if (h == nullptr) return;
-            const float left = std::max(0.0f, reloadSeconds - tween.Elapsed());
+            const float left = std::max(0.0f, reloadSeconds - reloadTween_.Elapsed());
             char buffer[32];
             std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(left));
             SetText(h->reloadText, prefix + buffer);

@@ -97,16 +97,16 @@ TEST(WholeTutorialBattle, FreshGameWinsTheTutorialBattleAndSavesStepThree) {
     EXPECT_EQ(run.savedTutorialStep, 3);
 }
 
-// Level 2: the tutorial battle of level 1 places its enemies at fixed points, whatever the seed.
-// Enemy shots land on the exposed player: a long battle on level 2 with this seed wears the player down.
+// Enemy shots land on the exposed player: level 3 with this seed wears the player down.
 TEST(WholeBattleDamage, EnemyShotsLowerThePlayersHp) {
-    const BattleRun run = RunBattle(2, 4);
-    const std::regex line(R"(battle: level 2 (win|fail) in [^,]+, \d+ kills, HP (\d+)/(\d+), seed 4)");
+    const BattleRun run = RunBattle(3, 3);
+    const std::regex line(R"(battle: level 3 (win|fail) in [^,]+, \d+ kills, HP (\d+)/(\d+), seed 3)");
     std::smatch m;
     ASSERT_TRUE(std::regex_match(run.resultLine, m, line)) << run.resultLine;
     EXPECT_LT(std::stoi(m.str(2)), std::stoi(m.str(3))) << run.resultLine;
 }
 
+// Level 2: the tutorial battle of level 1 places its enemies at fixed points, whatever the seed.
 TEST(WholeBattleTrace, OneSeedRepeatsItsTraceAndAnotherSeedChangesIt) {
     const BattleRun first = RunBattle(2, 3);
     const BattleRun second = RunBattle(2, 3);

@@ -187,9 +187,16 @@ protected:
             auto& bomb = go.AddComponent<game::ThrownBomb>();
             bomb.Body = &body;
             bomb.AttachHost(types_);
+            bombs_.emplace_back(&bomb);
             return &bomb;
         };
     }
+    // The bombs outlive this fixture's host (they go with the runtime): hand them the base fixture's host.
+    ~EnemyTypesTest() override {
+        for (const engine::Handle<game::ThrownBomb>& bomb : bombs_)
+            if (game::ThrownBomb* b = bomb.Get()) b->AttachHost(host_);
+    }
+    std::vector<engine::Handle<game::ThrownBomb>> bombs_;
     // The grenadier's attack, with the cover point under the player.
     game::GrenadeEnemyAttackState* Attack(game::GrenadeEnemyUnit& unit) {
         host_.player.cover = playerCovers_[0];
