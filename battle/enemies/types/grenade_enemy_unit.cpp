@@ -2,10 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
+#include "battle/enemies/types/type_fsm.h"
 
 #include "battle/enemies/projectiles/thrown_bomb.h"
 #include "battle/player/player_markers.h"
-#include "core/framework/fsm_manager.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_agent.h"
 
@@ -96,29 +96,8 @@ void GrenadeEnemyUnit::DamagePlayer() {
 }
 
 void GrenadeEnemyUnit::InitFsm() {
-    if (Fsm == nullptr || Fsm->IsDestroyed()) {
-        FsmManager* manager = Host() != nullptr ? Host()->EnemyFsmManager() : nullptr;
-        if (manager == nullptr) {
-            engine::Log::Error("enemies: no enemy state-machine manager; unit {} stays without a machine",
-                               UnitId);
-            return;
-        }
-        game::Fsm<EnemyUnit>::StateList states;
-        states.push_back(std::make_unique<EnemyIdleState>());
-        states.push_back(std::make_unique<EnemyMoveToCoverState>());
-        states.push_back(std::make_unique<EnemyCrouchEnterState>());
-        states.push_back(std::make_unique<EnemyCrouchInCoverState>());
-        states.push_back(std::make_unique<EnemyStandInCoverState>());
-        states.push_back(std::make_unique<GrenadeEnemyAttackState>());
-        states.push_back(std::make_unique<GrenadeEnemyDeathState>());
-        states.push_back(std::make_unique<EnemyPatrolWalkState>());
-        states.push_back(std::make_unique<EnemyPatrolPauseState>());
-        if (manager->Has(FsmKey)) manager->Destroy(FsmKey);
-        Fsm = manager->Create(*static_cast<EnemyUnit*>(this), FsmKey, std::move(states));
-        manager->Resume();
-    }
-    SetStateValue(EnemyStateKind::Idle);
-    if (Fsm != nullptr) Fsm->Start<EnemyIdleState>(FsmKey);
+    InitTypeFsm<EnemyMoveToCoverState, GrenadeEnemyAttackState, GrenadeEnemyDeathState>(*this,
+                                                                                        EnemyStateKind::Idle);
 }
 
 void GrenadeEnemyUnit::ChangeState(EnemyStateKind value) {
@@ -129,38 +108,7 @@ void GrenadeEnemyUnit::ChangeState(EnemyStateKind value) {
     }
     IsThrowPending = false;
     SetStateValue(value);
-    if (Fsm == nullptr || Fsm->IsDestroyed()) return;
-    switch (value) {
-        case EnemyStateKind::Idle:
-            Fsm->ChangeState<EnemyIdleState>(FsmKey);
-            break;
-        case EnemyStateKind::MoveToCover:
-            Fsm->ChangeState<EnemyMoveToCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::CrouchEnter:
-            Fsm->ChangeState<EnemyCrouchEnterState>(FsmKey);
-            break;
-        case EnemyStateKind::CrouchInCover:
-            Fsm->ChangeState<EnemyCrouchInCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::Attack:
-            Fsm->ChangeState<GrenadeEnemyAttackState>(FsmKey);
-            break;
-        case EnemyStateKind::StandInCover:
-            Fsm->ChangeState<EnemyStandInCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::Death:
-            Fsm->ChangeState<GrenadeEnemyDeathState>(FsmKey);
-            break;
-        case EnemyStateKind::PatrolWalk:
-            Fsm->ChangeState<EnemyPatrolWalkState>(FsmKey);
-            break;
-        case EnemyStateKind::PatrolPause:
-            Fsm->ChangeState<EnemyPatrolPauseState>(FsmKey);
-            break;
-        default:
-            break;  // unmapped: only the value changes
-    }
+    ChangeTypeState<EnemyMoveToCoverState, GrenadeEnemyAttackState, GrenadeEnemyDeathState>(*this, value);
 }
 
 // --- the throw -------------------------------------------------------------------------------------------

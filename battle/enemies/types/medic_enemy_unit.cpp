@@ -1,12 +1,12 @@
 #include "battle/enemies/types/medic_enemy_unit.h"
 
 #include <cmath>
+#include "battle/enemies/types/type_fsm.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "battle/player/player_markers.h"
-#include "core/framework/fsm_manager.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_agent.h"
 
@@ -90,65 +90,12 @@ void MedicEnemyUnit::DamagePlayer() {
 }
 
 void MedicEnemyUnit::InitFsm() {
-    if (Fsm == nullptr || Fsm->IsDestroyed()) {
-        FsmManager* manager = Host() != nullptr ? Host()->EnemyFsmManager() : nullptr;
-        if (manager == nullptr) {
-            engine::Log::Error("enemies: no enemy state-machine manager; unit {} stays without a machine",
-                               UnitId);
-            return;
-        }
-        game::Fsm<EnemyUnit>::StateList states;
-        states.push_back(std::make_unique<EnemyIdleState>());
-        states.push_back(std::make_unique<MedicEnemyMoveState>());
-        states.push_back(std::make_unique<EnemyCrouchEnterState>());
-        states.push_back(std::make_unique<EnemyCrouchInCoverState>());
-        states.push_back(std::make_unique<EnemyStandInCoverState>());
-        states.push_back(std::make_unique<MedicEnemyActionState>());
-        states.push_back(std::make_unique<EnemyDeathState>());
-        states.push_back(std::make_unique<EnemyPatrolWalkState>());
-        states.push_back(std::make_unique<EnemyPatrolPauseState>());
-        if (manager->Has(FsmKey)) manager->Destroy(FsmKey);
-        Fsm = manager->Create(*static_cast<EnemyUnit*>(this), FsmKey, std::move(states));
-        manager->Resume();
-    }
-    SetStateValue(EnemyStateKind::Idle);
-    if (Fsm != nullptr) Fsm->Start<EnemyIdleState>(FsmKey);
+    InitTypeFsm<MedicEnemyMoveState, MedicEnemyActionState, EnemyDeathState>(*this, EnemyStateKind::Idle);
 }
 
 void MedicEnemyUnit::ChangeState(EnemyStateKind value) {
     SetStateValue(value);
-    if (Fsm == nullptr || Fsm->IsDestroyed()) return;
-    switch (value) {
-        case EnemyStateKind::Idle:
-            Fsm->ChangeState<EnemyIdleState>(FsmKey);
-            break;
-        case EnemyStateKind::MoveToCover:
-            Fsm->ChangeState<MedicEnemyMoveState>(FsmKey);
-            break;
-        case EnemyStateKind::CrouchEnter:
-            Fsm->ChangeState<EnemyCrouchEnterState>(FsmKey);
-            break;
-        case EnemyStateKind::CrouchInCover:
-            Fsm->ChangeState<EnemyCrouchInCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::Attack:
-            Fsm->ChangeState<MedicEnemyActionState>(FsmKey);
-            break;
-        case EnemyStateKind::StandInCover:
-            Fsm->ChangeState<EnemyStandInCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::Death:
-            Fsm->ChangeState<EnemyDeathState>(FsmKey);
-            break;
-        case EnemyStateKind::PatrolWalk:
-            Fsm->ChangeState<EnemyPatrolWalkState>(FsmKey);
-            break;
-        case EnemyStateKind::PatrolPause:
-            Fsm->ChangeState<EnemyPatrolPauseState>(FsmKey);
-            break;
-        default:
-            break;
-    }
+    ChangeTypeState<MedicEnemyMoveState, MedicEnemyActionState, EnemyDeathState>(*this, value);
 }
 
 // --- move: to a patient's side, or to the next cover -----------------------------------------------------

@@ -1,13 +1,13 @@
 #include "battle/enemies/types/rocket_enemy_unit.h"
 
 #include <cmath>
+#include "battle/enemies/types/type_fsm.h"
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/enemies/boss/boss_missile.h"
 #include "battle/player/player_markers.h"
 #include "core/data/battle_timer_names.h"
-#include "core/framework/fsm_manager.h"
 #include "engine/core/log.h"
 
 namespace game {
@@ -104,29 +104,8 @@ void RocketEnemyUnit::DamagePlayer() {
 }
 
 void RocketEnemyUnit::InitFsm() {
-    if (Fsm == nullptr || Fsm->IsDestroyed()) {
-        FsmManager* manager = Host() != nullptr ? Host()->EnemyFsmManager() : nullptr;
-        if (manager == nullptr) {
-            engine::Log::Error("enemies: no enemy state-machine manager; unit {} stays without a machine",
-                               UnitId);
-            return;
-        }
-        game::Fsm<EnemyUnit>::StateList states;
-        states.push_back(std::make_unique<EnemyIdleState>());
-        states.push_back(std::make_unique<EnemyMoveToCoverState>());
-        states.push_back(std::make_unique<EnemyCrouchEnterState>());
-        states.push_back(std::make_unique<EnemyCrouchInCoverState>());
-        states.push_back(std::make_unique<EnemyStandInCoverState>());
-        states.push_back(std::make_unique<RocketEnemyAttackState>());
-        states.push_back(std::make_unique<EnemyDeathState>());
-        states.push_back(std::make_unique<EnemyPatrolWalkState>());
-        states.push_back(std::make_unique<EnemyPatrolPauseState>());
-        if (manager->Has(FsmKey)) manager->Destroy(FsmKey);
-        Fsm = manager->Create(*static_cast<EnemyUnit*>(this), FsmKey, std::move(states));
-        manager->Resume();
-    }
-    SetStateValue(EnemyStateKind::PatrolWalk);
-    if (Fsm != nullptr) Fsm->Start<EnemyIdleState>(FsmKey);
+    InitTypeFsm<EnemyMoveToCoverState, RocketEnemyAttackState, EnemyDeathState>(*this,
+                                                                                EnemyStateKind::PatrolWalk);
 }
 
 void RocketEnemyUnit::ChangeState(EnemyStateKind value) {
@@ -137,38 +116,7 @@ void RocketEnemyUnit::ChangeState(EnemyStateKind value) {
     }
     IsShotPending = false;
     SetStateValue(value);
-    if (Fsm == nullptr || Fsm->IsDestroyed()) return;
-    switch (value) {
-        case EnemyStateKind::Idle:
-            Fsm->ChangeState<EnemyIdleState>(FsmKey);
-            break;
-        case EnemyStateKind::MoveToCover:
-            Fsm->ChangeState<EnemyMoveToCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::CrouchEnter:
-            Fsm->ChangeState<EnemyCrouchEnterState>(FsmKey);
-            break;
-        case EnemyStateKind::CrouchInCover:
-            Fsm->ChangeState<EnemyCrouchInCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::Attack:
-            Fsm->ChangeState<RocketEnemyAttackState>(FsmKey);
-            break;
-        case EnemyStateKind::StandInCover:
-            Fsm->ChangeState<EnemyStandInCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::Death:
-            Fsm->ChangeState<EnemyDeathState>(FsmKey);
-            break;
-        case EnemyStateKind::PatrolWalk:
-            Fsm->ChangeState<EnemyPatrolWalkState>(FsmKey);
-            break;
-        case EnemyStateKind::PatrolPause:
-            Fsm->ChangeState<EnemyPatrolPauseState>(FsmKey);
-            break;
-        default:
-            break;
-    }
+    ChangeTypeState<EnemyMoveToCoverState, RocketEnemyAttackState, EnemyDeathState>(*this, value);
 }
 
 // --- the attack: reload, warning, shoot animation, shot ---------------------------------------------------

@@ -1,11 +1,11 @@
 #include "battle/enemies/types/tutorial_enemy_unit.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include "battle/enemies/types/type_fsm.h"
 
 #include "battle/enemies/enemy_notifications.h"
 #include "battle/player/player_markers.h"
 #include "battle/player/visuals/muzzle_flash.h"
-#include "core/framework/fsm_manager.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/time/time.h"
@@ -69,65 +69,13 @@ void TutorialEnemyUnit::Teardown() {
 }
 
 void TutorialEnemyUnit::InitFsm() {
-    if (Fsm == nullptr || Fsm->IsDestroyed()) {
-        FsmManager* manager = Host() != nullptr ? Host()->EnemyFsmManager() : nullptr;
-        if (manager == nullptr) {
-            engine::Log::Error("enemies: no enemy state-machine manager; unit {} stays without a machine",
-                               UnitId);
-            return;
-        }
-        game::Fsm<EnemyUnit>::StateList states;
-        states.push_back(std::make_unique<EnemyIdleState>());
-        states.push_back(std::make_unique<TutorialEnemyMoveState>());
-        states.push_back(std::make_unique<EnemyCrouchEnterState>());
-        states.push_back(std::make_unique<EnemyCrouchInCoverState>());
-        states.push_back(std::make_unique<EnemyStandInCoverState>());
-        states.push_back(std::make_unique<TutorialEnemyAttackState>());
-        states.push_back(std::make_unique<EnemyDeathState>());
-        states.push_back(std::make_unique<EnemyPatrolWalkState>());
-        states.push_back(std::make_unique<EnemyPatrolPauseState>());
-        if (manager->Has(FsmKey)) manager->Destroy(FsmKey);
-        Fsm = manager->Create(*static_cast<EnemyUnit*>(this), FsmKey, std::move(states));
-        manager->Resume();
-    }
-    SetStateValue(EnemyStateKind::Idle);
-    if (Fsm != nullptr) Fsm->Start<EnemyIdleState>(FsmKey);
+    InitTypeFsm<TutorialEnemyMoveState, TutorialEnemyAttackState, EnemyDeathState>(*this,
+                                                                                   EnemyStateKind::Idle);
 }
 
 void TutorialEnemyUnit::ChangeState(EnemyStateKind value) {
     SetStateValue(value);
-    if (Fsm == nullptr || Fsm->IsDestroyed()) return;
-    switch (value) {
-        case EnemyStateKind::Idle:
-            Fsm->ChangeState<EnemyIdleState>(FsmKey);
-            break;
-        case EnemyStateKind::MoveToCover:
-            Fsm->ChangeState<TutorialEnemyMoveState>(FsmKey);
-            break;
-        case EnemyStateKind::CrouchEnter:
-            Fsm->ChangeState<EnemyCrouchEnterState>(FsmKey);
-            break;
-        case EnemyStateKind::CrouchInCover:
-            Fsm->ChangeState<EnemyCrouchInCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::Attack:
-            Fsm->ChangeState<TutorialEnemyAttackState>(FsmKey);
-            break;
-        case EnemyStateKind::StandInCover:
-            Fsm->ChangeState<EnemyStandInCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::Death:
-            Fsm->ChangeState<EnemyDeathState>(FsmKey);
-            break;
-        case EnemyStateKind::PatrolWalk:
-            Fsm->ChangeState<EnemyPatrolWalkState>(FsmKey);
-            break;
-        case EnemyStateKind::PatrolPause:
-            Fsm->ChangeState<EnemyPatrolPauseState>(FsmKey);
-            break;
-        default:
-            break;
-    }
+    ChangeTypeState<TutorialEnemyMoveState, TutorialEnemyAttackState, EnemyDeathState>(*this, value);
 }
 
 // --- move: to its own point, then straight to the attack --------------------------------------------------
