@@ -25,8 +25,9 @@ struct BattleRun {
 
 BattleRun RunBattle(int level, int seed) {
     testing_support::TempDir data;
-    // A battle that never ends is cut off, so the test fails instead of hanging.
-    const std::string command = "timeout 120 \"" + std::string(BULWARK_EXE) +
+    // A battle that never ends is cut off, so the test fails instead of hanging (generous: the sanitizer
+    // build under a full parallel run plays a long lost battle several times slower).
+    const std::string command = "timeout 480 \"" + std::string(BULWARK_EXE) +
                                 "\" --headless --frames 0 --autoplay --level " + std::to_string(level) +
                                 " --seed " + std::to_string(seed) + " --data-dir \"" + data.Path().string() +
                                 "\" 2>&1";
