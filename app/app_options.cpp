@@ -58,7 +58,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option("--data-dir", out.dataDir, "Folder for saved data (default: the user's data folder)");
     cli.add_option("--bundles", out.bundlesDir,
                    "Asset bundle folder (default: AssetBundles beside the program)");
-    cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this file");
+    cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this file (with --frames N, frames advance --fixed-dt each)");
     cli.add_option("--width", out.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", out.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--log-level", out.logLevel, "debug, info, warn, error or off")
@@ -112,6 +112,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     }
     out.autoplay = autoplayMode == "play";
     out.autoplayIdle = autoplayMode == "idle";
+    // A picture of frame N must show one moment whatever the machine's load: under a busy test run real
+    // frame times would move the bot, the enemies and the camera to another place.
+    if (!out.screenshot.empty() && out.frames > 0) out.fixedStep = true;
     // An empty folder would quietly mean the user's real data folder.
     if (cli.count("--data-dir") > 0 && out.dataDir.empty()) {
         std::fprintf(stderr, "--data-dir needs a folder\n");
