@@ -172,8 +172,15 @@ int RunApp(const AppOptions& options) {
         engine::Audio().Tick(world.Time());
         engine::Vibration().Tick(world.Time().unscaledDeltaSeconds);
     });
-    const auto renderHook = runtime.AddHook(
-        engine::FramePhase::Render, [&world, &backend] { engine::RenderSystem::Render(world, *backend); });
+    // A headless run's back end draws nothing, so its frames gather nothing either (a screenshot gathers its
+    // own frame after the last one).
+    const auto renderHook = runtime.AddHook(engine::FramePhase::Render, [&world, &backend, headless] {
+        if (headless) {
+            engine::RenderSystem::SkipFrame(world, *backend);
+        } else {
+            engine::RenderSystem::Render(world, *backend);
+        }
+    });
 
     std::unique_ptr<game::GameInstallation> game;
     std::vector<std::shared_ptr<void>> exampleTokens;

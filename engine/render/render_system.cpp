@@ -161,6 +161,26 @@ void RenderSystem::Render(World& world, RenderBackend& backend) {
     backend.Render(system.BuildFrame(world, system.Screen()));
 }
 
+void RenderSystem::SkipFrame(World& world, const RenderBackend& backend) {
+    RenderSystem& system = Of(world);
+    system.SetScreen(backend.Screen());
+    const std::size_t listed = system.cameras_.size() + system.renderers_.size() + system.lights_.size() +
+                               system.procedural_.size() + system.projectors_.size();
+    if (listed >= 2 * system.listedAfterForget_ + 64) system.ForgetDestroyed();
+}
+
+void RenderSystem::ForgetDestroyed() {
+    // Only the destroyed ones: a disabled entry stays listed (its slot says so) and is skipped when drawn.
+    const auto gone = [](const auto& handle) { return handle.Get() == nullptr; };
+    std::erase_if(cameras_, gone);
+    std::erase_if(renderers_, gone);
+    std::erase_if(lights_, gone);
+    std::erase_if(procedural_, gone);
+    std::erase_if(projectors_, gone);
+    listedAfterForget_ =
+        cameras_.size() + renderers_.size() + lights_.size() + procedural_.size() + projectors_.size();
+}
+
 FrameSubmission RenderSystem::BuildFrame(World& world, ScreenInfo screen) {
     screen_ = screen;
     FrameSubmission frame;

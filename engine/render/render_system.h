@@ -52,6 +52,10 @@ class RenderSystem {
 public:
     // Gathers and draws one frame of the world through the back end.
     static void Render(World& world, RenderBackend& backend);
+    // Stands in for Render on frames nobody draws (a headless run's null back end): takes the back end's
+    // screen size and, once a list has doubled, lets go of the entries whose objects were destroyed, so the
+    // lists stay the size of the live world. The next Render gathers as usual.
+    static void SkipFrame(World& world, const RenderBackend& backend);
     // The world's render system (a world service).
     [[nodiscard]] static RenderSystem& Of(World& world);
     // The current world's screen size (the last frame's back-end size; 540 x 960 before the first frame).
@@ -84,7 +88,10 @@ public:
     [[nodiscard]] std::vector<Camera*> ActiveCameras();
 
 private:
+    void ForgetDestroyed();
+
     ScreenInfo screen_;
+    std::size_t listedAfterForget_ = 0;  // the lists' total length after the last ForgetDestroyed
     std::vector<Handle<Camera>> cameras_;
     std::vector<Handle<MeshRenderer>> renderers_;
     std::vector<Handle<Light>> lights_;
