@@ -83,8 +83,10 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update(const FrameTime& /*time*/) {}
-    virtual void LateUpdate(const FrameTime& /*time*/) {}
+    // The defaults do nothing and note so: the world then leaves this behaviour out of those passes (a
+    // frame walks only the behaviours that do something each frame).
+    virtual void Update(const FrameTime& /*time*/) { skipsUpdate_ = true; }
+    virtual void LateUpdate(const FrameTime& /*time*/) { skipsLateUpdate_ = true; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
@@ -100,7 +102,9 @@ private:
     friend class GameObject;
     bool enabled_ = true;
     bool started_ = false;
-    bool live_ = false;  // OnEnable ran and OnDisable has not: it is in the world's update list
+    bool live_ = false;             // OnEnable ran and OnDisable has not: it is in the world's update list
+    bool skipsUpdate_ = false;      // its Update is the default one
+    bool skipsLateUpdate_ = false;  // its LateUpdate is the default one
     int updateIndex_ = -1;
 };
 

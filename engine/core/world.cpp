@@ -104,9 +104,11 @@ void World::RunUpdate() {
     const FrameTime& time = clock_.Frame();
     const std::size_t n = live_.size();  // behaviours enabled during this pass wait for the next frame
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = live_[i];
+        if (live_[i].skipsUpdate) continue;
+        Behaviour* b = live_[i].behaviour;
         if (b == nullptr || !b->started_) continue;
         Guarded(*b, "Update", [b, &time] { b->Update(time); });
+        if (b->skipsUpdate_ && live_[i].behaviour == b) live_[i].skipsUpdate = true;
     }
     updating_ = false;
     CompactUpdateList();
@@ -117,9 +119,11 @@ void World::RunLateUpdate() {
     const FrameTime& time = clock_.Frame();
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = live_[i];
+        if (live_[i].skipsLateUpdate) continue;
+        Behaviour* b = live_[i].behaviour;
         if (b == nullptr || !b->started_) continue;
         Guarded(*b, "LateUpdate", [b, &time] { b->LateUpdate(time); });
+        if (b->skipsLateUpdate_ && live_[i].behaviour == b) live_[i].skipsLateUpdate = true;
     }
     updating_ = false;
     CompactUpdateList();
@@ -139,12 +143,12 @@ void World::EndFrame() {
 
 namespace {
 
-template <class Fn>
-void ForEachLive(const std::vector<Behaviour*>& live, const char* hook, Fn&& fn) {
+template <class Entries, class Fn>
+void ForEachLive(const Entries& live, const char* hook, Fn&& fn) {
     std::vector<Handle<Behaviour>> snapshot;
     snapshot.reserve(live.size());
-    for (Behaviour* b : live)
-        if (b != nullptr) snapshot.emplace_back(b);
+    for (const auto& entry : live)
+        if (entry.behaviour != nullptr) snapshot.emplace_back(entry.behaviour);
     for (const auto& h : snapshot)
         if (Behaviour* b = h.Get()) Guarded(*b, hook, [&] { fn(*b); });
 }
@@ -270,15 +274,15 @@ void World::OnBehaviourEnabled(Behaviour& b) {
     if (b.live_) return;
     b.live_ = true;
     b.updateIndex_ = static_cast<int>(live_.size());
-    live_.push_back(&b);
+    live_.push_back({&b, b.skipsUpdate_, b.skipsLateUpdate_});
     if (!b.started_) pendingStart_.emplace_back(&b);
 }
 
 void World::OnBehaviourDisabled(Behaviour& b) {
     if (!b.live_) return;
     if (b.updateIndex_ >= 0 && static_cast<std::size_t>(b.updateIndex_) < live_.size() &&
-        live_[static_cast<std::size_t>(b.updateIndex_)] == &b) {
-        live_[static_cast<std::size_t>(b.updateIndex_)] = nullptr;
+        live_[static_cast<std::size_t>(b.updateIndex_)].behaviour == &b) {
+        live_[static_cast<std::size_t>(b.updateIndex_)] = LiveEntry{};
         ++nullSlots_;
     }
     b.live_ = false;
@@ -287,8 +291,8 @@ void World::OnBehaviourDisabled(Behaviour& b) {
 
 void World::CompactUpdateList() {
     if (updating_ || nullSlots_ == 0) return;
-    live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
-    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->updateIndex_ = static_cast<int>(i);
+    std::erase_if(live_, [](const LiveEntry& e) { return e.behaviour == nullptr; });
+    for (std::size_t i = 0; i < live_.size(); ++i) live_[i].behaviour->updateIndex_ = static_cast<int>(i);
     nullSlots_ = 0;
 }
 

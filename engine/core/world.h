@@ -87,7 +87,14 @@ private:
 
     GameClock clock_;
     std::unique_ptr<SceneManager> scenes_;
-    std::vector<Behaviour*> live_;  // enabled and active, in enable order; null slots are compacted later
+    // A behaviour in the update list with what the passes skip, side by side so a pass reads only this list
+    // for the behaviours that do nothing each frame.
+    struct LiveEntry {
+        Behaviour* behaviour = nullptr;  // null once disabled: compacted later
+        bool skipsUpdate = false;
+        bool skipsLateUpdate = false;
+    };
+    std::vector<LiveEntry> live_;  // enabled and active, in enable order
     std::vector<Handle<Behaviour>> pendingStart_;
     std::vector<Handle<Object>> pendingDestroy_;
     std::vector<std::function<void()>> endOfFrame_;

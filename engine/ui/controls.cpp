@@ -19,8 +19,27 @@ void Selectable::SetInteractable(bool interactable) {
     ApplyTint();
 }
 
+const std::vector<const CanvasGroup*>& Selectable::Groups() const {
+    const std::uint64_t version = GameObject::HierarchyVersion();
+    if (groupChain_.seen != version) {
+        groupChain_.seen = version;
+        groupChain_.groups.clear();
+        for (const Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {
+            const CanvasGroup* g = t->GetGameObject().GetComponent<CanvasGroup>();
+            if (g != nullptr && g->IsEnabled()) groupChain_.groups.push_back(g);
+        }
+    }
+    return groupChain_.groups;
+}
+
 bool Selectable::IsInteractable() const {
-    return interactable_ && ResolveGroups(GetGameObject()).interactable;
+    if (!interactable_) return false;
+    // As ResolveGroups, over the gathered chain (its fields may change any frame).
+    for (const CanvasGroup* g : Groups()) {
+        if (!g->interactable) return false;
+        if (g->ignoreParentGroups) break;
+    }
+    return true;
 }
 
 SelectionState Selectable::State() const {

@@ -2,6 +2,7 @@
 // Selectable that tints its target graphic by state and honours interactable and canvas groups.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,6 +15,8 @@
 #include "engine/ui/ui_event.h"
 
 namespace engine {
+
+class CanvasGroup;
 
 struct ColorBlock {
     glm::vec4 normal{1.0f};
@@ -56,9 +59,25 @@ protected:
     [[nodiscard]] Graphic* Target();
 
 private:
+    // The enabled canvas groups from this object up, gathered again whenever any hierarchy changed (adding,
+    // enabling or removing a group is such a change): the per-frame check reads only their fields. A copy
+    // starts empty, so a clone gathers its own.
+    struct GroupChain {
+        std::uint64_t seen = 0;  // GameObject::HierarchyVersion() when gathered; 0: never
+        std::vector<const CanvasGroup*> groups;
+        GroupChain() = default;
+        GroupChain(const GroupChain& /*other*/) {}
+        GroupChain& operator=(const GroupChain& /*other*/) {
+            seen = 0;
+            return *this;
+        }
+    };
+    [[nodiscard]] const std::vector<const CanvasGroup*>& Groups() const;
+
     bool interactable_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
+    mutable GroupChain groupChain_;
 };
 
 class Button final : public ComponentBase<Button, Selectable>, public IPointerClickHandler {
