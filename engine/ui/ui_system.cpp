@@ -253,7 +253,7 @@ void UiSystem::FullPass() {
 }
 
 void UiSystem::NoteSeen(Node& node) const {
-    node.seenTransform = node.go->GetTransform().Version();
+    node.seenTransform = node.transform->Version();
     node.seenRect = node.rect != nullptr ? node.rect->Changes() : 0;
     node.seenDraw = node.graphic != nullptr ? node.graphic->DrawVersion() : 0;
     node.seenRaycastTarget = node.graphic != nullptr && node.graphic->raycastTarget;
@@ -330,6 +330,7 @@ void UiSystem::FlattenTree(GameObject& go, const Walk& parentWalk, int parent) {
     {
         Node& node = nodes_.emplace_back();
         node.go = &go;
+        node.transform = &go.GetTransform();
         node.rect = go.GetComponent<RectTransform>();
         node.parent = parent;
         node.canvas = Enabled<Canvas>(go);
@@ -498,9 +499,11 @@ bool UiSystem::IncrementalPass() {
     const std::size_t count = nodes_.size();
     for (std::size_t i = 0; i < count;) {
         Node& node = nodes_[i];
-        bool moved = node.go->GetTransform().Version() != node.seenTransform ||
+        // A transform or a graphic moves its own counter and the shared one together: while a shared one
+        // stands still, no node needs its own looked at (the pulse of one button reads only transforms).
+        bool moved = (transforms && node.transform->Version() != node.seenTransform) ||
                      (node.rect != nullptr && node.rect->Changes() != node.seenRect);
-        if (node.graphic != nullptr && node.graphic->DrawVersion() != node.seenDraw) {
+        if (drawn && node.graphic != nullptr && node.graphic->DrawVersion() != node.seenDraw) {
             node.seenDraw = node.graphic->DrawVersion();
             groups_[static_cast<std::size_t>(node.in.groupIndex)].version = ++versions_;
             if (node.ownGroup >= 0) groups_[static_cast<std::size_t>(node.ownGroup)].version = ++versions_;

@@ -107,6 +107,7 @@ private:
     // object's UI components (looked up again only on a hierarchy change) and where its items went.
     struct Node {
         GameObject* go = nullptr;
+        const Transform* transform = nullptr;  // go's, held here so the per-frame check skips a hop
         RectTransform* rect = nullptr;
         int parent = -1;
         int end = 0;

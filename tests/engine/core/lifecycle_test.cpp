@@ -183,4 +183,54 @@ TEST_F(LifecycleTest, InstantiateCopiesTheSubtreeAndRemapsInnerReferences) {
     EXPECT_NE(copy.GetInstanceID(), original.GetInstanceID());
 }
 
+// Behaviours that keep one of the default hooks drop out of that pass only: the others still run in enable
+// order while earlier entries leave the list and come back.
+TEST_F(LifecycleTest, DefaultHooksDropOutWhileTheOthersKeepTheirOrder) {
+    struct LateOnly final : public engine::ComponentBase<LateOnly> {
+        std::string tag;
+        void LateUpdate(const engine::FrameTime&) override { g_events.push_back(tag + ".late"); }
+    };
+    struct UpdateOnly final : public engine::ComponentBase<UpdateOnly> {
+        std::string tag;
+        void Update(const engine::FrameTime&) override { g_events.push_back(tag + ".update"); }
+    };
+    GameObject& a = GameObject::Create("A");
+    a.AddComponent<LateOnly>().tag = "a";
+    GameObject& b = GameObject::Create("B");
+    b.AddComponent<UpdateOnly>().tag = "b";
+    GameObject& c = GameObject::Create("C");
+    c.AddComponent<Recorder>().tag = "c";
+    GameObject& d = GameObject::Create("D");
+    d.AddComponent<LateOnly>().tag = "d";
+    const std::vector<std::string> all{"b.update", "c.update", "a.late", "c.late", "d.late"};
+    Frame(world);  // starts and learns which defaults each one keeps
+    g_events.clear();
+    Frame(world);
+    EXPECT_EQ(g_events, all);
+
+    g_events.clear();
+    a.SetActive(false);  // the list closes up over a's slot
+    Frame(world);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b.update", "c.update", "c.late", "d.late"}));
+
+    g_events.clear();
+    a.SetActive(true);  // back at the end of the list
+    b.SetActive(false);
+    Frame(world);
+    Frame(world);
+    const std::vector<std::string> once{"c.update", "c.late", "d.late", "a.late"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(g_events, twice);
+
+    g_events.clear();
+    b.SetActive(true);
+    engine::Destroy(&c);
+    Frame(world);  // c leaves at the end of this frame
+    g_events.clear();
+    Frame(world);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b.update", "d.late", "a.late"}));
+    EXPECT_EQ(world.LiveBehaviourCount(), 3u);
+}
+
 }  // namespace

@@ -54,6 +54,27 @@ TEST_F(RenderSystemTest, CamerasDrawInDepthOrderWithTheRenderersTheirMaskAllows)
     EXPECT_EQ(ui.PixelViewport(), (PixelRect{0, 0, 320, 480}));
 }
 
+// Frames nobody draws keep the screen size and the lists tidy: a long run of them with renderers coming and
+// going (pooled and spawned) leaves a later frame drawing exactly the live ones, each once.
+TEST_F(RenderSystemTest, SkippedFramesKeepTheScreenAndLetDestroyedRenderersGo) {
+    AddCamera("Cam", 0.0f);
+    AddRenderer("Kept");
+    MeshRenderer& pooled = AddRenderer("Pooled");
+    NullRenderBackend wide{{800, 200}};
+    for (int frame = 0; frame < 500; ++frame) {
+        MeshRenderer& spawned = AddRenderer("Spawned");
+        pooled.GetGameObject().SetActive(frame % 2 == 0);
+        RenderSystem::SkipFrame(world, wide);
+        DestroyImmediate(&spawned.GetGameObject());
+    }
+    EXPECT_EQ(RenderSystem::Of(world).Screen().width, 800);
+    EXPECT_EQ(wide.Stats().frames, 0) << "nothing was handed to the back end";
+    pooled.GetGameObject().SetActive(true);
+    RenderSystem::Render(world, backend);
+    ASSERT_EQ(backend.LastFrame().cameras.size(), 1u);
+    EXPECT_EQ(backend.LastFrame().cameras[0].items.size(), 2u) << "kept and pooled, once each";
+}
+
 TEST_F(RenderSystemTest, RenderListsFollowEnableDisableDestroyAndCopies) {
     AddCamera("Cam", 0.0f);
     MeshRenderer& a = AddRenderer("A");

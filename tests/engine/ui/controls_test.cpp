@@ -19,6 +19,54 @@ protected:
     GameObject* canvas = nullptr;
 };
 
+// A button's interactability follows the canvas groups above it through every kind of change: a group added,
+// a field flipped, a group disabled, re-parented under another, destroyed; clicks and the disabled tint too.
+TEST_F(Controls, ButtonsFollowTheCanvasGroupsAboveThem) {
+    GameObject& panel = MakeRect("panel", *canvas, {.size = {600, 600}});
+    GameObject& other = MakeRect("other", *canvas, {.size = {600, 600}});
+    GameObject& go = MakeRect("button", panel, {.size = {200, 100}});
+    UiImage& image = go.AddComponent<UiImage>();
+    Button& button = go.AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&clicks] { ++clicks; });
+    const FrameTime frame{};
+    EXPECT_TRUE(button.IsInteractable());
+
+    CanvasGroup& group = panel.AddComponent<CanvasGroup>();
+    group.interactable = false;
+    EXPECT_FALSE(button.IsInteractable()) << "a group added above";
+    button.Update(frame);
+    EXPECT_EQ(image.Tint(), button.colors.disabled);
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+
+    group.interactable = true;
+    EXPECT_TRUE(button.IsInteractable()) << "a field flipped";
+    group.interactable = false;
+    group.SetEnabled(false);
+    EXPECT_TRUE(button.IsInteractable()) << "a disabled group counts for nothing";
+    group.SetEnabled(true);
+    EXPECT_FALSE(button.IsInteractable());
+
+    CanvasGroup& own = go.AddComponent<CanvasGroup>();
+    own.ignoreParentGroups = true;
+    EXPECT_TRUE(button.IsInteractable()) << "its own group stops the walk up";
+    own.ignoreParentGroups = false;
+    EXPECT_FALSE(button.IsInteractable());
+    engine::DestroyImmediate(&own);
+
+    go.GetTransform().SetParent(&other.GetTransform(), false);
+    EXPECT_TRUE(button.IsInteractable()) << "moved out from under the group";
+    go.GetTransform().SetParent(&panel.GetTransform(), false);
+    EXPECT_FALSE(button.IsInteractable());
+    engine::DestroyImmediate(&group);
+    EXPECT_TRUE(button.IsInteractable()) << "the group destroyed";
+    button.Update(frame);
+    EXPECT_NE(image.Tint(), button.colors.disabled) << "the tint leaves the disabled colour";
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Controls, ToggleGroupKeepsExactlyOneOn) {
     GameObject& groupGo = MakeRect("tabs", *canvas, {.size = {600, 100}});
     ToggleGroup& group = groupGo.AddComponent<ToggleGroup>();
