@@ -142,8 +142,22 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
     dragging_ = false;
 }
 
+ScrollRect::Still ScrollRect::Seen() const {
+    const RectTransform* c = content.Get();
+    const RectTransform& v = Viewport();
+    return {.content = c,
+            .viewport = &v,
+            .contentTransform = c != nullptr ? c->GetTransform().Version() : 0,
+            .viewportTransform = v.GetTransform().Version(),
+            .contentRect = c != nullptr ? c->Changes() : 0,
+            .viewportRect = v.Changes(),
+            .layout = RectTransform::LayoutGeneration()};
+}
+
 void ScrollRect::LateUpdate(const FrameTime& time) {
     if (content.Get() == nullptr) return;
+    const bool still = !dragging_ && velocity_ == glm::vec2(0.0f) && hasReported_;
+    if (still && Seen() == still_) return;
     const float dt = time.unscaledDeltaSeconds;
     const glm::vec2 now = ContentBounds().min;
     if (dragging_ && inertia && dt > 0.0f) {
@@ -163,6 +177,7 @@ void ScrollRect::LateUpdate(const FrameTime& time) {
     }
     lastDragView_ = ContentBounds().min;
     NotifyIfMoved();  // also catches content moved by hand
+    still_ = Seen();
 }
 
 void ScrollRect::ReadProperties(const nlohmann::json& props, const ReadContext& ctx) {

@@ -3,6 +3,8 @@
 // the same object (a paged snap) get the same drag events.
 #pragma once
 
+#include <cstdint>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <glm/glm.hpp>
@@ -73,6 +75,20 @@ private:
     glm::vec2 lastDragView_{0.0f};
     glm::vec2 reported_{-1.0f};
     bool hasReported_ = false;
+    // What the last still frame saw: while none of it moves (and nothing drags or flings), a frame has
+    // nothing to measure or report.
+    struct Still {
+        const RectTransform* content = nullptr;
+        const RectTransform* viewport = nullptr;
+        std::uint64_t contentTransform = 0;
+        std::uint64_t viewportTransform = 0;
+        std::uint64_t contentRect = 0;
+        std::uint64_t viewportRect = 0;
+        std::uint64_t layout = 0;
+        friend bool operator==(const Still&, const Still&) = default;
+    };
+    [[nodiscard]] Still Seen() const;
+    Still still_;
 };
 
 }  // namespace engine

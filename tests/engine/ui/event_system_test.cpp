@@ -2,6 +2,8 @@
 // the scroll view's normalized position.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -159,6 +161,54 @@ TEST_F(ScrollFixture, NormalizedPositionSetsAndClampsTheContent) {
     input.InjectDrag({540, 960}, {540, 1100}, 5);
     Frame();
     EXPECT_NEAR(scroll->content->AnchoredPosition().y, 0.0f, 1e-4f);
+}
+
+// A scroll view at rest reports nothing frame after frame, yet every way its content can move under it is
+// reported on the next frame, once, with the position it now has.
+TEST_F(ScrollFixture, AStillViewReportsEachChangeUnderItOnce) {
+    Build();
+    FrameTime time;
+    time.unscaledDeltaSeconds = 1.0f / 60.0f;
+    scroll->LateUpdate(time);
+    changes.clear();
+    GameObject& other = MakeRect("other", *view, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {2000, 0}});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"content moved by hand",
+         [&] {
+             scroll->content->SetAnchoredPosition({-400.0f, 0.0f});
+         }},
+        {"content widened",
+         [&] {
+             scroll->content->SetSizeDelta({1600.0f, 0.0f});
+         }},
+        {"view narrowed",
+         [&] {
+             RectTransform::Require(*view).SetSizeDelta({200.0f, 400.0f});
+         }},
+        {"content swapped", [&] { scroll->content = &RectTransform::Require(other); }},
+        {"content's transform moved",
+         [&] {
+             other.GetTransform().SetLocalPosition({-360.0f, 0.0f, 0.0f});
+         }},
+    };
+    float before = scroll->HorizontalNormalizedPosition();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const float now = scroll->HorizontalNormalizedPosition();
+        ASSERT_GT(std::abs(now - before), 1e-3f) << "the case moves the content in the view";
+        scroll->LateUpdate(time);
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_NEAR(changes.back().x, now, 1e-5f);
+        for (int i = 0; i < 3; ++i) scroll->LateUpdate(time);
+        EXPECT_EQ(changes.size(), 1u) << "still again";
+        changes.clear();
+        before = now;
+    }
 }
 
 }  // namespace
