@@ -101,32 +101,39 @@ void World::RunUpdate() {
         b->started_ = true;
         Guarded(*b, "Start", [b] { b->Start(); });
     }
-    const FrameTime& time = clock_.Frame();
-    const std::size_t n = live_.size();  // behaviours enabled during this pass wait for the next frame
-    for (std::size_t i = 0; i < n; ++i) {
-        if (live_[i].skipsUpdate) continue;
-        Behaviour* b = live_[i].behaviour;
-        if (b == nullptr || !b->started_) continue;
-        Guarded(*b, "Update", [b, &time] { b->Update(time); });
-        if (b->skipsUpdate_ && live_[i].behaviour == b) live_[i].skipsUpdate = true;
-    }
+    RunPass(updateOrder_, &LiveEntry::skipsUpdate, &Behaviour::skipsUpdate_, "Update",
+            [&time = clock_.Frame()](Behaviour& b) { b.Update(time); });
     updating_ = false;
     CompactUpdateList();
 }
 
 void World::RunLateUpdate() {
     updating_ = true;
-    const FrameTime& time = clock_.Frame();
-    const std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (live_[i].skipsLateUpdate) continue;
-        Behaviour* b = live_[i].behaviour;
-        if (b == nullptr || !b->started_) continue;
-        Guarded(*b, "LateUpdate", [b, &time] { b->LateUpdate(time); });
-        if (b->skipsLateUpdate_ && live_[i].behaviour == b) live_[i].skipsLateUpdate = true;
-    }
+    RunPass(lateOrder_, &LiveEntry::skipsLateUpdate, &Behaviour::skipsLateUpdate_, "LateUpdate",
+            [&time = clock_.Frame()](Behaviour& b) { b.LateUpdate(time); });
     updating_ = false;
     CompactUpdateList();
+}
+
+template <class Fn>
+void World::RunPass(std::vector<std::uint32_t>& order, bool LiveEntry::*skips, bool Behaviour::*learned,
+                    const char* hook, Fn&& fn) {
+    // By index over the live order: behaviours enabled during this pass join it at the end and wait for
+    // the next frame, as the count is taken first.
+    const std::size_t n = order.size();
+    bool dropped = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        LiveEntry* entry = &live_[order[i]];
+        Behaviour* b = entry->behaviour;
+        if (b == nullptr || !b->started_) continue;
+        Guarded(*b, hook, [&] { fn(*b); });
+        entry = &live_[order[i]];  // the list may have grown
+        if (b->*learned && entry->behaviour == b) {
+            entry->*skips = true;
+            dropped = true;
+        }
+    }
+    if (dropped) std::erase_if(order, [&](std::uint32_t slot) { return live_[slot].*skips; });
 }
 
 void World::AtEndOfFrame(std::function<void()> fn) {
@@ -273,8 +280,11 @@ void World::DestroyNow(Object* object) {
 void World::OnBehaviourEnabled(Behaviour& b) {
     if (b.live_) return;
     b.live_ = true;
-    b.updateIndex_ = static_cast<int>(live_.size());
+    const auto slot = static_cast<std::uint32_t>(live_.size());
+    b.updateIndex_ = static_cast<int>(slot);
     live_.push_back({&b, b.skipsUpdate_, b.skipsLateUpdate_});
+    if (!b.skipsUpdate_) updateOrder_.push_back(slot);
+    if (!b.skipsLateUpdate_) lateOrder_.push_back(slot);
     if (!b.started_) pendingStart_.emplace_back(&b);
 }
 
@@ -292,7 +302,13 @@ void World::OnBehaviourDisabled(Behaviour& b) {
 void World::CompactUpdateList() {
     if (updating_ || nullSlots_ == 0) return;
     std::erase_if(live_, [](const LiveEntry& e) { return e.behaviour == nullptr; });
-    for (std::size_t i = 0; i < live_.size(); ++i) live_[i].behaviour->updateIndex_ = static_cast<int>(i);
+    updateOrder_.clear();
+    lateOrder_.clear();
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        live_[i].behaviour->updateIndex_ = static_cast<int>(i);
+        if (!live_[i].skipsUpdate) updateOrder_.push_back(static_cast<std::uint32_t>(i));
+        if (!live_[i].skipsLateUpdate) lateOrder_.push_back(static_cast<std::uint32_t>(i));
+    }
     nullSlots_ = 0;
 }
 

@@ -2,6 +2,7 @@
 // One world is current at a time; the runtime makes one, and each test may make its own.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -95,6 +96,13 @@ private:
         bool skipsLateUpdate = false;
     };
     std::vector<LiveEntry> live_;  // enabled and active, in enable order
+    // The slots of live_ whose Update (LateUpdate) is not known to be the default, in order: a pass walks
+    // only these. Rebuilt when live_ is compacted.
+    std::vector<std::uint32_t> updateOrder_;
+    std::vector<std::uint32_t> lateOrder_;
+    template <class Fn>
+    void RunPass(std::vector<std::uint32_t>& order, bool LiveEntry::*skips, bool Behaviour::*learned,
+                 const char* hook, Fn&& fn);
     std::vector<Handle<Behaviour>> pendingStart_;
     std::vector<Handle<Object>> pendingDestroy_;
     std::vector<std::function<void()>> endOfFrame_;
