@@ -50,7 +50,7 @@ EGLDisplay OpenDisplay(const char*& platform) {
 }
 
 std::string EglError(const char* what) {
-    return fmt::format("{} (EGL error 0x{:x})", what, static_cast<unsigned>(eglGetError()));
+    return fmt::format("{}: EGL error 0x{:x}", what, static_cast<unsigned>(eglGetError()));
 }
 
 }  // namespace
