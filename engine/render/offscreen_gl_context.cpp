@@ -154,8 +154,9 @@ void OffscreenGlContext::Release() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_ != nullptr) eglDestroySurface(display_, surface_);
     if (context_ != nullptr) eglDestroyContext(display_, context_);
-    eglTerminate(display_);
-    eglReleaseThread();
+    // The display stays initialised (and the driver loaded) until the process ends, as a window's video
+    // subsystem does: terminating it unloads the driver and strands its caches, which leak checks report.
+    // A later context reuses the same display.
     display_ = nullptr;
     context_ = nullptr;
     surface_ = nullptr;
