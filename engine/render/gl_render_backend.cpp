@@ -49,7 +49,7 @@ struct Program {
 
 struct GlRenderBackend::Impl {
     std::unique_ptr<GlSurface> owned;  // first, so it goes last: GL objects are freed in its context
-    GlSurface& window;
+    GlSurface& surface;
     bool ready = false;
     std::int64_t frame = 0;
     std::int64_t passSerial = 0;
@@ -65,11 +65,11 @@ struct GlRenderBackend::Impl {
     GlBuffer vbo2D;
     GlBuffer ibo2D;
 
-    explicit Impl(GlSurface& w) : window(w) {}
-    explicit Impl(std::unique_ptr<GlSurface> w) : owned(std::move(w)), window(*owned) {}
+    explicit Impl(GlSurface& w) : surface(w) {}
+    explicit Impl(std::unique_ptr<GlSurface> w) : owned(std::move(w)), surface(*owned) {}
 
     bool Build(const std::string& name, const ShaderSource& src) {
-        const std::string header = ShaderHeader(window.IsGles());
+        const std::string header = ShaderHeader(surface.IsGles());
         Program p;
         p.gl = GlProgram::Build(name, header + src.vertex, header + src.fragment);
         p.is2D = src.is2D;
@@ -439,7 +439,7 @@ GlRenderBackend::GlRenderBackend(std::unique_ptr<GlSurface> surface)
 
 void GlRenderBackend::Init() {
     Impl& s = *impl_;
-    s.window.MakeCurrent();
+    s.surface.MakeCurrent();
     s.ready = s.Build(Shaders::kUnlit, UnlitShader()) && s.Build(Shaders::kLit, LitShader()) &&
               s.Build(Shaders::kUi, UiShader()) && s.Build(Shaders::kUiGrey, UiGreyShader()) &&
               s.Build(Shaders::kSilhouette, SilhouetteShader()) &&
@@ -465,14 +465,14 @@ void GlRenderBackend::Init() {
 }
 
 GlRenderBackend::~GlRenderBackend() {
-    impl_->window.MakeCurrent();
+    impl_->surface.MakeCurrent();
 }
 
 const char* GlRenderBackend::Name() const {
-    return impl_->window.HasScreen() ? "gl" : "gl-offscreen";
+    return impl_->surface.HasScreen() ? "gl" : "gl-offscreen";
 }
 ScreenInfo GlRenderBackend::Screen() const {
-    return impl_->window.DrawableSize();
+    return impl_->surface.DrawableSize();
 }
 RenderStats GlRenderBackend::Stats() const {
     return impl_->stats;
@@ -483,17 +483,17 @@ bool GlRenderBackend::IsReady() const {
 
 bool GlRenderBackend::AddShader(const std::string& name, const std::string& vertexBody,
                                 const std::string& fragmentBody, bool is2D) {
-    impl_->window.MakeCurrent();
+    impl_->surface.MakeCurrent();
     return impl_->Build(name, {vertexBody, fragmentBody, is2D});
 }
 
 void GlRenderBackend::Render(const FrameSubmission& frame) {
     Impl& s = *impl_;
-    s.window.MakeCurrent();
+    s.surface.MakeCurrent();
     ++s.frame;
     s.stats = RenderStats{};
     s.stats.frames = s.frame;
-    const ScreenInfo size = s.window.DrawableSize();
+    const ScreenInfo size = s.surface.DrawableSize();
     if (!s.screen.framebuffer.IsValid() || s.screen.width != size.width || s.screen.height != size.height) {
         s.screen.Create(size.width, size.height, 24);
     }
@@ -508,13 +508,13 @@ void GlRenderBackend::Render(const FrameSubmission& frame) {
         for (const CameraPass& pass : frame.cameras) s.DrawPass(pass);
         for (const DrawList2D& list : frame.overlays) s.DrawList(list);
     }
-    if (s.window.HasScreen()) {
+    if (s.surface.HasScreen()) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.framebuffer.Get());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        s.window.SwapBuffers();
+        s.surface.SwapBuffers();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
@@ -531,7 +531,7 @@ void GlRenderBackend::Render(const FrameSubmission& frame) {
 std::optional<Image> GlRenderBackend::ReadPixels() {
     Impl& s = *impl_;
     if (!s.screen.framebuffer.IsValid()) return std::nullopt;
-    s.window.MakeCurrent();
+    s.surface.MakeCurrent();
     Image image;
     image.width = s.screen.width;
     image.height = s.screen.height;
@@ -548,7 +548,7 @@ std::optional<Image> GlRenderBackend::ReadTexture(const RenderTexture& texture) 
     Impl& s = *impl_;
     auto it = s.targets.find(texture.Id());
     if (it == s.targets.end() || !it->second.target.framebuffer.IsValid()) return std::nullopt;
-    s.window.MakeCurrent();
+    s.surface.MakeCurrent();
     const GlRenderTarget& target = it->second.target;
     Image image;
     image.width = target.width;
