@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
@@ -61,6 +62,7 @@
 #include "core/data/language_service.h"
 #include "core/notifications/app_notifications.h"
 #include "core/ui/panel_service.h"
+#include "engine/anim/animation_system.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/haptics/vibrator.h"
@@ -139,11 +141,21 @@ int RunApp(const AppOptions& options) {
     runtime.SetScreenSize(screen.width, screen.height);
     engine::Log::Info("app: {} run, {} back end, {}x{}", headless ? "headless" : "windowed", backend->Name(),
                       screen.width, screen.height);
-    // Said now rather than after the last frame: a headless run has no pixels to write.
-    const bool wantsScreenshot = !options.screenshot.empty() && !headless;
-    if (!options.screenshot.empty() && headless)
-        engine::Log::Warn("app: --screenshot needs a window; this headless run writes no '{}'",
-                          options.screenshot);
+    // A headless run keeps the null back end for every frame, picture or not, so it plays exactly as without
+    // one; the picture is drawn once after the last frame on an offscreen context of the same size.
+    const bool wantsScreenshot = !options.screenshot.empty();
+    bool screenshotFailed = false;
+    std::unique_ptr<engine::RenderBackend> pictureBackend;
+    if (headless && wantsScreenshot) {
+        std::string reason;
+        pictureBackend = engine::MakeOffscreenRenderBackend(screen, &reason);
+        if (!pictureBackend) {
+            // Said now rather than after the last frame; the run itself still goes on.
+            engine::Log::Error("screenshot: no offscreen GL ({}); this headless run writes no '{}'", reason,
+                               options.screenshot);
+            screenshotFailed = true;
+        }
+    }
 
     engine::World& world = runtime.GetWorld();
 
@@ -393,8 +405,16 @@ int RunApp(const AppOptions& options) {
     const std::int64_t frames = runtime.Run(options.frames);
     engine::Log::Info("app: stopped after {} frames", frames);
 
+    if (screenshotFailed) return 1;  // never a success when the picture asked for is missing
     if (wantsScreenshot) {
-        if (!backend->SaveScreenshot(options.screenshot)) {
+        engine::RenderBackend* shot = backend.get();
+        if (pictureBackend) {
+            // The bones were not written during the headless run (nothing looked at them); the picture does.
+            engine::AnimationSystem::Of(world).WritePoses();
+            engine::RenderSystem::Render(world, *pictureBackend);
+            shot = pictureBackend.get();
+        }
+        if (!shot->SaveScreenshot(options.screenshot)) {
             engine::Log::Error("app: could not write the screenshot '{}'", options.screenshot);
             return 1;
         }
