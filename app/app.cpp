@@ -76,6 +76,7 @@
 #include "engine/ui/ui.h"
 #include "examples/battle_fx/battle_fx.h"
 #include "examples/check_scene/check_scene.h"
+#include "examples/enemies/enemies_showcase.h"
 #include "examples/range/range_fixture.h"
 
 namespace app {
@@ -233,7 +234,12 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         // The range is the harbour level's road with its dummies after the player build.
         const bool range = options.example == "range";
-        const int level = range ? examples::kRangeLevel : (battleFx ? battle_fx::kLevel : options.level);
+        // The enemies example: the harbour with the eight enemy models in place of its waves.
+        const bool enemies = options.example == "enemies";
+        const int level = range      ? examples::kRangeLevel
+                          : battleFx ? battle_fx::kLevel
+                          : enemies  ? enemies_example::kLevel
+                                     : options.level;
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
@@ -348,6 +354,12 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallEnemyService(
                  {.level = options.level, .enemies = options.example.empty(), .seed = options.seed}))
             game->hooks.push_back(std::move(token));
+        // After the enemy service: the showcase takes over its enemy load step.
+        if (enemies) {
+            for (std::shared_ptr<void>& token :
+                 enemies_example::InstallEnemiesShowcase(runtime, {.reportFrame = options.frames}))
+                game->hooks.push_back(std::move(token));
+        }
         // The result line and trace hash; with --headless --frames 0 --level N the run ends after the result
         // panel closed and the main screen is back: exit code 0 on a win, 3 on a fail.
         const bool quitOnResult = headless && options.frames == 0 && options.level > 0;

@@ -21,7 +21,8 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::string logLevel = "info";
-    std::string example;          // "check": the engine's check scene; "battle-fx", "range": battle examples
+    std::string
+        example;  // "check": the engine's check scene; "battle-fx", "range", "enemies": battle examples
     bool autoplay = false;        // the built-in bot plays the battle
     bool autoplayIdle = false;    // --autoplay=idle: the bot never fires and gives up at the revive offer
     std::string lang;             // "en" or "zh" (any locale name); empty: the system language
