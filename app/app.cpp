@@ -5,6 +5,7 @@
 
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
+#include "app/frame_stats.h"
 #include "app/game_flow_wiring.h"
 #include "app/level_preview.h"
 #include "app/menu_currency_anchors.h"
@@ -131,6 +132,8 @@ int RunApp(const AppOptions& options) {
                              .height = options.height});
     if (options.fixedStep && !headless)
         runtime.SetFrameClock(std::make_unique<engine::FixedStepClock>(options.fixedDt));
+    // First of all hooks, so that its two bracket every other one of a frame's logic.
+    const std::shared_ptr<FrameStats> frameStats = options.frameStats ? InstallFrameStats(runtime) : nullptr;
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
 
@@ -354,6 +357,7 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallEnemyService(
                  {.level = options.level, .enemies = options.example.empty(), .seed = options.seed}))
             game->hooks.push_back(std::move(token));
+        if (frameStats) game->hooks.push_back(ListenFrameStats(frameStats));
         // After the enemy service: the showcase takes over its enemy load step.
         if (enemies) {
             for (std::shared_ptr<void>& token :

@@ -55,6 +55,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--fixed-step", out.fixedStep,
                  "Windowed too: every frame advances --fixed-dt of game time, so frame N is one moment");
     cli.add_option("--seed", out.seed, "Seed of the random source");
+    cli.add_flag("--frame-stats", out.frameStats,
+                 "Log each battle's frame logic cost (mean, p99, longest), its speed against real time and "
+                 "the peak memory at its result (for benchmarks)");
     cli.add_option("--data-dir", out.dataDir, "Folder for saved data (default: the user's data folder)");
     cli.add_option("--bundles", out.bundlesDir,
                    "Asset bundle folder (default: AssetBundles beside the program)");
