@@ -113,27 +113,10 @@ std::string Where(const std::string& name, const Placed& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s OUT.png LOG PROGRAM ARGS...\n", argv[0]);
-        return 2;
-    }
-    const std::string png = argv[1];
-    const std::string log = argv[2];
-    std::remove(png.c_str());  // an old picture must not pass for a new one
-    const std::vector<std::string> args(argv + 3, argv + argc);
-    // Every run starts from fresh saves.
-    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] == "--data-dir") std::filesystem::remove_all(args[i + 1]);
-    }
-    const int code = testing_support::RunProgramLogged(args, log);
-    Check(code == 0, "the program exits 0 (got " + std::to_string(code) + ")");
-
-    const std::optional<engine::Image> decoded = testing_support::ReadPng(png);
-    Check(decoded.has_value(), "a PNG was written to " + png);
-    if (!decoded) return 1;
+    const std::optional<engine::Image> decoded = testing_support::RunForScreenshot(argc, argv, Check);
+    if (!decoded) return argc < 4 ? 2 : 1;
     const engine::Image& image = *decoded;
-    const std::size_t colours = testing_support::SampledColours(image);
-    Check(colours > 40, "the image is not blank (" + std::to_string(colours) + " sampled colours)");
+    const std::string log = argv[2];
 
     const std::vector<Model> models = {
         {"Evildoer_Rifle", {{"its dark red uniform", DarkRed, kBodyFrom, kBodyTo, 400}}},

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -79,6 +80,31 @@ inline std::size_t SampledColours(const engine::Image& image) {
     for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)
         colours.insert(image.rgba[i] | (image.rgba[i + 1] << 8) | (image.rgba[i + 2] << 16));
     return colours.size();
+}
+
+// The start of a check program called as `CHECK OUT.png LOG PROGRAM ARGS...`: removes an old OUT.png (it must
+// not pass for a new one), empties a --data-dir among ARGS (every run starts from fresh saves), runs PROGRAM
+// with its output in LOG, and checks that it exits 0 and wrote a picture that is not blank. The picture,
+// or nothing when there is none to check.
+inline std::optional<engine::Image> RunForScreenshot(int argc, char** argv, CheckList& check) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s OUT.png LOG PROGRAM ARGS...\n", argv[0]);
+        return std::nullopt;
+    }
+    const std::string png = argv[1];
+    std::remove(png.c_str());
+    const std::vector<std::string> args(argv + 3, argv + argc);
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--data-dir") std::filesystem::remove_all(args[i + 1]);
+    }
+    const int code = RunProgramLogged(args, argv[2]);
+    check(code == 0, "the program exits 0 (got " + std::to_string(code) + ")");
+    std::optional<engine::Image> decoded = ReadPng(png);
+    check(decoded.has_value(), "a PNG was written to " + png);
+    if (!decoded) return std::nullopt;
+    const std::size_t colours = SampledColours(*decoded);
+    check(colours > 40, "the image is not blank (" + std::to_string(colours) + " sampled colours)");
+    return decoded;
 }
 
 // Mean colour of the square patch of `half` pixels around a point in image pixels (top-left origin).
