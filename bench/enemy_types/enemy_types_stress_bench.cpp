@@ -35,6 +35,7 @@
 #include "battle/scene/effects/effect_service.h"
 #include "battle/scene/overlays/overlays.h"
 #include "battle/scene/shadows/shadows.h"
+#include "bench/enemies/enemy_bench_host.h"
 #include "core/framework/fsm_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/controller_library.h"
@@ -65,102 +66,7 @@ std::string PrefabPath(const std::string& rel) {
     return "Assets.Pro_ca_ject.Prefabs." + rel + ".prefab";
 }
 
-class BenchPlayer final : public game::IEnemyPlayerSide {
-public:
-    engine::Transform* hitPoint = nullptr;
-    game::PlayerCoverPoint* cover = nullptr;
-    engine::Transform* GetHitPoint() override { return hitPoint; }
-    bool TakeDamage(int, std::string_view, bool, bool) override { return true; }
-    bool IsExposed() override { return true; }
-    glm::vec3 Position() override { return glm::vec3(0.0f); }
-    game::PlayerCoverPoint* CurrentCoverPoint() override { return cover; }
-};
-
-// The battle's named timers on the world's timers (the rocket launches and the boss's volleys use them).
-class BenchServices final : public game::IEnemyBattleServices {
-public:
-    double now = 0.0;
-    std::map<std::string, engine::Timer, std::less<>> timers;
-    float AdjustHitRate(float) override { return 0.5f; }
-    double BattleSeconds() override { return now; }
-    void AddNamedTimer(std::string_view name, float seconds, std::function<void()> action) override {
-        auto it = timers.find(name);
-        if (it == timers.end()) it = timers.emplace(std::string(name), engine::Timer()).first;
-        it->second.Cancel();
-        it->second = engine::Timers().Once(seconds, std::move(action));
-    }
-    void CancelNamedTimer(std::string_view name) override {
-        if (const auto it = timers.find(name); it != timers.end()) it->second.Cancel();
-    }
-};
-
-// Pools of the committed projectile templates, and the one-bomb gate the grenades, rockets and missiles
-// share.
-class Host final : public game::IEnemyUnitHost {
-public:
-    BenchPlayer player;
-    BenchServices services;
-    game::FsmManager manager;
-    std::map<std::string, game::EnemyCoverPoint*, std::less<>> covers;
-    struct Pool {
-        engine::GameObject* templ = nullptr;
-        std::vector<engine::GameObject*> objects;
-    };
-    Pool bullets, bombs, missiles, rounds;
-    bool canThrowBomb = true;
-
-    game::IEnemyPlayerSide& Player() override { return player; }
-    game::IEnemyBattleServices& Services() override { return services; }
-    game::FsmManager* EnemyFsmManager() override { return &manager; }
-    game::EnemyConfigRow GetEnemyConfig(int enemyId) override {
-        game::EnemyConfigRow row;
-        row.EnemyId = enemyId;
-        row.Attack = 6.0;
-        row.HitRate = 0.35;
-        row.SkillValue = 0.3;
-        row.AttackToObstacle = 6.0;
-        row.BossMissileDamage = 10.0;
-        row.BossGunDamage = 2.0;
-        return row;
-    }
-    game::EnemyBullet* GetBullet() override {
-        engine::GameObject* go = Take(bullets);
-        return go != nullptr ? go->GetComponent<game::EnemyBullet>() : nullptr;
-    }
-    engine::GameObject* GetGrenade() override { return Take(bombs); }
-    engine::GameObject* GetMissile() override { return Take(missiles); }
-    engine::GameObject* GetBossBullet() override { return Take(rounds); }
-    bool CanThrowBomb() override { return canThrowBomb; }
-    void SetCanThrowBomb(bool can) override { canThrowBomb = can; }
-    game::EnemyCoverPoint* GetCoverOfUnit(std::string_view unitId) override {
-        const auto it = covers.find(unitId);
-        return it != covers.end() ? it->second : nullptr;
-    }
-
-    [[nodiscard]] static int Active(const Pool& pool) {
-        return static_cast<int>(std::count_if(pool.objects.begin(), pool.objects.end(),
-                                              [](const engine::GameObject* go) { return go->ActiveSelf(); }));
-    }
-
-private:
-    engine::GameObject* Take(Pool& pool) {
-        for (engine::GameObject* go : pool.objects) {
-            if (!go->ActiveSelf()) {
-                go->SetActive(true);
-                return go;
-            }
-        }
-        if (pool.templ == nullptr) return nullptr;
-        engine::GameObject& copy = engine::Instantiate(*pool.templ, nullptr);
-        copy.SetActive(true);
-        if (auto* b = copy.GetComponent<game::EnemyBullet>()) b->AttachHost(*this);
-        if (auto* b = copy.GetComponent<game::ThrownBomb>()) b->AttachHost(*this);
-        if (auto* m = copy.GetComponent<game::BossMissile>()) m->AttachHost(*this);
-        if (auto* r = copy.GetComponent<game::BossBullet>()) r->AttachHost(*this);
-        pool.objects.push_back(&copy);
-        return &copy;
-    }
-};
+using enemy_bench::Host;
 
 engine::GameObject* Wall(const glm::vec3& at) {
     engine::GameObject& wall = engine::GameObject::Create("Wall");
@@ -207,6 +113,10 @@ struct Battle {
         host.bombs.templ = ContentTemplates::Build(PrefabPath("ZiDan.FoeShouLeiDan"));
         host.missiles.templ = ContentTemplates::Build(PrefabPath("ZiDan.FoeMissileProjectile"));
         host.rounds.templ = ContentTemplates::Build(PrefabPath("ZiDan.FoeZiDan_Boss_Two"));
+        host.attach = [this](engine::GameObject& copy) {
+            if (auto* m = copy.GetComponent<game::BossMissile>()) m->AttachHost(host);
+            if (auto* r = copy.GetComponent<game::BossBullet>()) r->AttachHost(host);
+        };
 
         int serial = 0;
         for (std::size_t kind = 0; kind < kSoldiers.size(); ++kind) {
