@@ -45,15 +45,8 @@ std::map<std::string, glm::vec2> ReadLayout(const std::string& log, float& scale
 // Pixels in the box of half-size `half` around c that pass the test.
 int Count(const engine::Image& image, glm::vec2 c, glm::ivec2 half,
           const std::function<bool(glm::ivec3)>& test) {
-    int n = 0;
-    for (int y = static_cast<int>(c.y) - half.y; y <= static_cast<int>(c.y) + half.y; ++y) {
-        for (int x = static_cast<int>(c.x) - half.x; x <= static_cast<int>(c.x) + half.x; ++x) {
-            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-            const glm::u8vec4 p = image.At(x, y);
-            n += test(glm::ivec3(p.r, p.g, p.b)) ? 1 : 0;
-        }
-    }
-    return n;
+    const glm::ivec2 at(c);
+    return testing_support::CountPixels(image, at - half, at + half, test);
 }
 
 bool Red(glm::ivec3 p) {

@@ -46,17 +46,8 @@ using Test = std::function<bool(glm::ivec3)>;
 
 // Pixels of the box from `from` to `to` (fractions of the model's height, around its middle) that pass.
 int Count(const engine::Image& image, const Placed& placed, glm::vec2 from, glm::vec2 to, const Test& test) {
-    const glm::ivec2 lo(placed.middle + from * placed.height);
-    const glm::ivec2 hi(placed.middle + to * placed.height);
-    int n = 0;
-    for (int y = lo.y; y <= hi.y; ++y) {
-        for (int x = lo.x; x <= hi.x; ++x) {
-            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-            const glm::u8vec4 p = image.At(x, y);
-            n += test(glm::ivec3(p.r, p.g, p.b)) ? 1 : 0;
-        }
-    }
-    return n;
+    return testing_support::CountPixels(image, glm::ivec2(placed.middle + from * placed.height),
+                                        glm::ivec2(placed.middle + to * placed.height), test);
 }
 
 // The rifleman's uniform; the harbour's red containers behind the row are lighter and less deep.

@@ -6,10 +6,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -105,6 +107,19 @@ inline std::optional<engine::Image> RunForScreenshot(int argc, char** argv, Chec
     const std::size_t colours = SampledColours(*decoded);
     check(colours > 40, "the image is not blank (" + std::to_string(colours) + " sampled colours)");
     return decoded;
+}
+
+// Pixels from lo to hi (both included, image pixels with a top-left origin) whose colour passes the test.
+inline int CountPixels(const engine::Image& image, glm::ivec2 lo, glm::ivec2 hi,
+                       const std::function<bool(glm::ivec3)>& test) {
+    int n = 0;
+    for (int y = std::max(lo.y, 0); y <= std::min(hi.y, image.height - 1); ++y) {
+        for (int x = std::max(lo.x, 0); x <= std::min(hi.x, image.width - 1); ++x) {
+            const glm::u8vec4 p = image.At(x, y);
+            n += test(glm::ivec3(p.r, p.g, p.b)) ? 1 : 0;
+        }
+    }
+    return n;
 }
 
 // Mean colour of the square patch of `half` pixels around a point in image pixels (top-left origin).
