@@ -6,6 +6,7 @@
 
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
+#include "app/frame_stats.h"
 #include "app/game_flow_wiring.h"
 #include "app/level_preview.h"
 #include "app/menu_currency_anchors.h"
@@ -78,6 +79,7 @@
 #include "engine/ui/ui.h"
 #include "examples/battle_fx/battle_fx.h"
 #include "examples/check_scene/check_scene.h"
+#include "examples/enemies/enemies_showcase.h"
 #include "examples/range/range_fixture.h"
 
 namespace app {
@@ -132,6 +134,8 @@ int RunApp(const AppOptions& options) {
                              .height = options.height});
     if (options.fixedStep && !headless)
         runtime.SetFrameClock(std::make_unique<engine::FixedStepClock>(options.fixedDt));
+    // First of all hooks, so that its two bracket every other one of a frame's logic.
+    const std::shared_ptr<FrameStats> frameStats = options.frameStats ? InstallFrameStats(runtime) : nullptr;
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
 
@@ -245,7 +249,12 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         // The range is the harbour level's road with its dummies after the player build.
         const bool range = options.example == "range";
-        const int level = range ? examples::kRangeLevel : (battleFx ? battle_fx::kLevel : options.level);
+        // The enemies example: the harbour with the eight enemy models in place of its waves.
+        const bool enemies = options.example == "enemies";
+        const int level = range      ? examples::kRangeLevel
+                          : battleFx ? battle_fx::kLevel
+                          : enemies  ? enemies_example::kLevel
+                                     : options.level;
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
@@ -360,6 +369,13 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallEnemyService(
                  {.level = options.level, .enemies = options.example.empty(), .seed = options.seed}))
             game->hooks.push_back(std::move(token));
+        if (frameStats) game->hooks.push_back(ListenFrameStats(frameStats));
+        // After the enemy service: the showcase takes over its enemy load step.
+        if (enemies) {
+            for (std::shared_ptr<void>& token :
+                 enemies_example::InstallEnemiesShowcase(runtime, {.reportFrame = options.frames}))
+                game->hooks.push_back(std::move(token));
+        }
         // The result line and trace hash; with --headless --frames 0 --level N the run ends after the result
         // panel closed and the main screen is back: exit code 0 on a win, 3 on a fail.
         const bool quitOnResult = headless && options.frames == 0 && options.level > 0;
