@@ -345,8 +345,10 @@ int RunApp(const AppOptions& options) {
         // The skill pop-up opens on the player's notice, so it listens once the facade exists.
         game->hooks.push_back(game::BindBattleSkillPopup());
         // The enemies, after the facade exists (they listen to the battle's notifications).
-        for (std::shared_ptr<void>& token : game::InstallEnemyService(
-                 {.level = options.level, .enemies = options.example.empty(), .seed = options.seed}))
+        for (std::shared_ptr<void>& token : game::InstallEnemyService({.level = options.level,
+                                            .enemies = options.example.empty(),
+                                            .seed = options.seed,
+                                            .skipWaves = options.skipWaves && options.level > 0}))
             game->hooks.push_back(std::move(token));
         // The result line and trace hash; with --headless --frames 0 --level N the run ends after the result
         // panel closed and the main screen is back: exit code 0 on a win, 3 on a fail.

@@ -58,7 +58,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option("--data-dir", out.dataDir, "Folder for saved data (default: the user's data folder)");
     cli.add_option("--bundles", out.bundlesDir,
                    "Asset bundle folder (default: AssetBundles beside the program)");
-    cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this file (with --frames N, frames advance --fixed-dt each)");
+    cli.add_option(
+        "--screenshot", out.screenshot,
+        "Write a PNG of the last frame to this file (with --frames N, frames advance --fixed-dt each)");
     cli.add_option("--width", out.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", out.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--log-level", out.logLevel, "debug, info, warn, error or off")
@@ -89,6 +91,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                  "upper level yellow, boss magenta)");
     cli.add_flag("--preview-camera", out.previewCamera,
                  "With --level: keep the fixed preview camera behind the spawn instead of the battle camera");
+    cli.add_flag(
+        "--skip-waves", out.skipWaves,
+        "With --level: every wave enemy falls as it comes, so a boss level goes straight to its boss "
+        "(debug)");
     cli.add_flag("--test-mode", out.testMode, "Test mode: the main menu shows the developer panel's button");
     cli.add_flag("--without-sdk", out.withoutSdk,
                  "Run without the ad SDK: every ad completes at once, nothing is shown");

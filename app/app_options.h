@@ -32,9 +32,10 @@ struct AppOptions {
     int battles = 1;              // --autoplay from the menu: battles to play
     bool showMarkers = false;     // draw the level's markers as coloured posts
     bool previewCamera = false;   // with --level: keep filming from the preview camera
-    bool testMode = false;        // the developer panel's button on the main menu
-    bool withoutSdk = false;      // no ad SDK: every ad completes at once (the ad facade's test mode)
-    std::string panel;            // a panel's view name to open on the main screen after loading; empty: none
+    bool skipWaves = false;  // with --level: the wave enemies fall as they come (a boss level's boss at once)
+    bool testMode = false;   // the developer panel's button on the main menu
+    bool withoutSdk = false;  // no ad SDK: every ad completes at once (the ad facade's test mode)
+    std::string panel;        // a panel's view name to open on the main screen after loading; empty: none
 };
 
 // Parses argv; returns the exit code to stop with (0 for --help) when the program should not run.
