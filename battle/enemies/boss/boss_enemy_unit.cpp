@@ -288,11 +288,12 @@ void BossEnemyUnit::PlayHurtEffect(const EnemyHitInfo& hit) {
     if (SparkEffect != nullptr) SparkEffect->SpawnScaled(hit.point, glm::vec3(0.2f));
     if (BodyMaterial == nullptr) return;
     flashTween_.Kill();
-    BodyMaterial->SetColor(kColor, kWhite);
+    // The flash starts and ends on the body's own paint: a plain white would bleach the helicopter for good.
+    BodyMaterial->SetColor(kColor, restColour_);
     std::weak_ptr<engine::Material> weak = BodyMaterial;
     flashTween_ = engine::Tweens()
                       .To(
-                          kWhite, kRed, kFlashStep,
+                          restColour_, kRed, kFlashStep,
                           [weak](glm::vec4 c) {
                               if (auto m = weak.lock()) m->SetColor(kColor, c);
                           },

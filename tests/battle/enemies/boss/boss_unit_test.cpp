@@ -9,6 +9,7 @@
 #include "boss_fixture.h"
 #include "core/data/battle_timer_names.h"
 #include "engine/core/game_object.h"
+#include "engine/render/material.h"
 
 namespace boss_test {
 namespace {
@@ -339,6 +340,28 @@ TEST_F(BossUnitTest, TeardownCancelsThePendingVolleys) {
     TickFor(2.0f);
     EXPECT_EQ(Count("take-round"), fired);
     EXPECT_FALSE(manager_.Has(key));
+}
+
+// The body flashes red on a hit and comes back to its own paint, also after a second hit mid-flash; the
+// helicopter never stays white or red.
+TEST_F(BossUnitTest, AHitFlashesTheBodyRedAndBackToItsOwnPaint) {
+    BossEnemyUnit& boss = MakeBoss(1000);
+    ASSERT_NE(boss.BodyMaterial, nullptr);
+    const engine::Color paint = boss.BodyMaterial->MainColor();
+    ASSERT_GT(glm::distance(paint, engine::Color(1.0f)), 0.1f) << "the template paints its body";
+    for (int hits : {1, 2}) {
+        SCOPED_TRACE(hits);
+        for (int i = 0; i < hits; ++i) {
+            Hit(boss, BodyPartKind::Main, 10);
+            TickFor(0.05f);
+        }
+        const engine::Color mid = boss.BodyMaterial->MainColor();
+        EXPECT_GT(mid.r, paint.r + 0.2f);
+        EXPECT_LT(mid.g, paint.g);
+        TickFor(0.3f);
+        const engine::Color after = boss.BodyMaterial->MainColor();
+        EXPECT_LT(glm::distance(after, paint), 1e-3f);
+    }
 }
 
 }  // namespace
