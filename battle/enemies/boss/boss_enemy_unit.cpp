@@ -368,6 +368,7 @@ void BossEnemyUnit::ShowNoPartsLeftTip() {
 void BossEnemyUnit::OnDeath(bool isHead, const EnemyHitInfo& hit) {
     IEnemyUnitHost& host = HostRef();
     IEnemyBattleServices& services = Services();
+    engine::Log::Info("boss: shot down after {} hits", Data.TotalHits);
     if (isHead) {
         host.AddHeadKill();
         services.Notify(EnemyNotification::BattleHudHeadshot, BodyValue::None());
