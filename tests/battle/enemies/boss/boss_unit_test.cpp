@@ -342,6 +342,30 @@ TEST_F(BossUnitTest, TeardownCancelsThePendingVolleys) {
     EXPECT_FALSE(manager_.Has(key));
 }
 
+// A destroyed part breaks off: its wreckage copy is shown where the part was and falls, while the part itself
+// is hidden; the boss keeps flying.
+TEST_F(BossUnitTest, ADestroyedPartBreaksOffAsFallingWreckage) {
+    BossEnemyUnit& boss = MakeBoss(1000);
+    boss.MakeInjurable();
+    Tick();
+    for (BodyPartKind kind : {BodyPartKind::Left, BodyPartKind::Right, BodyPartKind::Lower}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        game::BossPart* part = boss.Part(kind);
+        ASSERT_NE(part, nullptr);
+        const glm::vec3 where = part->GetTransform().Position();
+        const std::size_t before = host_.wrecks.size();
+        Hit(boss, kind, 400);
+        ASSERT_EQ(host_.wrecks.size(), before + 1);
+        engine::GameObject* wreck = host_.wrecks.back();
+        EXPECT_TRUE(wreck->ActiveInHierarchy());
+        EXPECT_FALSE(part->GetGameObject().ActiveSelf());
+        EXPECT_LT(glm::distance(wreck->GetTransform().Position(), where), 0.01f);
+        TickFor(1.0f);
+        EXPECT_LT(wreck->GetTransform().Position().y, where.y - 1.0f) << "it falls";
+    }
+    EXPECT_GT(boss.Data.CurrentHp, 0.0f);
+}
+
 // The body flashes red on a hit and comes back to its own paint, also after a second hit mid-flash; the
 // helicopter never stays white or red.
 TEST_F(BossUnitTest, AHitFlashesTheBodyRedAndBackToItsOwnPaint) {
