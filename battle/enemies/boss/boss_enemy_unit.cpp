@@ -9,6 +9,7 @@
 #include "battle/enemies/boss/boss_missile.h"
 #include "battle/enemies/boss/boss_states.h"
 #include "battle/enemies/enemy_notifications.h"
+#include "battle/enemies/types/type_fsm.h"
 #include "battle/player/player_markers.h"
 #include "battle/player/visuals/muzzle_flash.h"
 #include "battle/scene/effects/effect_ids.h"
@@ -194,12 +195,6 @@ void BossEnemyUnit::SetPartsHp(float hp) {
 
 void BossEnemyUnit::InitFsm() {
     if (BossFsm == nullptr || BossFsm->IsDestroyed()) {
-        FsmManager* manager = HostRef().EnemyFsmManager();
-        if (manager == nullptr) {
-            engine::Log::Error("boss: no enemy state-machine manager; boss {} stays without a machine",
-                               UnitId);
-            return;
-        }
         game::Fsm<EnemyUnit>::StateList states;
         states.push_back(std::make_unique<EnemyIdleState>());
         states.push_back(std::make_unique<BossMoveState>());
@@ -213,9 +208,8 @@ void BossEnemyUnit::InitFsm() {
         states.push_back(std::make_unique<BossGunAttackState>());
         states.push_back(std::make_unique<BossEntranceState>());
         states.push_back(std::make_unique<BossRetreatState>());
-        if (manager->Has(FsmKey)) manager->Destroy(FsmKey);
-        BossFsm = manager->Create(static_cast<EnemyUnit&>(*this), FsmKey, std::move(states));
-        manager->Resume();
+        BossFsm = CreateUnitFsm(*this, std::move(states));
+        if (BossFsm == nullptr) return;
     }
     SetStateValue(EnemyStateKind::CrouchEnter);
     if (BossFsm != nullptr) BossFsm->Start<BossHoverWaitState>(FsmKey);
