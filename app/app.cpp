@@ -134,6 +134,8 @@ int RunApp(const AppOptions& options) {
                              .height = options.height});
     if (options.fixedStep && !headless)
         runtime.SetFrameClock(std::make_unique<engine::FixedStepClock>(options.fixedDt));
+    // With a fixed step, frame N must be one moment: no bundle may arrive a frame later on a busier machine.
+    game::AssetBundleManager::Instance().SetFrameExactReads(headless || options.fixedStep);
     // First of all hooks, so that its two bracket every other one of a frame's logic.
     const std::shared_ptr<FrameStats> frameStats = options.frameStats ? InstallFrameStats(runtime) : nullptr;
     engine::RegisterRenderComponents();
