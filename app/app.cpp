@@ -6,6 +6,7 @@
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
 #include "app/game_flow_wiring.h"
+#include "app/idle_battle.h"
 #include "app/level_preview.h"
 #include "app/menu_currency_anchors.h"
 #include "app/panel_option.h"
@@ -254,14 +255,13 @@ int RunApp(const AppOptions& options) {
                      runtime,
                      {.targets = game::MakeEnemyBotTargets(), .controls = game::MakeBattleHudBotControls()}))
                 exampleTokens.push_back(std::move(token));
+            for (std::shared_ptr<void>& token : game::InstallBotPanelTaps(runtime, {}))
+                exampleTokens.push_back(std::move(token));
+        } else if (options.autoplayIdle) {
+            for (std::shared_ptr<void>& token : InstallIdleBattle(runtime))
+                exampleTokens.push_back(std::move(token));
         }
         if (!range && (options.autoplay || options.autoplayIdle)) {
-            for (std::shared_ptr<void>& token : game::InstallBotPanelTaps(
-                     runtime, {.idle = options.autoplayIdle,
-                              .controls = options.autoplayIdle ? std::shared_ptr<game::IBotControls>(
-                                                                     game::MakeBattleHudBotControls())
-                                                               : nullptr}))
-                exampleTokens.push_back(std::move(token));
             // At the battle-start skill pop-up the bot gives up, so no run waits on a video.
             exampleTokens.push_back(
                 game::InstallBotSkillTaps(runtime, [] { return game::BattleSkillGiveUpPoint(); }));
