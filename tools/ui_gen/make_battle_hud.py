@@ -192,8 +192,9 @@ def controls():
                      node(infinity_name, [rect((0, 0), (1, 0), (0.5, 0), (0, 8), (0, 50)), text("INF", 38)],
                           active=False)])
 
+    # Pivoted at their centres: the tutorial's highlight centres its hole on a target's position.
     def slot_button(name, x, animator, active=True, children=None):
-        return node(name, [rect((0, 0), (0, 0), (0, 0), (x, 0), (200, 200)), image("#FFFFFF10", raycast=True),
+        return node(name, [rect((0, 0), (0, 0), (0.5, 0.5), (x + 100, 100), (200, 200)), image("#FFFFFF10", raycast=True),
                            {"type": "Button"}, punch("Pressed", "Pressed", 0.9, 0.15)], children, active)
 
     weapons = node("WeaponPanel", [rect((0, 0), (0, 0), (0, 0), (30, BOTTOM), (420, 260))],
@@ -205,7 +206,7 @@ def controls():
                     node("WeaponButtons", [STRETCH], [
                         slot_button("MainWeaponButton", 0, "main", active=False),
                         slot_button("SecondWeaponButton", 220, "second"),
-                        node("LockedSecondButton", [rect((0, 0), (0, 0), (0, 0), (220, 0), (200, 200)),
+                        node("LockedSecondButton", [rect((0, 0), (0, 0), (0.5, 0.5), (320, 100), (200, 200)),
                                                     image("#000000C0", raycast=True), {"type": "Button"}],
                              [node("Lock", [rect(pos=(0, 30), size=(90, 90)), image(WHITE, "Icon_Lock")]),
                               node("LockedWeaponLabel", [rect((0, 0), (1, 0), (0.5, 0), (0, 10), (0, 50)),
