@@ -58,7 +58,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option("--data-dir", out.dataDir, "Folder for saved data (default: the user's data folder)");
     cli.add_option("--bundles", out.bundlesDir,
                    "Asset bundle folder (default: AssetBundles beside the program)");
-    cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this file (with --frames N, frames advance --fixed-dt each)");
+    cli.add_option(
+        "--screenshot", out.screenshot,
+        "Write a PNG of the last frame to this file (with --frames N, frames advance --fixed-dt each)");
     cli.add_option("--width", out.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", out.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--log-level", out.logLevel, "debug, info, warn, error or off")
