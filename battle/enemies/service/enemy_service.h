@@ -151,7 +151,7 @@ public:
     [[nodiscard]] int CountActiveMissiles() const;
     // The missile pool's objects, active (flying) or not.
     [[nodiscard]] const std::vector<engine::Handle<engine::GameObject>>& MissileObjects() const {
-        return missiles_.objects;
+        return PoolOf(PoolKind::Missile).objects;
     }
     void AddBossWreckage(engine::GameObject& piece) override;
     void ParkAllHitBlood();
