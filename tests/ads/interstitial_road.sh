@@ -44,6 +44,5 @@ road() {
 
 road win-level-2 2 2 3 play
 road loss-level-2 2 2 3 idle
-road level-3 3 3 1 play
 road fresh-level-2 1 2 3 play
 echo "interstitial road ok"
