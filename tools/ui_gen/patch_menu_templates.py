@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
-"""Adds the rewarded-video buttons to the sign-in and daily-mission templates.
+"""Patches the menu templates: the video buttons, the side buttons' parent and the box button's looks.
 
-Run from the repository root: python3 tools/ui_gen/add_menu_video_buttons.py, then rebuild the bundles.
+Run from the repository root: python3 tools/ui_gen/patch_menu_templates.py, then rebuild the bundles.
 It edits the committed templates in place and is idempotent: a widget already there is replaced, so the
 script can be re-run after changing a size or a place here.
   - SignInView: the claim button moves left, the x2 video button sits right of it.
   - DailyMissionView: a video button on every row (the all-done row uses it) and the claim pop-up with its
     amount, icon, caption, claim button and video button (inside a holder that the mediator moves).
+  - Main: the side buttons live in the middle area, so a tab panel (drawn below the menu) that hides the
+    middle area is no longer covered by them; the box button gets its video badge and an animator whose
+    "state" is 0 idle, 1 ready to open, 2 counting down.
 """
 import json
 import os
 
 SIGN_IN = os.path.join("content", "Prefabs", "UI", "SignInView", "ui_window_signinview.prefab")
+MAIN = os.path.join("content", "Prefabs", "UI", "Main", "ui_window_mainview.prefab")
 MISSIONS = os.path.join("content", "Prefabs", "UI", "DailyMissionView", "ui_window_dailymissionView.prefab")
 
 WHITE = "#FFFFFFFF"
@@ -131,8 +135,46 @@ def missions():
     return MISSIONS, doc
 
 
+def main_menu():
+    doc = load(MAIN)
+    middle = child(doc, "MiddleArea")
+    side = next((c for c in doc["children"] if c["name"] == "Side"), None)
+    if side is not None:
+        doc["children"].remove(side)
+        middle.setdefault("children", [])
+        put(middle["children"], side)
+    side = child(middle, "Side")
+    # Drawn where the side buttons were: over the counters' bar (the settings button overlaps it).
+    doc["children"].remove(middle)
+    doc["children"].insert(doc["children"].index(child(doc, "TopBar")) + 1, middle)
+    host = host_of(doc, "MainMenuViewHost")
+    for key, value in list(host.items()):
+        if isinstance(value, str) and value.startswith("Side/"):
+            host[key] = "MiddleArea/" + value
+    box = child(child(side, "BoxGroup"), "Box")
+    put(box["children"], node("VideoBadge", [rect((58, 58), (64, 64)), image("Frame_ButtonGreen", sliced=True)],
+                              [node("Play", [rect((2, 0), (40, 40)), text(">", 36)])], active=False))
+    icon = child(box, "Icon")
+    icon["components"] = [c for c in icon["components"] if c["type"] != "UiAnimator"]
+    icon["components"].append({
+        "type": "UiAnimator",
+        "states": [
+            {"name": "Idle", "duration": 0.2, "tracks": [{"property": "scale", "keys": [[0, 1], [1, 1]]}]},
+            {"name": "Ready", "duration": 0.8, "loop": True,
+             "tracks": [{"property": "scale", "keys": [[0, 1], [0.5, 1.18], [1, 1]]}]},
+            {"name": "Counting", "duration": 1.2, "loop": True,
+             "tracks": [{"property": "rotationZ", "keys": [[0, 0], [0.25, 6], [0.75, -6], [1, 0]]}]},
+        ],
+        "ints": {"state": {"0": "Idle", "1": "Ready", "2": "Counting"}},
+        "defaultState": "Idle",
+    })
+    host["boxVideoBadge"] = "MiddleArea/Side/BoxGroup/Box/VideoBadge"
+    host["boxAnimator"] = "MiddleArea/Side/BoxGroup/Box/Icon"
+    return MAIN, doc
+
+
 def main():
-    for path, doc in (sign_in(), missions()):
+    for path, doc in (sign_in(), missions(), main_menu()):
         with open(path, "w", encoding="utf-8") as f:
             json.dump(doc, f, indent=1, ensure_ascii=ESCAPED[path])
             f.write("\n")
