@@ -10,12 +10,15 @@ script can be re-run after changing a size or a place here.
   - Main: the side buttons live in the middle area, so a tab panel (drawn below the menu) that hides the
     middle area is no longer covered by them; the box button gets its video badge and an animator whose
     "state" is 0 idle, 1 ready to open, 2 counting down.
+  - MainMapLevelView: the current-path overlay, the grey unfilled path under the current node's two lines
+    while they fill after a won newest level (the list lays it under the lines at each fill).
 """
 import json
 import os
 
 SIGN_IN = os.path.join("content", "Prefabs", "UI", "SignInView", "ui_window_signinview.prefab")
 MAIN = os.path.join("content", "Prefabs", "UI", "Main", "ui_window_mainview.prefab")
+MAP = os.path.join("content", "Prefabs", "UI", "MainMapLevelView", "ui_window_mainmaplevelview.prefab")
 MISSIONS = os.path.join("content", "Prefabs", "UI", "DailyMissionView", "ui_window_dailymissionView.prefab")
 
 WHITE = "#FFFFFFFF"
@@ -173,8 +176,20 @@ def main_menu():
     return MAIN, doc
 
 
+def level_map():
+    doc = load(MAP)
+    grey = "#5C5C5CFF"
+    overlay = node("PathOverlay", [{"type": "RectTransform", "stretch": True}], [
+        node("H", [rect((0, 0), (16, 16)), {"type": "Image", "color": grey, "raycastTarget": False}]),
+        node("V", [rect((0, 0), (16, 16)), {"type": "Image", "color": grey, "raycastTarget": False}]),
+    ], active=False)
+    put(doc["children"], overlay)
+    host_of(doc, "LevelMapViewHost")["pathOverlay"] = "PathOverlay"
+    return MAP, doc
+
+
 def main():
-    for path, doc in (sign_in(), missions(), main_menu()):
+    for path, doc in (sign_in(), missions(), main_menu(), level_map()):
         with open(path, "w", encoding="utf-8") as f:
             json.dump(doc, f, indent=1, ensure_ascii=ESCAPED[path])
             f.write("\n")
