@@ -177,6 +177,8 @@ void BM_ScrollMapBottomToTop(benchmark::State& state) {
         return;
     }
     double worstMs = 0.0;
+    double worstLaterMs = 0.0;  // passes after the first, when every page cell already exists
+    int pass = 0;
     double totalMs = 0.0;
     int frames = 0;
     int maxCells = 0;
@@ -194,6 +196,7 @@ void BM_ScrollMapBottomToTop(benchmark::State& state) {
                 menu.Frame();
                 const double ms = MsSince(start);
                 worstMs = std::max(worstMs, ms);
+                if (pass > 0) worstLaterMs = std::max(worstLaterMs, ms);
                 totalMs += ms;
                 ++frames;
                 maxCells = std::max(maxCells, host->list.Get()->CellObjectCount());
@@ -205,9 +208,11 @@ void BM_ScrollMapBottomToTop(benchmark::State& state) {
             for (int i = 0; i < 40; ++i) step({});  // the flick runs on
         }
         climbed = std::abs(scroll->content.Get()->AnchoredPosition().y - from);
+        ++pass;
     }
     state.counters["frame_ms_mean"] = frames > 0 ? totalMs / frames : 0.0;
     state.counters["frame_ms_worst"] = worstMs;
+    state.counters["frame_ms_worst_later"] = worstLaterMs;
     state.counters["cells_max"] = maxCells;
     state.counters["climbed"] = climbed;
     state.counters["at_top"] = scroll->VerticalNormalizedPosition();
