@@ -12,6 +12,7 @@
 #include "core/data/language_service.h"
 #include "core/data/localized_texts.h"
 #include "core/framework/facade.h"
+#include "core/notifications/app_notifications.h"
 #include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_registry.h"
 #include "core/ui/panel_service.h"
@@ -19,6 +20,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "meta/common/sprite_refresh.h"
 #include "meta/common/text_format.h"
 #include "meta/missions/daily_mission_service.h"
 #include "meta/missions/mission_notifications.h"
@@ -135,23 +137,29 @@ DailyMissionViewHost* DailyMissionMediator::Host() const {
 }
 
 std::vector<std::string> DailyMissionMediator::ListNotificationInterests() {
-    return {RegistEvent(std::string(UiNotification::DailyMissionInit),
-                        [this](INotification&) {
-                            open_ = true;
-                            HidePopup();
-                            Refresh();
-                        }),
-            RegistEvent(std::string(MissionNotification::DailyMissionRefresh),
-                        [this](INotification&) { Refresh(); }),
-            RegistEvent(std::string(MissionNotification::DailyMissionRewardPopup), [this](INotification& n) {
-                const BodyValue& amount = n.BodyAt(0);
-                const BodyValue& gold = n.BodyAt(1);
-                const BodyValue& icon = n.BodyAt(2);
-                const BodyValue& id = n.BodyAt(3);
-                if (!amount.Is(BodyKind::Int) || !gold.Is(BodyKind::Bool) || !id.Is(BodyKind::Int)) return;
-                ShowRewardPopup(amount.AsInt(), gold.AsBool(),
-                                icon.Is(BodyKind::String) ? icon.AsString() : std::string(), id.AsInt());
-            })};
+    return {
+        RegistEvent(std::string(UiNotification::DailyMissionInit),
+                    [this](INotification&) {
+                        open_ = true;
+                        RefreshSprites();
+                        HidePopup();
+                        Refresh();
+                    }),
+        RegistEvent(std::string(MissionNotification::DailyMissionRefresh),
+                    [this](INotification&) { Refresh(); }),
+        // Opened before the sprite set arrived (under the loading screen): ask again once it is there.
+        RegistEvent(std::string(AppNotification::LoadSpritesFinish),
+                    [this](INotification&) { RefreshSprites(); }),
+        RegistEvent(std::string(AppNotification::ClearLoading), [this](INotification&) { RefreshSprites(); }),
+        RegistEvent(std::string(MissionNotification::DailyMissionRewardPopup), [this](INotification& n) {
+            const BodyValue& amount = n.BodyAt(0);
+            const BodyValue& gold = n.BodyAt(1);
+            const BodyValue& icon = n.BodyAt(2);
+            const BodyValue& id = n.BodyAt(3);
+            if (!amount.Is(BodyKind::Int) || !gold.Is(BodyKind::Bool) || !id.Is(BodyKind::Int)) return;
+            ShowRewardPopup(amount.AsInt(), gold.AsBool(),
+                            icon.Is(BodyKind::String) ? icon.AsString() : std::string(), id.AsInt());
+        })};
 }
 
 void DailyMissionMediator::OnRegister() {
@@ -273,6 +281,10 @@ void DailyMissionMediator::ShowRewardPopup(int amount, bool gold, const std::str
             engine::Tweens().LocalMoveTo(ct, {-kSpreadX, cp.y, cp.z}, kSpreadSeconds);
             engine::Tweens().ScaleTo(ct, glm::vec3(1.0f), kSpreadSeconds);
         });
+}
+
+void DailyMissionMediator::RefreshSprites() {
+    if (DailyMissionViewHost* host = Host()) RefreshPlaceholderSprites(host->GetGameObject());
 }
 
 bool DailyMissionMediator::IsPopupShown() const {

@@ -85,6 +85,7 @@ private:
     [[nodiscard]] DailyMissionViewHost* Host() const;
     void ShowResetTime();
     void HidePopup();
+    void RefreshSprites();
     [[nodiscard]] glm::vec3 HolderPosition() const;
     engine::Timer timer_;
     bool open_ = false;

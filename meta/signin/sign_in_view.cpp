@@ -14,6 +14,7 @@
 #include "core/ui/panel_service.h"
 #include "core/ui/ui_extensions.h"
 #include "engine/core/component_registry.h"
+#include "meta/common/sprite_refresh.h"
 #include "meta/common/text_format.h"
 #include "meta/signin/sign_in_service.h"
 
@@ -95,7 +96,12 @@ SignInViewHost* SignInMediator::Host() const {
 std::vector<std::string> SignInMediator::ListNotificationInterests() {
     return {RegistEvent(std::string(UiNotification::SignInInit), [this](INotification&) { HandleInit(); }),
             RegistEvent(std::string(AppNotification::AdVideoLoaded),
-                        [this](INotification&) { RefreshVideoButton(); })};
+                        [this](INotification&) { RefreshVideoButton(); }),
+            // Opened before the sprite set arrived (under the loading screen): ask again once it is there.
+            RegistEvent(std::string(AppNotification::LoadSpritesFinish),
+                        [this](INotification&) { RefreshSprites(); }),
+            RegistEvent(std::string(AppNotification::ClearLoading),
+                        [this](INotification&) { RefreshSprites(); })};
 }
 
 void SignInMediator::OnRegister() {
@@ -133,6 +139,7 @@ void SignInMediator::HandleInit() {
     IsOpen = true;
     SignInViewHost* host = Host();
     if (host == nullptr) return;
+    RefreshSprites();
     SignInService& signIn = SignInService::Instance();
     const bool signedToday = signIn.IsSignedInToday();  // read first: a finished week shows as empty
     const int day = signIn.GetSignedDays();
@@ -150,6 +157,10 @@ void SignInMediator::HandleInit() {
     Show(host->weaponButton.Get(), !signedToday && weaponDay);
     Show(host->claimedToday.Get(), signedToday);
     RefreshVideoButton();
+}
+
+void SignInMediator::RefreshSprites() {
+    if (SignInViewHost* host = Host()) RefreshPlaceholderSprites(host->GetGameObject());
 }
 
 glm::vec3 SignInMediator::PanelPosition() const {

@@ -59,6 +59,7 @@ public:
 private:
     [[nodiscard]] SignInViewHost* Host() const;
     [[nodiscard]] glm::vec3 PanelPosition() const;
+    void RefreshSprites();
 };
 
 class SignInView final : public BasicPanelView<SignInViewHost, SignInMediator> {
