@@ -228,7 +228,7 @@ void DailyMissionMediator::ShowResetTime() {
 
 void DailyMissionMediator::Claim(int row) {
     const std::vector<DailyMissionData>& missions = DailyMissionService::Instance().GetMissions();
-    if (!open_ || row < 0 || row >= static_cast<int>(missions.size())) return;
+    if (!Showing() || row < 0 || row >= static_cast<int>(missions.size())) return;
     const DailyMissionData& m = missions[static_cast<std::size_t>(row)];
     if (m.final != 0 || m.status != static_cast<int>(MissionStatus::Done)) return;
     const bool gold = m.gold != 0;
@@ -242,7 +242,7 @@ void DailyMissionMediator::Claim(int row) {
 
 void DailyMissionMediator::ShowRewardPopup(int amount, bool gold, const std::string& icon, int id) {
     DailyMissionViewHost* host = Host();
-    if (!open_ || host == nullptr || host->popup.Get() == nullptr) return;
+    if (!Showing() || host == nullptr || host->popup.Get() == nullptr) return;
     popupId_ = id;
     Show(host->popup.Get(), true);
     if (engine::Text* t = host->popupAmount.Get()) {
@@ -283,6 +283,11 @@ void DailyMissionMediator::ShowRewardPopup(int amount, bool gold, const std::str
         });
 }
 
+bool DailyMissionMediator::Showing() const {
+    const auto* view = dynamic_cast<const PanelView*>(ViewComponent());
+    return open_ && view != nullptr && view->IsShown();
+}
+
 void DailyMissionMediator::RefreshSprites() {
     if (DailyMissionViewHost* host = Host()) RefreshPlaceholderSprites(host->GetGameObject());
 }
@@ -298,14 +303,14 @@ glm::vec3 DailyMissionMediator::HolderPosition() const {
 }
 
 void DailyMissionMediator::ClaimSingle() {
-    if (!open_ || !IsPopupShown()) return;
+    if (!Showing() || !IsPopupShown()) return;
     DailyMissionService::Instance().PayReward(popupId_, 1, HolderPosition());
     HidePopup();
     AdService::Instance().RemoveNative();
 }
 
 void DailyMissionMediator::ClaimTripleByVideo() {
-    if (!open_ || !IsPopupShown()) return;
+    if (!Showing() || !IsPopupShown()) return;
     if (!AdService::Instance().IsLoaded(GlobalState::AdVideoId, kVideoScene)) {
         Toast(LocalizedTexts::NoVideoAvailable);
         return;
@@ -314,7 +319,7 @@ void DailyMissionMediator::ClaimTripleByVideo() {
     AdService::Instance().ShowVideo(GlobalState::AdVideoId, kVideoScene, [this, id](bool rewarded) {
         // Closed early, after the panel or pop-up closed, or for another mission's pop-up: nothing. PayReward
         // pays only a done mission, so a repeated completion pays nothing either.
-        if (!rewarded || !open_ || !IsPopupShown() || popupId_ != id) return;
+        if (!rewarded || !Showing() || !IsPopupShown() || popupId_ != id) return;
         DailyMissionService::Instance().PayReward(id, 3, HolderPosition());
         HidePopup();
         AdService::Instance().RemoveNative();
@@ -323,7 +328,7 @@ void DailyMissionMediator::ClaimTripleByVideo() {
 
 void DailyMissionMediator::ClaimFinalByVideo(int row) {
     const std::vector<DailyMissionData>& missions = DailyMissionService::Instance().GetMissions();
-    if (!open_ || row < 0 || row >= static_cast<int>(missions.size())) return;
+    if (!Showing() || row < 0 || row >= static_cast<int>(missions.size())) return;
     const DailyMissionData& m = missions[static_cast<std::size_t>(row)];
     if (m.final == 0 || m.status != static_cast<int>(MissionStatus::Done)) return;
     if (!AdService::Instance().IsLoaded(GlobalState::AdVideoId, kVideoScene)) {
@@ -332,7 +337,7 @@ void DailyMissionMediator::ClaimFinalByVideo(int row) {
     }
     const int id = m.id;
     AdService::Instance().ShowVideo(GlobalState::AdVideoId, kVideoScene, [this, id, row](bool rewarded) {
-        if (!rewarded || !open_) return;
+        if (!rewarded || !Showing()) return;
         DailyMissionViewHost* host = Host();
         engine::Button* b =
             host != nullptr ? host->videoButtons[static_cast<std::size_t>(row)].Get() : nullptr;

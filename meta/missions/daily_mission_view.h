@@ -71,7 +71,9 @@ public:
     void ClaimFinalByVideo(int row);
     void Close();
 
-    [[nodiscard]] bool IsOpen() const { return open_; }
+    // Opened by its init and still shown (the close button, or the level start hiding the menu's panels,
+    // ends it): what every payment asks.
+    [[nodiscard]] bool Showing() const;
     [[nodiscard]] bool IsPopupShown() const;
     [[nodiscard]] int PopupMission() const { return popupId_; }
 

@@ -173,8 +173,13 @@ void SignInMediator::Claim() {
     HandleInit();
 }
 
+bool SignInMediator::Showing() const {
+    const auto* view = dynamic_cast<const PanelView*>(ViewComponent());
+    return IsOpen && view != nullptr && view->IsShown();
+}
+
 void SignInMediator::ClaimByVideo() {
-    if (!IsOpen) return;
+    if (!Showing()) return;
     if (!AdService::Instance().IsLoaded(GlobalState::AdVideoId, kVideoScene)) {
         Facade::Instance().SendNotification(
             UiNotification::ToastShow,
@@ -184,7 +189,7 @@ void SignInMediator::ClaimByVideo() {
     AdService::Instance().ShowVideo(GlobalState::AdVideoId, kVideoScene, [this](bool rewarded) {
         // A video closed early, or one that ends after the panel closed, pays nothing; SignIn itself
         // refuses a second claim the same day, so a repeated completion pays nothing either.
-        if (!rewarded || !IsOpen) return;
+        if (!rewarded || !Showing()) return;
         SignInService::Instance().SignIn(2, PanelPosition());
         HandleInit();
     });

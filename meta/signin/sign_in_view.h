@@ -53,6 +53,9 @@ public:
     // The video button is interactable while a video is loaded (only while the panel is open).
     void RefreshVideoButton();
 
+    // Opened by its init and still shown (its close, or the level start hiding the menu's panels, ends it).
+    [[nodiscard]] bool Showing() const;
+
     static constexpr const char* kVideoScene = "reward_vorn_signin";
     bool IsOpen = false;
 

@@ -203,6 +203,31 @@ TEST_F(MenuVideoFlowTest, ASignInVideoClosedEarlyOrEndingAfterThePanelClosedPays
     EXPECT_EQ(SignInService::Instance().GetSignedDays(), 0);
 }
 
+TEST_F(MenuVideoFlowTest, VideosEndingAfterTheLevelStartHidThePanelsPayNothing) {
+    DailyMissionService::Instance().Init(store);
+    StartSim(kWatched);
+    DailyMissionService::Instance().FinishMission(1);
+    SignInViewHost* signIn = OpenSignIn();
+    ASSERT_NE(signIn, nullptr);
+    SignInPanel()->ClaimByVideo();
+    ASSERT_TRUE(sdk->Screen().has_value());
+    service->HidePanel(SignInView::kTypeName);  // as the level start hides the menu's panels
+    Step(3.0);
+    EXPECT_EQ(gains->Count(AppNotification::DiamondGainAnim), 0);
+    EXPECT_EQ(SignInService::Instance().GetSignedDays(), 0);
+
+    Step(2.0);  // reloaded
+    DailyMissionViewHost* missions = OpenMissions();
+    ASSERT_NE(missions, nullptr);
+    Tap(missions->claimButtons[0].Get()->GetGameObject());
+    Missions()->ClaimTripleByVideo();
+    ASSERT_TRUE(sdk->Screen().has_value());
+    service->HidePanel(DailyMissionView::kTypeName);
+    Step(3.0);
+    EXPECT_EQ(gains->Count(AppNotification::GoldGainAnim), 0);
+    EXPECT_EQ(Mission(1).status, static_cast<int>(MissionStatus::Done));
+}
+
 TEST_F(MenuVideoFlowTest, TheSignInVideoButtonFollowsTheLoadedVideoAndWithoutOneATapToasts) {
     StartSim(kWatched, 0.0);  // the panel opens before the first load lands
     SignInViewHost* host = OpenSignIn();
