@@ -27,7 +27,9 @@
 #include "engine/assets/template_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/gl_render_backend.h"
 #include "engine/render/render.h"
+#include "engine/render/window.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui.h"
 #include "meta/map/level_map_view.h"
@@ -220,5 +222,54 @@ void BM_ScrollMapBottomToTop(benchmark::State& state) {
     menu.Close();
 }
 BENCHMARK(BM_ScrollMapBottomToTop)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same scroll drawn in a 540x960 window (under Xvfb in CI), every frame rendered and swapped: frames a
+// second. Skipped without a display.
+void BM_ScrollMapWindowed(benchmark::State& state) {
+    auto window = engine::Window::Create(
+        {.title = "menu scroll bench", .width = 540, .height = 960, .vsync = false, .hidden = true});
+    if (window == nullptr) {
+        state.SkipWithError("no display");
+        return;
+    }
+    engine::GlRenderBackend backend(*window);
+    Menu& menu = TheMenu();
+    menu.Open();
+    LevelMapViewHost* host = menu.Map() != nullptr ? menu.Map()->GetHost() : nullptr;
+    engine::ScrollRect* scroll = host != nullptr ? host->scroll.Get() : nullptr;
+    if (!backend.IsReady() || scroll == nullptr) {
+        state.SkipWithError("no renderer or no level map");
+        return;
+    }
+    engine::UiRenderer renderer;
+    int frames = 0;
+    const auto start = Clock::now();
+    for (auto _ : state) {
+        scroll->SetVerticalNormalizedPosition(0.0f);
+        const auto step = [&](std::vector<engine::PointerEvent> events) {
+            if (!events.empty()) engine::Events().Process(events);
+            menu.Frame();
+            engine::FrameSubmission frame;
+            frame.screen = backend.Screen();
+            renderer.Build(engine::Ui(), frame.overlays);
+            backend.Render(frame);
+            window->SwapBuffers();
+            ++frames;
+        };
+        for (int drag = 0; drag < 12 && scroll->VerticalNormalizedPosition() < 0.999f; ++drag) {
+            step({{0, engine::PointerPhase::Down, {270.0f, 800.0f}}});
+            for (int i = 1; i <= 12; ++i)
+                step({{0, engine::PointerPhase::Move, {270.0f, 800.0f - 45.0f * i}}});
+            step({{0, engine::PointerPhase::Up, {270.0f, 260.0f}}});
+            for (int i = 0; i < 40; ++i) step({});
+        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.counters["fps"] = seconds > 0.0 ? frames / seconds : 0.0;
+    state.counters["frames"] = frames;
+    state.SetLabel("goal >= 60 fps");
+    menu.Close();
+}
+BENCHMARK(BM_ScrollMapWindowed)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
