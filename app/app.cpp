@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
+#include "app/frame_stats.h"
 #include "app/game_flow_wiring.h"
+#include "app/idle_battle.h"
 #include "app/level_preview.h"
 #include "app/menu_currency_anchors.h"
 #include "app/panel_option.h"
@@ -61,6 +64,7 @@
 #include "core/data/language_service.h"
 #include "core/notifications/app_notifications.h"
 #include "core/ui/panel_service.h"
+#include "engine/anim/animation_system.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/haptics/vibrator.h"
@@ -76,6 +80,7 @@
 #include "engine/ui/ui.h"
 #include "examples/battle_fx/battle_fx.h"
 #include "examples/check_scene/check_scene.h"
+#include "examples/enemies/enemies_showcase.h"
 #include "examples/range/range_fixture.h"
 
 namespace app {
@@ -130,6 +135,10 @@ int RunApp(const AppOptions& options) {
                              .height = options.height});
     if (options.fixedStep && !headless)
         runtime.SetFrameClock(std::make_unique<engine::FixedStepClock>(options.fixedDt));
+    // With a fixed step, frame N must be one moment: no bundle may arrive a frame later on a busier machine.
+    game::AssetBundleManager::Instance().SetFrameExactReads(headless || options.fixedStep);
+    // First of all hooks, so that its two bracket every other one of a frame's logic.
+    const std::shared_ptr<FrameStats> frameStats = options.frameStats ? InstallFrameStats(runtime) : nullptr;
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
 
@@ -139,11 +148,21 @@ int RunApp(const AppOptions& options) {
     runtime.SetScreenSize(screen.width, screen.height);
     engine::Log::Info("app: {} run, {} back end, {}x{}", headless ? "headless" : "windowed", backend->Name(),
                       screen.width, screen.height);
-    // Said now rather than after the last frame: a headless run has no pixels to write.
-    const bool wantsScreenshot = !options.screenshot.empty() && !headless;
-    if (!options.screenshot.empty() && headless)
-        engine::Log::Warn("app: --screenshot needs a window; this headless run writes no '{}'",
-                          options.screenshot);
+    // A headless run keeps the null back end for every frame, picture or not, so it plays exactly as without
+    // one; the picture is drawn once after the last frame on an offscreen context of the same size.
+    const bool wantsScreenshot = !options.screenshot.empty();
+    bool screenshotFailed = false;
+    std::unique_ptr<engine::RenderBackend> pictureBackend;
+    if (headless && wantsScreenshot) {
+        std::string reason;
+        pictureBackend = engine::MakeOffscreenRenderBackend(screen, &reason);
+        if (!pictureBackend) {
+            // Said now rather than after the last frame; the run itself still goes on.
+            engine::Log::Error("screenshot: no offscreen GL ({}); this headless run writes no '{}'", reason,
+                               options.screenshot);
+            screenshotFailed = true;
+        }
+    }
 
     engine::World& world = runtime.GetWorld();
 
@@ -182,6 +201,8 @@ int RunApp(const AppOptions& options) {
         }
     });
 
+    // Before the saved data loads: the ad pacing stamps its clock then.
+    const std::shared_ptr<void> wallClock = headless ? InstallHeadlessWallClock(runtime) : nullptr;
     std::unique_ptr<game::GameInstallation> game;
     std::vector<std::shared_ptr<void>> exampleTokens;
     std::shared_ptr<void> overlaysLoaded;
@@ -240,7 +261,12 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         // The range is the harbour level's road with its dummies after the player build.
         const bool range = options.example == "range";
-        const int level = range ? examples::kRangeLevel : (battleFx ? battle_fx::kLevel : options.level);
+        // The enemies example: the harbour with the eight enemy models in place of its waves.
+        const bool enemies = options.example == "enemies";
+        const int level = range      ? examples::kRangeLevel
+                          : battleFx ? battle_fx::kLevel
+                          : enemies  ? enemies_example::kLevel
+                                     : options.level;
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
@@ -261,14 +287,13 @@ int RunApp(const AppOptions& options) {
                      runtime,
                      {.targets = game::MakeEnemyBotTargets(), .controls = game::MakeBattleHudBotControls()}))
                 exampleTokens.push_back(std::move(token));
+            for (std::shared_ptr<void>& token : game::InstallBotPanelTaps(runtime, {}))
+                exampleTokens.push_back(std::move(token));
+        } else if (options.autoplayIdle) {
+            for (std::shared_ptr<void>& token : InstallIdleBattle(runtime))
+                exampleTokens.push_back(std::move(token));
         }
         if (!range && (options.autoplay || options.autoplayIdle)) {
-            for (std::shared_ptr<void>& token : game::InstallBotPanelTaps(
-                     runtime, {.idle = options.autoplayIdle,
-                              .controls = options.autoplayIdle ? std::shared_ptr<game::IBotControls>(
-                                                                     game::MakeBattleHudBotControls())
-                                                               : nullptr}))
-                exampleTokens.push_back(std::move(token));
             // At the battle-start skill pop-up the bot gives up, so no run waits on a video.
             exampleTokens.push_back(
                 game::InstallBotSkillTaps(runtime, [] { return game::BattleSkillGiveUpPoint(); }));
@@ -352,31 +377,40 @@ int RunApp(const AppOptions& options) {
         // The skill pop-up opens on the player's notice, so it listens once the facade exists.
         game->hooks.push_back(game::BindBattleSkillPopup());
         // The enemies, after the facade exists (they listen to the battle's notifications).
-        for (std::shared_ptr<void>& token : game::InstallEnemyService(
-                 {.level = options.level, .enemies = options.example.empty(), .seed = options.seed}))
+        for (std::shared_ptr<void>& token : game::InstallEnemyService({.level = options.level,
+                                            .enemies = options.example.empty(),
+                                            .seed = options.seed,
+                                            .skipWaves = options.skipWaves && options.level > 0}))
             game->hooks.push_back(std::move(token));
+        if (frameStats) game->hooks.push_back(ListenFrameStats(frameStats));
+        // After the enemy service: the showcase takes over its enemy load step.
+        if (enemies) {
+            for (std::shared_ptr<void>& token :
+                 enemies_example::InstallEnemiesShowcase(runtime, {.reportFrame = options.frames}))
+                game->hooks.push_back(std::move(token));
+        }
         // The result line and trace hash; with --headless --frames 0 --level N the run ends after the result
-        // panel closed and the main screen is back: exit code 0 on a win, 3 on a fail.
+        // panel closed, the main screen is back and no ad is up: exit code 0 on a win, 3 on a fail.
         const bool quitOnResult = headless && options.frames == 0 && options.level > 0;
         game->hooks.push_back(game::InstallBattleResultReport(
             {.level = options.level,
              .seed = options.seed,
-             .quit = quitOnResult
-                         ? std::function<void(int)>([&runtime](int code) { runtime.RequestQuit(code); })
-                         : std::function<void(int)>()}));
+             .quit = quitOnResult ? QuitOnceAdsClosed(runtime, game->hooks) : std::function<void(int)>()}));
         game::GlobalState::StoreLink = settings.storeLink;
         // --autoplay without --level: the bot starts each battle from the level map and, with --headless
         // --frames 0, the run ends after the last return to the menu: 0 when every battle was won, 3
         // otherwise.
         if (options.autoplay && options.level <= 0 && options.example.empty()) {
             const bool quitOnMenu = headless && options.frames == 0;
-            for (std::shared_ptr<void>& token : game::InstallMenuAutoplay(
-                     runtime, {.battles = options.battles,
-                              .finished = quitOnMenu ? std::function<void(int)>([&runtime](int code) {
-                                  game::GameDataService::Instance().Save();
-                                  runtime.RequestQuit(code);
-                              })
-                                                     : std::function<void(int)>()}))
+            std::function<void(int)> finished;
+            if (quitOnMenu) {
+                finished = [quit = QuitOnceAdsClosed(runtime, game->hooks)](int code) {
+                    game::GameDataService::Instance().Save();
+                    quit(code);
+                };
+            }
+            for (std::shared_ptr<void>& token :
+                 game::InstallMenuAutoplay(runtime, {.battles = options.battles, .finished = finished}))
                 game->hooks.push_back(std::move(token));
         }
         if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));
@@ -400,8 +434,16 @@ int RunApp(const AppOptions& options) {
     const std::int64_t frames = runtime.Run(options.frames);
     engine::Log::Info("app: stopped after {} frames", frames);
 
+    if (screenshotFailed) return 1;  // never a success when the picture asked for is missing
     if (wantsScreenshot) {
-        if (!backend->SaveScreenshot(options.screenshot)) {
+        engine::RenderBackend* shot = backend.get();
+        if (pictureBackend) {
+            // The bones were not written during the headless run (nothing looked at them); the picture does.
+            engine::AnimationSystem::Of(world).WritePoses();
+            engine::RenderSystem::Render(world, *pictureBackend);
+            shot = pictureBackend.get();
+        }
+        if (!shot->SaveScreenshot(options.screenshot)) {
             engine::Log::Error("app: could not write the screenshot '{}'", options.screenshot);
             return 1;
         }

@@ -55,10 +55,15 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--fixed-step", out.fixedStep,
                  "Windowed too: every frame advances --fixed-dt of game time, so frame N is one moment");
     cli.add_option("--seed", out.seed, "Seed of the random source");
+    cli.add_flag("--frame-stats", out.frameStats,
+                 "Log each battle's frame logic cost (mean, p99, longest), its speed against real time and "
+                 "the peak memory at its result (for benchmarks)");
     cli.add_option("--data-dir", out.dataDir, "Folder for saved data (default: the user's data folder)");
     cli.add_option("--bundles", out.bundlesDir,
                    "Asset bundle folder (default: AssetBundles beside the program)");
-    cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this file (with --frames N, frames advance --fixed-dt each)");
+    cli.add_option("--screenshot", out.screenshot,
+                   "Write a PNG of the last frame to this file (with --frames N, frames advance --fixed-dt "
+                   "each; headless, it is drawn offscreen)");
     cli.add_option("--width", out.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", out.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--log-level", out.logLevel, "debug, info, warn, error or off")
@@ -89,6 +94,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                  "upper level yellow, boss magenta)");
     cli.add_flag("--preview-camera", out.previewCamera,
                  "With --level: keep the fixed preview camera behind the spawn instead of the battle camera");
+    cli.add_flag(
+        "--skip-waves", out.skipWaves,
+        "With --level: every wave enemy falls as it comes, so a boss level goes straight to its boss "
+        "(debug)");
     cli.add_flag("--test-mode", out.testMode, "Test mode: the main menu shows the developer panel's button");
     cli.add_flag("--without-sdk", out.withoutSdk,
                  "Run without the ad SDK: every ad completes at once, nothing is shown");
@@ -98,12 +107,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option(
            "--example", out.example,
            "check: the engine's check scene; battle-fx: every battle visual at once; range: the harbour "
-           "with three dummies to shoot")
-        ->check(CLI::IsMember({"check", "battle-fx", "range"}));
+           "with three dummies to shoot; enemies: the eight enemy models side by side")
+        ->check(CLI::IsMember({"check", "battle-fx", "range", "enemies"}));
     std::string autoplayMode;
     cli.add_flag("--autoplay{play}", autoplayMode,
                  "The built-in bot plays the battle (with --example range: the dummies); "
-                 "--autoplay=idle never fires and gives up")
+                 "--autoplay=idle fires one opening burst, then stands in the open and gives up")
         ->check(CLI::IsMember({"play", "idle"}));
     try {
         cli.parse(argc, argv);

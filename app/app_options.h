@@ -21,9 +21,10 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::string logLevel = "info";
-    std::string example;          // "check": the engine's check scene; "battle-fx", "range": battle examples
+    std::string
+        example;  // "check": the engine's check scene; "battle-fx", "range", "enemies": battle examples
     bool autoplay = false;        // the built-in bot plays the battle
-    bool autoplayIdle = false;    // --autoplay=idle: the bot never fires and gives up at the revive offer
+    bool autoplayIdle = false;    // --autoplay=idle: one opening burst, then no fire; gives up at revive
     std::string lang;             // "en" or "zh" (any locale name); empty: the system language
     std::string remoteConfigUrl;  // endpoint in front of "VersionControl/<version>.json"; empty: no download
     std::string settingsFile;     // optional JSON settings (remote_config_url, country_code, ...)
@@ -35,6 +36,8 @@ struct AppOptions {
     bool testMode = false;        // the developer panel's button on the main menu
     bool withoutSdk = false;      // no ad SDK: every ad completes at once (the ad facade's test mode)
     std::string panel;            // a panel's view name to open on the main screen after loading; empty: none
+    bool frameStats = false;      // log each battle's frame costs, speed and peak memory at its result
+    bool skipWaves = false;  // with --level: the wave enemies fall as they come (a boss level's boss at once)
 };
 
 // Parses argv; returns the exit code to stop with (0 for --help) when the program should not run.

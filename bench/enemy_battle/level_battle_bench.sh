@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole battles headless: `bulwark --headless --frames 0 --level N --autoplay --seed S` for each level given,
-# printing the result line, the battle's speed against real time (from the enemies' arrival, the debug line
-# "templates loaded", to the result line, read off the log's millisecond stamps; the goal is 200x or more),
-# the whole process's wall time and its peak memory (the goal is 150 MB or less).
+# printing the result line, the battle's frame figures, its speed against real time (from the enemies'
+# arrival, the debug line "templates loaded", to the result line, read off the log's millisecond stamps; the
+# goal is 200x or more), the whole process's wall time and its peak memory (the goal is 150 MB or less).
 # Usage: bench/enemy_battle/level_battle_bench.sh [build dir] [seed] [levels...]
 set -euo pipefail
 build=${1:-build/release}
@@ -16,8 +16,8 @@ for level in "${levels[@]}"; do
   log=$(mktemp)
   status=0
   /usr/bin/time -f "peak_kb %M wall_s %e" taskset -c 0 "$exe" --headless --frames 0 --level "$level" \
-    --autoplay --seed "$seed" --data-dir "$data" --log-level debug >"$log" 2>&1 || status=$?
-  grep -o "battle: .*" "$log" | sed "s/^/level $level: /"
+    --autoplay --seed "$seed" --frame-stats --data-dir "$data" --log-level debug >"$log" 2>&1 || status=$?
+  grep -o "battle: .*\|frame stats: .*" "$log" | sed "s/^/level $level: /"
   # [hh:mm:ss.mmm] stamps in milliseconds of the day; the battle's own seconds from its result line.
   stamp() { grep -m1 "$1" "$log" | sed -E 's/^\[([0-9]+):([0-9]+):([0-9.]+)\].*/\1 \2 \3/' |
     awk '{printf "%.0f", ($1 * 3600 + $2 * 60 + $3) * 1000}'; }

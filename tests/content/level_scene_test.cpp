@@ -203,6 +203,42 @@ TEST_P(ShippedLevelScene, FromEachCoverTheCrouchedAimClearsItsObstacleTowardSeve
     }
 }
 
+// An enemy that stands up to shoot must be hittable: from the standing aim camera of at least one player
+// cover, nothing solid lies between it and the enemy's head (else the player can never finish the wave).
+TEST_P(ShippedLevelScene, EveryEnemyCoversStandingHeadIsInSightOfAStandingPlayerCover) {
+    game::SceneAreaData& area = Area();
+    engine::Physics& physics = engine::Physics::Of(harness_.World());
+    const engine::Transform& spawn = area.playerStartPoint.Get()->GetTransform();
+    const std::uint32_t solid = engine::LayerMask({"Default", "OBSystem"});
+    constexpr float kStandingHead = 1.7f;
+    std::vector<glm::vec3> eyes;
+    for (const auto& coverHandle : area.playerCoverPoints) {
+        const game::PlayerCoverPoint& cover = *coverHandle.Get();
+        const float side = static_cast<float>(cover.side);
+        // The aim camera: 1 m up, then (-0.67 side, 0.75, -2) in the spawn's frame.
+        eyes.push_back(cover.GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f) +
+                       spawn.TransformDirection({-0.67f * side, 0.75f, -2.0f}));
+    }
+    for (EnemyPositionKind kind : {EnemyPositionKind::LowerLevel, EnemyPositionKind::UpperLevel}) {
+        for (const auto& point : area.enemyCoverPoints.at(kind)) {
+            const glm::vec3 head =
+                point.Get()->GetTransform().Position() + glm::vec3(0.0f, kStandingHead, 0.0f);
+            std::string blockers;
+            bool seen = false;
+            for (const glm::vec3& eye : eyes) {
+                const auto hit = physics.Raycast(eye, head - eye, glm::distance(eye, head), solid);
+                if (!hit) {
+                    seen = true;
+                    break;
+                }
+                blockers += " " + hit->GetGameObject().Name();
+            }
+            EXPECT_TRUE(seen) << point.Get()->GetGameObject().Name() << " of kind " << static_cast<int>(kind)
+                              << " hidden by" << blockers;
+        }
+    }
+}
+
 TEST_P(ShippedLevelScene, AnEnemyShotAtACoversHitPointHitsThatObstacleUnderItsKey) {
     game::SceneAreaData& area = Area();
     engine::Physics& physics = engine::Physics::Of(harness_.World());

@@ -68,9 +68,10 @@ void CoverProp(Json& g, const EnemyPoint& p, int index, bool upper) {
             AddSandbags(g, name, front, 3);
             break;
         case 3:  // a broken mud wall
-            AddBox(g, name + "Wall", front + glm::vec3(0, 1.0f, 0), {1.5f, 2.0f, 0.4f}, kMudDark);
-            AddBox(g, name + "Top", front + glm::vec3(0.3f, 2.1f, 0), {0.9f, 0.2f, 0.4f}, kMudDark, {},
-                   false);
+            AddBox(g, name + "Wall", front + glm::vec3(0, kHighCoverHeight / 2.0f, 0),
+                   {1.5f, kHighCoverHeight, 0.4f}, kMudDark);
+            AddBox(g, name + "Top", front + glm::vec3(0.3f, kHighCoverHeight + 0.1f, 0), {0.9f, 0.2f, 0.4f},
+                   kMudDark, {}, false);
             break;
         case 1:  // crates and a barrel beside the point
             AddBox(g, name + "Crate", p.position + glm::vec3(-0.95f * p.side, 0.4f, 0.0f), {0.8f, 0.8f, 0.8f},

@@ -32,7 +32,7 @@ void CoverProp(Json& g, const EnemyPoint& p, int index, bool upper) {
             AddBox(g, name + "Crate", front + glm::vec3(0, 0.57f, 0), {1.3f, 0.86f, 0.9f}, Rgb(110, 120, 80));
             break;
         case 3:
-            AddCabinet(g, name + "Cabinet", front, {1.2f, 2.0f, 0.8f});
+            AddCabinet(g, name + "Cabinet", front, {1.2f, kHighCoverHeight, 0.8f});
             break;
         case 1:
             for (int i = 0; i < 2; ++i)

@@ -61,9 +61,10 @@ void CoverProp(Json& g, const EnemyPoint& p, int index, bool upper) {
                    {}, false);
             break;
         case 3:  // a steel cargo cage
-            AddBox(g, name + "Cage", front + glm::vec3(0, 0.95f, 0), {1.2f, 1.9f, 1.0f}, Rgb(92, 104, 116));
-            AddBox(g, name + "Band", front + glm::vec3(0, 1.5f, -0.51f), {1.22f, 0.12f, 0.02f},
-                   Rgb(230, 190, 40), {}, false);
+            AddBox(g, name + "Cage", front + glm::vec3(0, kHighCoverHeight / 2.0f, 0),
+                   {1.2f, kHighCoverHeight, 1.0f}, Rgb(92, 104, 116));
+            AddBox(g, name + "Band", front + glm::vec3(0, kHighCoverHeight - 0.3f, -0.51f),
+                   {1.22f, 0.12f, 0.02f}, Rgb(230, 190, 40), {}, false);
             break;
         case 1:  // oil drums beside the point
             for (int i = 0; i < 2; ++i)

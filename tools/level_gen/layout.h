@@ -12,6 +12,10 @@
 
 namespace level_gen {
 
+// The solid part of a high cover: above a crouching enemy's helmet, below a standing one's eyes, so an enemy
+// that stands up to shoot shows its head over it to both player covers.
+inline constexpr float kHighCoverHeight = 1.45f;
+
 struct EnemyPoint {
     glm::vec3 position;
     int coverKind;  // 0 Open, 1 ExposedShooting, 2 LowCover, 3 HighCover
