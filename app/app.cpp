@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
 #include "app/bot_tutorial_taps.h"
+#include "app/frame_stats.h"
 #include "app/game_flow_wiring.h"
 #include "app/level_preview.h"
 #include "app/menu_currency_anchors.h"
@@ -62,6 +64,7 @@
 #include "core/data/language_service.h"
 #include "core/notifications/app_notifications.h"
 #include "core/ui/panel_service.h"
+#include "engine/anim/animation_system.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/haptics/vibrator.h"
@@ -77,6 +80,7 @@
 #include "engine/ui/ui.h"
 #include "examples/battle_fx/battle_fx.h"
 #include "examples/check_scene/check_scene.h"
+#include "examples/enemies/enemies_showcase.h"
 #include "examples/range/range_fixture.h"
 
 namespace app {
@@ -131,6 +135,8 @@ int RunApp(const AppOptions& options) {
                              .height = options.height});
     if (options.fixedStep && !headless)
         runtime.SetFrameClock(std::make_unique<engine::FixedStepClock>(options.fixedDt));
+    // First of all hooks, so that its two bracket every other one of a frame's logic.
+    const std::shared_ptr<FrameStats> frameStats = options.frameStats ? InstallFrameStats(runtime) : nullptr;
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
 
@@ -140,11 +146,21 @@ int RunApp(const AppOptions& options) {
     runtime.SetScreenSize(screen.width, screen.height);
     engine::Log::Info("app: {} run, {} back end, {}x{}", headless ? "headless" : "windowed", backend->Name(),
                       screen.width, screen.height);
-    // Said now rather than after the last frame: a headless run has no pixels to write.
-    const bool wantsScreenshot = !options.screenshot.empty() && !headless;
-    if (!options.screenshot.empty() && headless)
-        engine::Log::Warn("app: --screenshot needs a window; this headless run writes no '{}'",
-                          options.screenshot);
+    // A headless run keeps the null back end for every frame, picture or not, so it plays exactly as without
+    // one; the picture is drawn once after the last frame on an offscreen context of the same size.
+    const bool wantsScreenshot = !options.screenshot.empty();
+    bool screenshotFailed = false;
+    std::unique_ptr<engine::RenderBackend> pictureBackend;
+    if (headless && wantsScreenshot) {
+        std::string reason;
+        pictureBackend = engine::MakeOffscreenRenderBackend(screen, &reason);
+        if (!pictureBackend) {
+            // Said now rather than after the last frame; the run itself still goes on.
+            engine::Log::Error("screenshot: no offscreen GL ({}); this headless run writes no '{}'", reason,
+                               options.screenshot);
+            screenshotFailed = true;
+        }
+    }
 
     engine::World& world = runtime.GetWorld();
 
@@ -234,7 +250,12 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(std::move(token));
         // The range is the harbour level's road with its dummies after the player build.
         const bool range = options.example == "range";
-        const int level = range ? examples::kRangeLevel : (battleFx ? battle_fx::kLevel : options.level);
+        // The enemies example: the harbour with the eight enemy models in place of its waves.
+        const bool enemies = options.example == "enemies";
+        const int level = range      ? examples::kRangeLevel
+                          : battleFx ? battle_fx::kLevel
+                          : enemies  ? enemies_example::kLevel
+                                     : options.level;
         for (std::shared_ptr<void>& token :
              InstallLevelPreview(runtime, {.level = level, .showMarkers = options.showMarkers}))
             exampleTokens.push_back(std::move(token));
@@ -354,6 +375,13 @@ int RunApp(const AppOptions& options) {
         for (std::shared_ptr<void>& token : game::InstallEnemyService(
                  {.level = options.level, .enemies = options.example.empty(), .seed = options.seed}))
             game->hooks.push_back(std::move(token));
+        if (frameStats) game->hooks.push_back(ListenFrameStats(frameStats));
+        // After the enemy service: the showcase takes over its enemy load step.
+        if (enemies) {
+            for (std::shared_ptr<void>& token :
+                 enemies_example::InstallEnemiesShowcase(runtime, {.reportFrame = options.frames}))
+                game->hooks.push_back(std::move(token));
+        }
         // The result line and trace hash; with --headless --frames 0 --level N the run ends after the result
         // panel closed and the main screen is back: exit code 0 on a win, 3 on a fail.
         const bool quitOnResult = headless && options.frames == 0 && options.level > 0;
@@ -399,8 +427,16 @@ int RunApp(const AppOptions& options) {
     const std::int64_t frames = runtime.Run(options.frames);
     engine::Log::Info("app: stopped after {} frames", frames);
 
+    if (screenshotFailed) return 1;  // never a success when the picture asked for is missing
     if (wantsScreenshot) {
-        if (!backend->SaveScreenshot(options.screenshot)) {
+        engine::RenderBackend* shot = backend.get();
+        if (pictureBackend) {
+            // The bones were not written during the headless run (nothing looked at them); the picture does.
+            engine::AnimationSystem::Of(world).WritePoses();
+            engine::RenderSystem::Render(world, *pictureBackend);
+            shot = pictureBackend.get();
+        }
+        if (!shot->SaveScreenshot(options.screenshot)) {
             engine::Log::Error("app: could not write the screenshot '{}'", options.screenshot);
             return 1;
         }

@@ -55,10 +55,15 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_flag("--fixed-step", out.fixedStep,
                  "Windowed too: every frame advances --fixed-dt of game time, so frame N is one moment");
     cli.add_option("--seed", out.seed, "Seed of the random source");
+    cli.add_flag("--frame-stats", out.frameStats,
+                 "Log each battle's frame logic cost (mean, p99, longest), its speed against real time and "
+                 "the peak memory at its result (for benchmarks)");
     cli.add_option("--data-dir", out.dataDir, "Folder for saved data (default: the user's data folder)");
     cli.add_option("--bundles", out.bundlesDir,
                    "Asset bundle folder (default: AssetBundles beside the program)");
-    cli.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to this file (with --frames N, frames advance --fixed-dt each)");
+    cli.add_option("--screenshot", out.screenshot,
+                   "Write a PNG of the last frame to this file (with --frames N, frames advance --fixed-dt "
+                   "each; headless, it is drawn offscreen)");
     cli.add_option("--width", out.width, "Window width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", out.height, "Window height in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--log-level", out.logLevel, "debug, info, warn, error or off")
@@ -98,8 +103,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     cli.add_option(
            "--example", out.example,
            "check: the engine's check scene; battle-fx: every battle visual at once; range: the harbour "
-           "with three dummies to shoot")
-        ->check(CLI::IsMember({"check", "battle-fx", "range"}));
+           "with three dummies to shoot; enemies: the eight enemy models side by side")
+        ->check(CLI::IsMember({"check", "battle-fx", "range", "enemies"}));
     std::string autoplayMode;
     cli.add_flag("--autoplay{play}", autoplayMode,
                  "The built-in bot plays the battle (with --example range: the dummies); "

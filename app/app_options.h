@@ -21,7 +21,8 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::string logLevel = "info";
-    std::string example;          // "check": the engine's check scene; "battle-fx", "range": battle examples
+    std::string
+        example;  // "check": the engine's check scene; "battle-fx", "range", "enemies": battle examples
     bool autoplay = false;        // the built-in bot plays the battle
     bool autoplayIdle = false;    // --autoplay=idle: the bot never fires and gives up at the revive offer
     std::string lang;             // "en" or "zh" (any locale name); empty: the system language
@@ -35,6 +36,7 @@ struct AppOptions {
     bool testMode = false;        // the developer panel's button on the main menu
     bool withoutSdk = false;      // no ad SDK: every ad completes at once (the ad facade's test mode)
     std::string panel;            // a panel's view name to open on the main screen after loading; empty: none
+    bool frameStats = false;      // log each battle's frame costs, speed and peak memory at its result
 };
 
 // Parses argv; returns the exit code to stop with (0 for --help) when the program should not run.

@@ -8,6 +8,7 @@ BULWARK_PACKAGES=(
   libmpg123-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri libegl1 mesa-utils
+  libegl-dev libegl-mesa0
   clang libclang-rt-14-dev python3 ca-certificates
 )
 

@@ -14,6 +14,7 @@
 #include "battle/enemies/unit/enemy_unit_host.h"
 #include "battle/player/player_markers.h"
 #include "battle/random/battle_random.h"
+#include "bench/enemies/enemy_bench_host.h"
 #include "core/framework/fsm_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -25,62 +26,7 @@ namespace {
 constexpr int kUnits = 30;
 constexpr float kDt = 1.0f / 60.0f;
 
-class BenchPlayer final : public game::IEnemyPlayerSide {
-public:
-    engine::Transform* hitPoint = nullptr;
-    game::PlayerCoverPoint* cover = nullptr;
-    int hits = 0;
-    engine::Transform* GetHitPoint() override { return hitPoint; }
-    bool TakeDamage(int, std::string_view, bool, bool) override { return ++hits > 0; }
-    bool IsExposed() override { return true; }
-    glm::vec3 Position() override { return glm::vec3(0.0f); }
-    game::PlayerCoverPoint* CurrentCoverPoint() override { return cover; }
-};
-
-class BenchServices final : public game::IEnemyBattleServices {
-public:
-    double now = 0.0;
-    float AdjustHitRate(float) override { return 0.5f; }
-    double BattleSeconds() override { return now; }
-};
-
-class Host final : public game::IEnemyUnitHost {
-public:
-    BenchPlayer player;
-    BenchServices services;
-    game::FsmManager manager;
-    std::map<std::string, game::EnemyCoverPoint*, std::less<>> covers;
-    std::vector<game::EnemyBullet*> bullets;
-
-    game::IEnemyPlayerSide& Player() override { return player; }
-    game::IEnemyBattleServices& Services() override { return services; }
-    game::FsmManager* EnemyFsmManager() override { return &manager; }
-    game::EnemyConfigRow GetEnemyConfig(int enemyId) override {
-        game::EnemyConfigRow row;
-        row.EnemyId = enemyId;
-        row.Attack = 6.0;
-        row.HitRate = 0.35;
-        row.AttackToObstacle = 6.0;
-        return row;
-    }
-    game::EnemyBullet* GetBullet() override {
-        for (game::EnemyBullet* b : bullets) {
-            if (!b->GetGameObject().ActiveSelf()) {
-                b->GetGameObject().SetActive(true);
-                return b;
-            }
-        }
-        engine::GameObject& go = engine::GameObject::Create("Bullet");
-        auto& bullet = go.AddComponent<game::EnemyBullet>();
-        bullet.AttachHost(*this);
-        bullets.push_back(&bullet);
-        return &bullet;
-    }
-    game::EnemyCoverPoint* GetCoverOfUnit(std::string_view unitId) override {
-        auto it = covers.find(unitId);
-        return it != covers.end() ? it->second : nullptr;
-    }
-};
+using enemy_bench::Host;
 
 struct Battle {
     Battle() : runtime(std::make_unique<engine::Runtime>(engine::RuntimeOptions{.headless = true})) {
@@ -149,11 +95,10 @@ void BM_ThirtyRiflemenAttacking(benchmark::State& state) {
         battle.Frame();
         ++frames;
     }
-    int flying = 0;
-    for (const game::EnemyBullet* b : battle.host.bullets) flying += b->GetGameObject().ActiveSelf() ? 1 : 0;
+    const int flying = Host::Active(battle.host.bullets);
     state.counters["seconds_per_frame"] = benchmark::Counter(
         static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["bullets_pooled"] = static_cast<double>(battle.host.bullets.size());
+    state.counters["bullets_pooled"] = static_cast<double>(battle.host.bullets.objects.size());
     state.counters["bullets_flying_at_end"] = flying;
     state.counters["player_hits"] = battle.host.player.hits - hitsBefore;
 }

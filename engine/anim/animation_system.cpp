@@ -33,6 +33,10 @@ void AnimationSystem::Tick(float deltaSeconds) {
     for (Animator* animator : animators_) animator->Step(deltaSeconds, writePose_);
 }
 
+void AnimationSystem::WritePoses() {
+    for (Animator* animator : animators_) animator->WritePose();
+}
+
 void AnimationSystem::Add(Animator& animator) {
     if (std::find(animators_.begin(), animators_.end(), &animator) == animators_.end())
         animators_.push_back(&animator);

@@ -29,6 +29,10 @@ public:
     void SetPoseWrite(bool enabled) { writePose_ = enabled; }
     [[nodiscard]] bool IsPoseWriteEnabled() const { return writePose_; }
 
+    // Evaluates and writes every enabled animator's current pose without advancing time: a picture of a run
+    // whose steps wrote none.
+    void WritePoses();
+
     // Animators that Tick steps (tests, benchmarks).
     [[nodiscard]] std::size_t AnimatorCount() const { return animators_.size(); }
 

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/render/detail/gl_resources.h"
 #include "engine/render/detail/gl_shaders.h"
+#include "engine/render/offscreen_gl_context.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,8 @@ struct Program {
 }  // namespace
 
 struct GlRenderBackend::Impl {
-    Window& window;
+    std::unique_ptr<GlSurface> owned;  // first, so it goes last: GL objects are freed in its context
+    GlSurface& surface;
     bool ready = false;
     std::int64_t frame = 0;
     std::int64_t passSerial = 0;
@@ -63,10 +65,11 @@ struct GlRenderBackend::Impl {
     GlBuffer vbo2D;
     GlBuffer ibo2D;
 
-    explicit Impl(Window& w) : window(w) {}
+    explicit Impl(GlSurface& w) : surface(w) {}
+    explicit Impl(std::unique_ptr<GlSurface> w) : owned(std::move(w)), surface(*owned) {}
 
     bool Build(const std::string& name, const ShaderSource& src) {
-        const std::string header = ShaderHeader(window.IsGles());
+        const std::string header = ShaderHeader(surface.IsGles());
         Program p;
         p.gl = GlProgram::Build(name, header + src.vertex, header + src.fragment);
         p.is2D = src.is2D;
@@ -425,9 +428,18 @@ struct GlRenderBackend::Impl {
     }
 };
 
-GlRenderBackend::GlRenderBackend(Window& window) : impl_(std::make_unique<Impl>(window)) {
-    window.MakeCurrent();
+GlRenderBackend::GlRenderBackend(GlSurface& surface) : impl_(std::make_unique<Impl>(surface)) {
+    Init();
+}
+
+GlRenderBackend::GlRenderBackend(std::unique_ptr<GlSurface> surface)
+    : impl_(std::make_unique<Impl>(std::move(surface))) {
+    Init();
+}
+
+void GlRenderBackend::Init() {
     Impl& s = *impl_;
+    s.surface.MakeCurrent();
     s.ready = s.Build(Shaders::kUnlit, UnlitShader()) && s.Build(Shaders::kLit, LitShader()) &&
               s.Build(Shaders::kUi, UiShader()) && s.Build(Shaders::kUiGrey, UiGreyShader()) &&
               s.Build(Shaders::kSilhouette, SilhouetteShader()) &&
@@ -453,11 +465,14 @@ GlRenderBackend::GlRenderBackend(Window& window) : impl_(std::make_unique<Impl>(
 }
 
 GlRenderBackend::~GlRenderBackend() {
-    impl_->window.MakeCurrent();
+    impl_->surface.MakeCurrent();
 }
 
+const char* GlRenderBackend::Name() const {
+    return impl_->surface.HasScreen() ? "gl" : "gl-offscreen";
+}
 ScreenInfo GlRenderBackend::Screen() const {
-    return impl_->window.DrawableSize();
+    return impl_->surface.DrawableSize();
 }
 RenderStats GlRenderBackend::Stats() const {
     return impl_->stats;
@@ -468,17 +483,17 @@ bool GlRenderBackend::IsReady() const {
 
 bool GlRenderBackend::AddShader(const std::string& name, const std::string& vertexBody,
                                 const std::string& fragmentBody, bool is2D) {
-    impl_->window.MakeCurrent();
+    impl_->surface.MakeCurrent();
     return impl_->Build(name, {vertexBody, fragmentBody, is2D});
 }
 
 void GlRenderBackend::Render(const FrameSubmission& frame) {
     Impl& s = *impl_;
-    s.window.MakeCurrent();
+    s.surface.MakeCurrent();
     ++s.frame;
     s.stats = RenderStats{};
     s.stats.frames = s.frame;
-    const ScreenInfo size = s.window.DrawableSize();
+    const ScreenInfo size = s.surface.DrawableSize();
     if (!s.screen.framebuffer.IsValid() || s.screen.width != size.width || s.screen.height != size.height) {
         s.screen.Create(size.width, size.height, 24);
     }
@@ -493,12 +508,16 @@ void GlRenderBackend::Render(const FrameSubmission& frame) {
         for (const CameraPass& pass : frame.cameras) s.DrawPass(pass);
         for (const DrawList2D& list : frame.overlays) s.DrawList(list);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.framebuffer.Get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    s.window.SwapBuffers();
+    if (s.surface.HasScreen()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.screen.framebuffer.Get());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        s.surface.SwapBuffers();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     if (s.frame % 120 == 0) {
         s.Evict(s.meshes);
         s.Evict(s.textures);
@@ -512,7 +531,7 @@ void GlRenderBackend::Render(const FrameSubmission& frame) {
 std::optional<Image> GlRenderBackend::ReadPixels() {
     Impl& s = *impl_;
     if (!s.screen.framebuffer.IsValid()) return std::nullopt;
-    s.window.MakeCurrent();
+    s.surface.MakeCurrent();
     Image image;
     image.width = s.screen.width;
     image.height = s.screen.height;
@@ -529,7 +548,7 @@ std::optional<Image> GlRenderBackend::ReadTexture(const RenderTexture& texture) 
     Impl& s = *impl_;
     auto it = s.targets.find(texture.Id());
     if (it == s.targets.end() || !it->second.target.framebuffer.IsValid()) return std::nullopt;
-    s.window.MakeCurrent();
+    s.surface.MakeCurrent();
     const GlRenderTarget& target = it->second.target;
     Image image;
     image.width = target.width;
@@ -547,6 +566,17 @@ std::optional<Image> GlRenderBackend::ReadTexture(const RenderTexture& texture) 
 std::unique_ptr<RenderBackend> MakeRenderBackend(Window* window, ScreenInfo headlessSize) {
     if (window == nullptr) return std::make_unique<NullRenderBackend>(headlessSize);
     return std::make_unique<GlRenderBackend>(*window);
+}
+
+std::unique_ptr<RenderBackend> MakeOffscreenRenderBackend(ScreenInfo size, std::string* reason) {
+    std::unique_ptr<OffscreenGlContext> context = OffscreenGlContext::Create(size, reason);
+    if (!context) return nullptr;
+    auto backend = std::make_unique<GlRenderBackend>(std::move(context));
+    if (!backend->IsReady()) {
+        if (reason != nullptr) *reason = "the built-in shaders did not build on the offscreen context";
+        return nullptr;
+    }
+    return backend;
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
-// engine/render/gl_render_backend.h: the OpenGL (ES 3.0 / 3.3 core) back end over a Window's context.
+// engine/render/gl_render_backend.h: the OpenGL (ES 3.0 / 3.3 core) back end over a window's context or an
+// offscreen one.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "engine/render/gl_surface.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/window.h"
 
@@ -11,16 +13,19 @@ namespace engine {
 
 class GlRenderBackend final : public RenderBackend {
 public:
-    // Draws into window; the window must outlive the back end (GL objects are freed in its context).
-    explicit GlRenderBackend(Window& window);
+    // Draws through surface (a Window); it must outlive the back end (GL objects are freed in its context).
+    explicit GlRenderBackend(GlSurface& surface);
+    // Draws through a surface of its own (an offscreen context), freed after the GL objects.
+    explicit GlRenderBackend(std::unique_ptr<GlSurface> surface);
     ~GlRenderBackend() override;
     GlRenderBackend(const GlRenderBackend&) = delete;
     GlRenderBackend& operator=(const GlRenderBackend&) = delete;
 
-    [[nodiscard]] const char* Name() const override { return "gl"; }
+    // "gl" over a window, "gl-offscreen" over an offscreen context.
+    [[nodiscard]] const char* Name() const override;
     [[nodiscard]] ScreenInfo Screen() const override;
-    // Draws every camera pass and overlay into an offscreen buffer the size of the window, copies it to the
-    // window and swaps. The offscreen copy stays readable until the next frame.
+    // Draws every camera pass and overlay into an offscreen buffer the size of the surface, copies it to the
+    // window and swaps (an offscreen surface shows nothing). The buffer stays readable until the next frame.
     void Render(const FrameSubmission& frame) override;
     // The last frame (what the player saw), read back from the offscreen buffer.
     [[nodiscard]] std::optional<Image> ReadPixels() override;
@@ -35,11 +40,16 @@ public:
                    bool is2D);
 
 private:
+    void Init();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
 // A GL back end over window, or the null back end (at headlessSize) when window is null.
 [[nodiscard]] std::unique_ptr<RenderBackend> MakeRenderBackend(Window* window, ScreenInfo headlessSize = {});
+// A GL back end with no window and no display (EGL), for pictures of headless runs; nullptr when the machine
+// has no offscreen GL, with why in reason.
+[[nodiscard]] std::unique_ptr<RenderBackend> MakeOffscreenRenderBackend(ScreenInfo size,
+                                                                        std::string* reason = nullptr);
 
 }  // namespace engine

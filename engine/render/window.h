@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/gl_surface.h"
 
 namespace engine {
 
@@ -20,22 +21,22 @@ struct WindowOptions {
     bool preferGles = true;  // false asks for desktop GL 3.3 core first (tests cover both shader flavours)
 };
 
-class Window {
+class Window final : public GlSurface {
 public:
     // Opens the window and makes its context current; nullptr (with a log line) when there is no display or
     // no GL 3.3 / ES 3.0 context.
     [[nodiscard]] static std::unique_ptr<Window> Create(const WindowOptions& options = {});
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     // The drawable size in pixels (may differ from the window size on high-DPI screens).
-    [[nodiscard]] ScreenInfo DrawableSize() const;
-    void SwapBuffers();
-    void MakeCurrent();
+    [[nodiscard]] ScreenInfo DrawableSize() const override;
+    void SwapBuffers() override;
+    void MakeCurrent() override;
     void SetTitle(const std::string& title);
     // True for an OpenGL ES context (shaders then take "#version 300 es").
-    [[nodiscard]] bool IsGles() const { return gles_; }
+    [[nodiscard]] bool IsGles() const override { return gles_; }
     // SDL's id of the window, for matching window events.
     [[nodiscard]] std::uint32_t SdlWindowId() const;
     // The SDL_Window*, for platform code that needs it (safe area, text input).

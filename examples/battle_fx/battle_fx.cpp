@@ -46,6 +46,7 @@ using game::BattleOverlayService;
 
 constexpr float kRefreshSeconds = 0.35f;  // the transient effects start again this often
 constexpr int kDummyMaxHp = 1000;
+constexpr int kTracerLead = 2;  // frames between the last tracer's start and the report
 
 std::string TemplatePath(std::string_view name) {
     return fmt::format("Assets.Pro_ca_ject.Prefabs.{}.prefab", name);
@@ -67,6 +68,10 @@ public:
         engine::GameObject& anchor = engine::GameObject::Create("BarAnchor", &root.GetTransform());
         anchor.GetTransform().SetLocalPosition({0.0f, 2.3f, 0.0f});
         barAnchor_ = &anchor.GetTransform();
+        // Above the bar, so the warning's mark does not hide the bar under it.
+        engine::GameObject& warn = engine::GameObject::Create("WarnAnchor", &root.GetTransform());
+        warn.GetTransform().SetLocalPosition({0.0f, 3.1f, 0.0f});
+        warnAnchor_ = &warn.GetTransform();
         unitId_ = game::OverlayHooks::UnitIdOf(root);
     }
     ~Dummy() override {
@@ -99,6 +104,7 @@ public:
 
     [[nodiscard]] engine::Transform* Root() const { return root_ ? &root_->GetTransform() : nullptr; }
     [[nodiscard]] engine::Transform* BarAnchor() const { return barAnchor_.Get(); }
+    [[nodiscard]] engine::Transform* WarnAnchor() const { return warnAnchor_.Get(); }
     [[nodiscard]] const std::string& UnitId() const { return unitId_; }
     [[nodiscard]] glm::vec3 ChestPoint() const { return body_->GetTransform().Position(); }
     [[nodiscard]] glm::vec3 HeadPoint() const { return head_->GetTransform().Position(); }
@@ -127,6 +133,7 @@ private:
     game::EnemyHitbox* body_ = nullptr;  // owned by the scene; outlived by nothing here
     game::EnemyHitbox* head_ = nullptr;
     engine::Handle<engine::Transform> barAnchor_;
+    engine::Handle<engine::Transform> warnAnchor_;
     std::string unitId_;
     int hp_ = kDummyMaxHp * 45 / 100;  // wounded
 };
@@ -166,6 +173,11 @@ public:
 
     void EndOfFrame() {
         ++frame_;
+        // A tracer lives a few frames only: one more leaves shortly before the report, so the picture of
+        // that frame shows one in flight.
+        if (state_ == State::Running && options_.reportFrame > 0 &&
+            frame_ == options_.reportFrame - kTracerLead)
+            game::PlayerService::Instance().SpawnTracer(dummies_[1]->ChestPoint());
         const bool due = options_.reportFrame > 0 ? frame_ == options_.reportFrame : frame_ % 120 == 0;
         if (due) Report();
     }
@@ -230,13 +242,8 @@ private:
                 engine::Log::Warn("battle-fx: the player could not be hit; no player bar or hurt tip");
         }
         game::OffscreenIndicatorService::Instance().Show(dummies_[2]->UnitId());
-        if (engine::Transform* anchor = dummies_[1]->BarAnchor())
+        if (engine::Transform* anchor = dummies_[1]->WarnAnchor())
             overlays.ShowAttackWarning(*anchor, 5.0f, game::EnemyAttackKind::Gunfire);
-        if (game::CoverObstacle* cover = player.GetCoverObstacle()) {
-            const engine::Transform* hit = cover->HitPoint();
-            game::BulletHoleService::Instance().PlaceHole(
-                hit != nullptr ? hit->Position() : cover->GetTransform().Position(), &cover->GetTransform());
-        }
         Refresh();
         refresh_ = engine::Timers().Repeat(kRefreshSeconds, [this] { Refresh(); });
         engine::Log::Info("battle-fx: every effect started");
@@ -252,6 +259,16 @@ private:
         right.HurtNormal(96, false, true, right.ChestPoint(), game::BodyPartKind::Main);
         if (round % 2 == 0) left.HurtNormal(150, true, false, left.HeadPoint(), game::BodyPartKind::Main);
         game::PlayerService::Instance().SpawnTracer(right.ChestPoint());
+        // A hole parks itself after half a second: placed every round, one always shows. It sits on the
+        // left dummy's front, where its shots land, in plain sight (the player's own cover hides behind him).
+        if (const engine::Camera* camera = game::CameraService::Instance().GetMainCamera()) {
+            const glm::vec3 chest = left.ChestPoint();
+            glm::vec3 toward = camera->GetTransform().Position() - chest;
+            toward.y = 0.0f;
+            if (glm::dot(toward, toward) > 1e-6f)
+                game::BulletHoleService::Instance().PlaceHole(chest + 0.2f * glm::normalize(toward),
+                                                              left.Chest());
+        }
         game::CameraService::Instance().ExplosionShake();
         if (round % 4 == 0) {
             if (game::IEffectAction* crush =
@@ -261,7 +278,7 @@ private:
             }
         }
         BattleOverlayService& overlays = BattleOverlayService::Instance();
-        if (engine::Transform* anchor = right.BarAnchor();
+        if (engine::Transform* anchor = right.WarnAnchor();
             anchor != nullptr && overlays.WarningOf(*anchor) == nullptr)
             overlays.ShowAttackWarning(*anchor, 5.0f, game::EnemyAttackKind::Gunfire);
         // The tip fades over 0.8 s: shown afresh each round, it never fades far.
@@ -279,7 +296,10 @@ private:
     // Where the overlays are: screen pixels with the origin at the top left, and a hash of them all.
     void Report() {
         if (state_ != State::Running) {
-            engine::Log::Info("battle-fx: not running yet (frame {})", frame_);
+            engine::Log::Info(
+                "battle-fx: not running yet (frame {}); the effects start once the player is in cover, "
+                "about 2.5 s in (--frames 240 shows them)",
+                frame_);
             return;
         }
         const engine::Canvas* canvas = game::PanelService::Instance().MainCanvas();
@@ -320,7 +340,7 @@ private:
         world("dummy-right", dummies_[1]->ChestPoint());
         const game::HpBarWidget* bar = overlays.EnemyBarOf(*dummies_[0]->BarAnchor());
         line("enemy-bar", bar ? &bar->GetGameObject() : nullptr);
-        const game::EnemyAttackWarningMarker* warning = overlays.WarningOf(*dummies_[1]->BarAnchor());
+        const game::EnemyAttackWarningMarker* warning = overlays.WarningOf(*dummies_[1]->WarnAnchor());
         line("warning", warning ? &warning->GetGameObject() : nullptr);
         const game::DamageDirectionIndicator* tip =
             game::DamageDirectionService::Instance().ShowingFor(dummies_[2]->UnitId());

@@ -39,6 +39,7 @@ struct RunResult {
 struct RunOptions {
     std::string termAfter{};  // send SIGTERM once the output holds this, then wait for the exit
     double killAfterSeconds = 60.0;
+    std::vector<std::string> env{};  // "NAME=value" entries added to the child's environment
 };
 
 std::string ReadAll(const fs::path& path) {
@@ -60,12 +61,17 @@ RunResult RunBulwark(const std::vector<std::string>& args, const RunOptions& opt
     for (std::string& a : argv) raw.push_back(a.data());
     raw.push_back(nullptr);
     const std::string logPath = log.string();
+    std::vector<std::string> envEntries = options.env;
+    std::vector<char*> envp;
+    for (std::string& e : envEntries) envp.push_back(e.data());
+    for (char** e = environ; *e != nullptr; ++e) envp.push_back(*e);
+    envp.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(fd, 1);
         ::dup2(fd, 2);
-        ::execv(raw[0], raw.data());
+        ::execve(raw[0], raw.data(), envp.data());
         ::_exit(127);
     }
     RunResult r;
@@ -165,16 +171,41 @@ TEST(AppProcess, AcceptedEdgesOfTheOptionsRun) {
     EXPECT_NE(r.output.find("stopped after 3 frames"), std::string::npos);
 }
 
-TEST(AppProcess, AHeadlessScreenshotIsRefusedAtTheStartNotAtTheEnd) {
-    testing_support::TempDir data;
-    const fs::path shot = data.Path() / "shot.png";
-    const RunResult r = RunBulwark({"--headless", "--frames", "3", "--screenshot", shot.string(),
-                                    "--data-dir", (data.Path() / "d").string()});
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    const std::size_t warned = r.output.find("--screenshot needs a window");
-    ASSERT_NE(warned, std::string::npos) << r.output;
-    EXPECT_LT(warned, r.output.find("scene: loaded 'Boot'"));
-    EXPECT_FALSE(fs::exists(shot));
+TEST(AppProcess, AHeadlessScreenshotIsDrawnOffscreenOrItsFailureIsSaidAtTheStart) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> env;
+        int exitCode;
+        bool picture;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"offscreen GL", {}, 0, true, "app: screenshot written"},
+        // glvnd reads only this vendor list: a missing file leaves EGL with no driver.
+        {"no EGL driver",
+         {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/egl_vendor.json"},
+         1,
+         false,
+         "screenshot: no offscreen GL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir data;
+        const fs::path shot = data.Path() / "shot.png";
+        const RunResult r = RunBulwark({"--headless", "--frames", "3", "--screenshot", shot.string(),
+                                        "--data-dir", (data.Path() / "d").string()},
+                                       {.env = c.env});
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        EXPECT_EQ(fs::exists(shot), c.picture);
+        EXPECT_NE(r.output.find("stopped after 3 frames"), std::string::npos)
+            << r.output;  // the run completes
+        EXPECT_NE(r.output.find("headless run, null back end"), std::string::npos) << r.output;
+        const std::size_t said = r.output.find(c.message);
+        ASSERT_NE(said, std::string::npos) << r.output;
+        if (!c.picture) {
+            EXPECT_LT(said, r.output.find("scene: loaded 'Boot'"));
+        }
+    }
 }
 
 TEST(AppProcess, BadSettingsValuesAreRefusedWithTheKeyAndTheValueKept) {

@@ -4,9 +4,6 @@
 // the orange arrow 100 canvas units inside the right edge. A black, blank or missing picture fails.
 //   battle_fx_screenshot_check OUT.png LOG PROGRAM ARGS...   (PROGRAM writes OUT.png and logs; a
 //   --data-dir among ARGS is emptied first)
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -23,24 +20,6 @@
 namespace {
 
 testing_support::CheckList Check;
-
-// Runs the program with its standard output and error written to the log file; its exit code or -1.
-int RunLogged(std::vector<std::string> args, const std::string& log) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // "battle-fx: <item> <x> <y>" lines of the log, by item.
 std::map<std::string, glm::vec2> ReadLayout(const std::string& log, float& scale) {
@@ -66,15 +45,8 @@ std::map<std::string, glm::vec2> ReadLayout(const std::string& log, float& scale
 // Pixels in the box of half-size `half` around c that pass the test.
 int Count(const engine::Image& image, glm::vec2 c, glm::ivec2 half,
           const std::function<bool(glm::ivec3)>& test) {
-    int n = 0;
-    for (int y = static_cast<int>(c.y) - half.y; y <= static_cast<int>(c.y) + half.y; ++y) {
-        for (int x = static_cast<int>(c.x) - half.x; x <= static_cast<int>(c.x) + half.x; ++x) {
-            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-            const glm::u8vec4 p = image.At(x, y);
-            n += test(glm::ivec3(p.r, p.g, p.b)) ? 1 : 0;
-        }
-    }
-    return n;
+    const glm::ivec2 at(c);
+    return testing_support::CountPixels(image, at - half, at + half, test);
 }
 
 bool Red(glm::ivec3 p) {
@@ -103,27 +75,10 @@ std::string Where(const char* what, glm::vec2 p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s OUT.png LOG PROGRAM ARGS...\n", argv[0]);
-        return 2;
-    }
-    const std::string png = argv[1];
-    const std::string log = argv[2];
-    std::remove(png.c_str());  // an old picture must not pass for a new one
-    const std::vector<std::string> args(argv + 3, argv + argc);
-    // Every run starts from fresh saves.
-    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] == "--data-dir") std::filesystem::remove_all(args[i + 1]);
-    }
-    const int code = RunLogged(args, log);
-    Check(code == 0, "the program exits 0 (got " + std::to_string(code) + ")");
-
-    const std::optional<engine::Image> decoded = testing_support::ReadPng(png);
-    Check(decoded.has_value(), "a PNG was written to " + png);
-    if (!decoded) return 1;
+    const std::optional<engine::Image> decoded = testing_support::RunForScreenshot(argc, argv, Check);
+    if (!decoded) return argc < 4 ? 2 : 1;
     const engine::Image& image = *decoded;
-    const std::size_t colours = testing_support::SampledColours(image);
-    Check(colours > 40, "the image is not blank (" + std::to_string(colours) + " sampled colours)");
+    const std::string log = argv[2];
 
     float scale = 0.0f;
     const std::map<std::string, glm::vec2> layout = ReadLayout(log, scale);

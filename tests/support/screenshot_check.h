@@ -2,12 +2,16 @@
 // program run to write the picture, the PNG read back, and colour samples of its regions.
 #pragma once
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -47,6 +51,24 @@ inline int RunProgram(std::vector<std::string> args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// RunProgram with the program's standard output and error written to the file `log`.
+inline int RunProgramLogged(std::vector<std::string> args, const std::string& log) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 inline std::optional<engine::Image> ReadPng(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
@@ -60,6 +82,44 @@ inline std::size_t SampledColours(const engine::Image& image) {
     for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4 * 7)
         colours.insert(image.rgba[i] | (image.rgba[i + 1] << 8) | (image.rgba[i + 2] << 16));
     return colours.size();
+}
+
+// The start of a check program called as `CHECK OUT.png LOG PROGRAM ARGS...`: removes an old OUT.png (it must
+// not pass for a new one), empties a --data-dir among ARGS (every run starts from fresh saves), runs PROGRAM
+// with its output in LOG, and checks that it exits 0 and wrote a picture that is not blank. The picture,
+// or nothing when there is none to check.
+inline std::optional<engine::Image> RunForScreenshot(int argc, char** argv, CheckList& check) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s OUT.png LOG PROGRAM ARGS...\n", argv[0]);
+        return std::nullopt;
+    }
+    const std::string png = argv[1];
+    std::remove(png.c_str());
+    const std::vector<std::string> args(argv + 3, argv + argc);
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--data-dir") std::filesystem::remove_all(args[i + 1]);
+    }
+    const int code = RunProgramLogged(args, argv[2]);
+    check(code == 0, "the program exits 0 (got " + std::to_string(code) + ")");
+    std::optional<engine::Image> decoded = ReadPng(png);
+    check(decoded.has_value(), "a PNG was written to " + png);
+    if (!decoded) return std::nullopt;
+    const std::size_t colours = SampledColours(*decoded);
+    check(colours > 40, "the image is not blank (" + std::to_string(colours) + " sampled colours)");
+    return decoded;
+}
+
+// Pixels from lo to hi (both included, image pixels with a top-left origin) whose colour passes the test.
+inline int CountPixels(const engine::Image& image, glm::ivec2 lo, glm::ivec2 hi,
+                       const std::function<bool(glm::ivec3)>& test) {
+    int n = 0;
+    for (int y = std::max(lo.y, 0); y <= std::min(hi.y, image.height - 1); ++y) {
+        for (int x = std::max(lo.x, 0); x <= std::min(hi.x, image.width - 1); ++x) {
+            const glm::u8vec4 p = image.At(x, y);
+            n += test(glm::ivec3(p.r, p.g, p.b)) ? 1 : 0;
+        }
+    }
+    return n;
 }
 
 // Mean colour of the square patch of `half` pixels around a point in image pixels (top-left origin).

@@ -250,28 +250,28 @@ void EnemyService::OnSharedTemplateLoaded(Shared which, engine::GameObject* copy
         const engine::Handle<engine::GameObject> handle(copy);
         switch (which) {
             case Shared::ObstacleHit:
-                obstacleHits_.templ = handle;
+                PoolOf(PoolKind::ObstacleHit).templ = handle;
                 break;
             case Shared::HeadBlood:
-                headBlood_.templ = handle;
+                PoolOf(PoolKind::HeadBlood).templ = handle;
                 break;
             case Shared::HitBlood:
-                hitBlood_.templ = handle;
+                PoolOf(PoolKind::HitBlood).templ = handle;
                 break;
             case Shared::Heal:
-                heals_.templ = handle;
+                PoolOf(PoolKind::Heal).templ = handle;
                 break;
             case Shared::Bullet:
-                bullets_.templ = handle;
+                PoolOf(PoolKind::Bullet).templ = handle;
                 break;
             case Shared::Bomb:
-                bombs_.templ = handle;
+                PoolOf(PoolKind::Bomb).templ = handle;
                 break;
             case Shared::BombWarning:
                 bombWarning_ = handle;
                 break;
             case Shared::Missile:
-                missiles_.templ = handle;
+                PoolOf(PoolKind::Missile).templ = handle;
                 break;
             case Shared::BigBlood: {
                 bigBloodCopyRoot_ = handle;
@@ -304,7 +304,7 @@ void EnemyService::LoadBossTemplates() {
     Load(kBossBulletTemplatePath, false, [this](engine::GameObject* copy) {
         if (copy == nullptr) return;
         copy->GetTransform().SetParent(ObjectLayer(), false);
-        bossBullets_.templ = copy;
+        PoolOf(PoolKind::BossBullet).templ = copy;
     });
     Load(kBossHiddenTipTemplatePath, false, [this](engine::GameObject* copy) {
         if (copy == nullptr) return;
@@ -347,7 +347,8 @@ void EnemyService::PlayEffect(engine::GameObject& effect) {
         }));
 }
 
-engine::GameObject* EnemyService::TakeFromPool(Pool& pool, bool particle) {
+engine::GameObject* EnemyService::GetPooled(PoolKind kind) {
+    Pool& pool = PoolOf(kind);
     engine::GameObject* found = nullptr;
     for (const engine::Handle<engine::GameObject>& h : pool.objects) {
         engine::GameObject* go = h.Get();
@@ -364,44 +365,21 @@ engine::GameObject* EnemyService::TakeFromPool(Pool& pool, bool particle) {
         AttachPoolHost(*found);
     }
     found->SetActive(true);
-    if (particle) PlayEffect(*found);
+    // The effects' pools follow the projectiles' in the kind order.
+    if (kind >= PoolKind::ObstacleHit) PlayEffect(*found);
     return found;
 }
 
-engine::GameObject* EnemyService::GetBulletObject() {
-    return TakeFromPool(bullets_, false);
-}
 EnemyBullet* EnemyService::GetBullet() {
     engine::GameObject* go = GetBulletObject();
     return go != nullptr ? go->GetComponent<EnemyBullet>() : nullptr;
-}
-engine::GameObject* EnemyService::GetGrenade() {
-    return TakeFromPool(bombs_, false);
-}
-engine::GameObject* EnemyService::GetMissile() {
-    return TakeFromPool(missiles_, false);
-}
-engine::GameObject* EnemyService::GetBossBullet() {
-    return TakeFromPool(bossBullets_, false);
-}
-engine::GameObject* EnemyService::GetObstacleHitEffect() {
-    return TakeFromPool(obstacleHits_, true);
-}
-engine::GameObject* EnemyService::GetHitBloodEffect() {
-    return TakeFromPool(hitBlood_, true);
-}
-engine::GameObject* EnemyService::GetHeadBloodEffect() {
-    return TakeFromPool(headBlood_, true);
-}
-engine::GameObject* EnemyService::GetHealEffect() {
-    return TakeFromPool(heals_, true);
 }
 
 engine::GameObject* EnemyService::GetBigBloodEffect() {
     const engine::GameObject* templ = bigBloodTemplate_.Get();
     if (templ == nullptr) return nullptr;
     engine::GameObject& copy = engine::Instantiate(*templ, ObjectLayer());
-    hitBlood_.objects.emplace_back(&copy);
+    PoolOf(PoolKind::HitBlood).objects.emplace_back(&copy);
     AttachPoolHost(copy);
     copy.SetActive(true);
     TransformUtil::SetParked(copy, true);
@@ -420,7 +398,8 @@ void EnemyService::RecycleBossBullet(engine::GameObject& object) {
 }
 
 int EnemyService::CountActiveMissiles() const {
-    return static_cast<int>(std::count_if(missiles_.objects.begin(), missiles_.objects.end(), IsActive));
+    const std::vector<engine::Handle<engine::GameObject>>& missiles = PoolOf(PoolKind::Missile).objects;
+    return static_cast<int>(std::count_if(missiles.begin(), missiles.end(), IsActive));
 }
 
 void EnemyService::AddBossWreckage(engine::GameObject& piece) {
@@ -439,7 +418,7 @@ void EnemyService::AddBossWreckage(engine::GameObject& piece) {
 }
 
 void EnemyService::ParkAllHitBlood() {
-    for (const engine::Handle<engine::GameObject>& h : hitBlood_.objects) {
+    for (const engine::Handle<engine::GameObject>& h : PoolOf(PoolKind::HitBlood).objects) {
         if (engine::GameObject* go = h.Get()) TransformUtil::SetParked(*go, false);
     }
 }
@@ -509,7 +488,7 @@ void EnemyService::Resume() {
 }
 
 void EnemyService::PauseBombs(bool paused) {
-    for (const auto& h : bombs_.objects) {
+    for (const auto& h : PoolOf(PoolKind::Bomb).objects) {
         engine::GameObject* go = h.Get();
         if (go == nullptr) continue;
         if (hooks_.pauseProjectile) {
@@ -532,7 +511,7 @@ void EnemyService::ResumeSpawnTimers() {
 }
 
 void EnemyService::PauseBossMissiles() {
-    for (const auto& h : missiles_.objects) {
+    for (const auto& h : PoolOf(PoolKind::Missile).objects) {
         engine::GameObject* go = h.Get();
         if (go == nullptr) continue;
         if (hooks_.pauseProjectile) {
@@ -544,7 +523,7 @@ void EnemyService::PauseBossMissiles() {
 }
 
 void EnemyService::ResumeBossMissiles() {
-    for (const auto& h : missiles_.objects) {
+    for (const auto& h : PoolOf(PoolKind::Missile).objects) {
         engine::GameObject* go = h.Get();
         if (go == nullptr) continue;
         if (hooks_.pauseProjectile) {
@@ -587,17 +566,17 @@ void EnemyService::DestroyAll() {
     bossUnits_.clear();
     tutorialShooters_.clear();  // its units are destroyed with the pools
     unitPools_.clear();
-    DestroyPool(obstacleHits_, true);
-    DestroyPool(hitBlood_, true);
-    DestroyPool(headBlood_, true);
-    DestroyPool(heals_, true);
-    DestroyPool(bullets_, true);
-    DestroyPool(bombs_, true);
+    DestroyPool(PoolOf(PoolKind::ObstacleHit), true);
+    DestroyPool(PoolOf(PoolKind::HitBlood), true);
+    DestroyPool(PoolOf(PoolKind::HeadBlood), true);
+    DestroyPool(PoolOf(PoolKind::Heal), true);
+    DestroyPool(PoolOf(PoolKind::Bullet), true);
+    DestroyPool(PoolOf(PoolKind::Bomb), true);
     // The big-blood template is the first child of a copy root; the root goes with it (else it leaks).
     bigBloodTemplate_ = nullptr;
     DestroyObject(bigBloodCopyRoot_);
     DestroyObject(bombWarning_);
-    DestroyPool(missiles_, true);
+    DestroyPool(PoolOf(PoolKind::Missile), true);
     // The overlay templates were copies this service made; their owners made their own pools from them.
     for (engine::Handle<engine::GameObject>& h : handedOver_) DestroyObject(h);
     handedOver_.clear();
@@ -613,10 +592,10 @@ void EnemyService::ResetBoss() {
     AudioService& audio = AudioService::Instance();
     audio.UnloadBattleBgm(kBossMusic);
     audio.StopNamed(kHelicopterSound);
-    DestroyPool(missiles_, false);
+    DestroyPool(PoolOf(PoolKind::Missile), false);
     for (engine::Handle<engine::GameObject>& h : bossWreckage_) DestroyObject(h);
     for (auto& [h, timer] : wreckageTimers_) timer.Cancel();
-    DestroyPool(bossBullets_, true);
+    DestroyPool(PoolOf(PoolKind::BossBullet), true);
     wreckageTimers_.clear();
     bossUnits_.clear();
     bossWreckage_.clear();
@@ -629,10 +608,9 @@ std::size_t EnemyService::HeldObjectCount() const {
     for (const auto& [name, entries] : unitPools_) {
         for (const auto& e : entries) count(e->object);
     }
-    for (const Pool* pool :
-         {&bullets_, &bombs_, &missiles_, &bossBullets_, &obstacleHits_, &hitBlood_, &headBlood_, &heals_}) {
-        for (const auto& h : pool->objects) count(h);
-        count(pool->templ);
+    for (const Pool& pool : pools_) {
+        for (const auto& h : pool.objects) count(h);
+        count(pool.templ);
     }
     count(bigBloodCopyRoot_);
     count(bombWarning_);
@@ -1311,7 +1289,7 @@ void EnemyService::OnBossHpShown() {
 }
 
 void EnemyService::DetonateBossMissiles() {
-    for (const auto& h : missiles_.objects) {
+    for (const auto& h : PoolOf(PoolKind::Missile).objects) {
         engine::GameObject* go = h.Get();
         if (go == nullptr || !go->ActiveSelf()) continue;
         if (hooks_.explodeMissile) {
@@ -1324,7 +1302,7 @@ void EnemyService::DetonateBossMissiles() {
 
 void EnemyService::ClearProjectilesOnPass() {
     AudioService::Instance().StopAllSounds();
-    for (Pool* pool : {&bullets_, &bombs_}) {
+    for (Pool* pool : {&PoolOf(PoolKind::Bullet), &PoolOf(PoolKind::Bomb)}) {
         for (const auto& h : pool->objects) {
             engine::GameObject* go = h.Get();
             if (go == nullptr) continue;

@@ -7,6 +7,7 @@
 //   EnemyService::Instance().DestroyAll();        // the battle reset
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -126,16 +127,19 @@ public:
     [[nodiscard]] int LoadedTemplateCount() const { return loadedTemplateCount_; }
     [[nodiscard]] int SharedTemplatesLoaded() const { return sharedLoaded_; }
 
-    // Pools: each getter returns an active object, the caller positions it.
-    engine::GameObject* GetBulletObject();
+    // Pools: each getter returns an active object, the caller positions it; an effect is played as well.
+    enum class PoolKind { Bullet, Bomb, Missile, BossBullet, ObstacleHit, HitBlood, HeadBlood, Heal, Count };
+    // An idle object of the kind's pool, or a new copy of its template; nullptr before the template loaded.
+    engine::GameObject* GetPooled(PoolKind kind);
+    engine::GameObject* GetBulletObject() { return GetPooled(PoolKind::Bullet); }
     [[nodiscard]] EnemyBullet* GetBullet() override;
-    engine::GameObject* GetGrenade() override;
-    engine::GameObject* GetMissile() override;
-    engine::GameObject* GetBossBullet() override;
-    engine::GameObject* GetObstacleHitEffect() override;
-    engine::GameObject* GetHitBloodEffect() override;
-    engine::GameObject* GetHeadBloodEffect() override;
-    engine::GameObject* GetHealEffect() override;
+    engine::GameObject* GetGrenade() override { return GetPooled(PoolKind::Bomb); }
+    engine::GameObject* GetMissile() override { return GetPooled(PoolKind::Missile); }
+    engine::GameObject* GetBossBullet() override { return GetPooled(PoolKind::BossBullet); }
+    engine::GameObject* GetObstacleHitEffect() override { return GetPooled(PoolKind::ObstacleHit); }
+    engine::GameObject* GetHitBloodEffect() override { return GetPooled(PoolKind::HitBlood); }
+    engine::GameObject* GetHeadBloodEffect() override { return GetPooled(PoolKind::HeadBlood); }
+    engine::GameObject* GetHealEffect() override { return GetPooled(PoolKind::Heal); }
     engine::GameObject* GetBigBloodEffect() override;
     void RecycleBullet(engine::GameObject& object) { Deactivate(object); }
     void RecycleGrenade(engine::GameObject& object) { Deactivate(object); }
@@ -271,7 +275,8 @@ private:
     [[nodiscard]] double Now() const;
     void Load(std::string_view path, bool active, std::function<void(engine::GameObject*)> done);
     void OnSharedTemplateLoaded(Shared which, engine::GameObject* copy);
-    engine::GameObject* TakeFromPool(Pool& pool, bool particle);
+    [[nodiscard]] Pool& PoolOf(PoolKind kind) { return pools_[static_cast<std::size_t>(kind)]; }
+    [[nodiscard]] const Pool& PoolOf(PoolKind kind) const { return pools_[static_cast<std::size_t>(kind)]; }
     void PlayEffect(engine::GameObject& effect);
     void AttachPoolHost(engine::GameObject& object);
     void PauseBombs(bool paused);
@@ -318,7 +323,7 @@ private:
     int warningSoundCount_ = 0;
     std::vector<engine::Handle<engine::GameObject>> bossWreckage_;
     std::vector<std::pair<engine::Handle<engine::GameObject>, engine::Timer>> wreckageTimers_;
-    Pool bullets_, bombs_, missiles_, bossBullets_, obstacleHits_, hitBlood_, headBlood_, heals_;
+    std::array<Pool, static_cast<std::size_t>(PoolKind::Count)> pools_;
     engine::Handle<engine::GameObject> bigBloodTemplate_;
     engine::Handle<engine::GameObject> bigBloodCopyRoot_;  // the copy whose first child is the template
     engine::Handle<engine::GameObject> bombWarning_;

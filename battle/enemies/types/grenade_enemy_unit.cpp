@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
-#include "battle/enemies/types/type_fsm.h"
+#include "battle/enemies/unit/type_fsm.h"
 
 #include "battle/enemies/projectiles/thrown_bomb.h"
 #include "battle/player/player_markers.h"

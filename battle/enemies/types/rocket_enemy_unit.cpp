@@ -1,7 +1,7 @@
 #include "battle/enemies/types/rocket_enemy_unit.h"
 
 #include <cmath>
-#include "battle/enemies/types/type_fsm.h"
+#include "battle/enemies/unit/type_fsm.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,7 +1,7 @@
 #include "battle/enemies/types/tutorial_enemy_unit.h"
 
 #include <glm/gtc/quaternion.hpp>
-#include "battle/enemies/types/type_fsm.h"
+#include "battle/enemies/unit/type_fsm.h"
 
 #include "battle/enemies/enemy_notifications.h"
 #include "battle/player/player_markers.h"

@@ -12,6 +12,7 @@
 #include "battle/enemies/enemy_notifications.h"
 #include "battle/enemies/projectiles/enemy_bullet.h"
 #include "battle/enemies/unit/enemy_states.h"
+#include "battle/enemies/unit/type_fsm.h"
 #include "battle/player/camera/camera_notifications.h"
 #include "battle/player/player_markers.h"
 #include "battle/player/visuals/muzzle_flash.h"
@@ -275,65 +276,14 @@ void EnemyUnit::InitFsm() {
 }
 
 void EnemyUnit::BuildGenericFsm() {
-    if (Fsm != nullptr && !Fsm->IsDestroyed()) return;
-    FsmManager* manager = HostRef().EnemyFsmManager();
-    if (manager == nullptr) {
-        engine::Log::Error("enemies: no enemy state-machine manager; unit {} stays without a machine",
-                           UnitId);
-        return;
-    }
-    game::Fsm<EnemyUnit>::StateList states;
-    states.push_back(std::make_unique<EnemyIdleState>());
-    states.push_back(std::make_unique<EnemyMoveToCoverState>());
-    states.push_back(std::make_unique<EnemyCrouchEnterState>());
-    states.push_back(std::make_unique<EnemyCrouchInCoverState>());
-    states.push_back(std::make_unique<EnemyStandInCoverState>());
-    states.push_back(std::make_unique<EnemyAttackState>());
-    states.push_back(std::make_unique<EnemyDeathState>());
-    states.push_back(std::make_unique<EnemyPatrolWalkState>());
-    states.push_back(std::make_unique<EnemyPatrolPauseState>());
-    // A machine of the same key left from a reset battle goes first, so the new one can register.
-    if (manager->Has(FsmKey)) manager->Destroy(FsmKey);
-    Fsm = manager->Create(*this, FsmKey, std::move(states));
-    manager->Resume();
+    BuildTypeFsm<EnemyMoveToCoverState, EnemyAttackState, EnemyDeathState>(*this);
 }
 
 // --- state changes -----------------------------------------------------------------------------------------
 
 void EnemyUnit::ChangeState(EnemyStateKind value) {
     SetStateValue(value);
-    if (Fsm == nullptr || Fsm->IsDestroyed()) return;
-    switch (value) {
-        case EnemyStateKind::Idle:
-            Fsm->ChangeState<EnemyIdleState>(FsmKey);
-            break;
-        case EnemyStateKind::MoveToCover:
-            Fsm->ChangeState<EnemyMoveToCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::CrouchEnter:
-            Fsm->ChangeState<EnemyCrouchEnterState>(FsmKey);
-            break;
-        case EnemyStateKind::CrouchInCover:
-            Fsm->ChangeState<EnemyCrouchInCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::Attack:
-            Fsm->ChangeState<EnemyAttackState>(FsmKey);
-            break;
-        case EnemyStateKind::StandInCover:
-            Fsm->ChangeState<EnemyStandInCoverState>(FsmKey);
-            break;
-        case EnemyStateKind::Death:
-            Fsm->ChangeState<EnemyDeathState>(FsmKey);
-            break;
-        case EnemyStateKind::PatrolWalk:
-            Fsm->ChangeState<EnemyPatrolWalkState>(FsmKey);
-            break;
-        case EnemyStateKind::PatrolPause:
-            Fsm->ChangeState<EnemyPatrolPauseState>(FsmKey);
-            break;
-        default:
-            break;  // unmapped: only the value changes
-    }
+    ChangeTypeState<EnemyMoveToCoverState, EnemyAttackState, EnemyDeathState>(*this, value);
 }
 
 void EnemyUnit::SetStateValue(EnemyStateKind value) {

@@ -210,5 +210,27 @@ TEST_F(AnimTest, UnknownNamesLogOnceAndChangeNothing) {
     EXPECT_TRUE(a.IsInState("Idle"));
 }
 
+// A run that writes no poses (headless) can still show its models posed for a picture: the pose written on
+// demand is the one a step would have written, and asking for it advances nothing.
+TEST_F(AnimTest, PosesWrittenOnDemandAreTheStepsPosesWithoutAdvancing) {
+    Animator& a = MakeSoldier();
+    AnimationSystem& system = AnimationSystem::Of(world);
+    system.SetPoseWrite(false);
+    Steps(40);  // ArmR turns over Idle's loop: well away from its rest by now
+    const Transform* arm = a.GetTransform().Find("ArmR");
+    const glm::quat rest = arm->LocalRotation();
+    EXPECT_EQ(arm->LocalRotation(), rest) << "no pose was written while stepping";
+    const float time = a.GetCurrentNormalizedTime(0);
+
+    system.WritePoses();
+    const glm::quat posed = arm->LocalRotation();
+    EXPECT_NE(posed, rest);
+    EXPECT_FLOAT_EQ(a.GetCurrentNormalizedTime(0), time);
+
+    system.SetPoseWrite(true);
+    system.Tick(0.0f);  // a step of no time writes the current pose the usual way
+    EXPECT_EQ(arm->LocalRotation(), posed);
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -1,10 +1,6 @@
 // The committed shield-carrier and practice-enemy templates, read as the game reads them: each carries its
 // own unit type with the soldier's parts; the shield carrier's held shield is a shield hitbox on the shield
 // layer, and its loose shield starts hidden and shows where the held one was when it dies.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,56 +16,22 @@
 #include "battle/scene/overlays/overlays.h"
 #include "battle/scene/shadows/shadows.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/controller_library.h"
 #include "engine/assets/asset.h"
-#include "engine/assets/template_reader.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
-#include "tests/battle/enemies/unit/enemy_unit_fixture.h"
+#include "tests/battle/enemies/unit/enemy_prefab_fixture.h"
 
 namespace enemy_test {
 namespace {
 
-std::filesystem::path ContentDir() {
-    const char* root = std::getenv("BULWARK_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "content";
-}
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class EnemyTypesPrefabTest : public EnemyFixture {
+class EnemyTypesPrefabTest : public EnemyPrefabFixture {
 protected:
     EnemyTypesPrefabTest() {
-        engine::RegisterPhysicsComponents();
-        engine::RegisterAnimComponents();
-        engine::RegisterNavComponents();
-        engine::RegisterRenderComponents();
-        game::RegisterShotVisualComponents();
-        game::RegisterOverlayComponents();
-        game::RegisterShadowComponents();
         game::RegisterEnemyComponents();
         game::RegisterEnemyTypeComponents();
-        engine::AnimatorControllers::Instance().Register(
-            "EnemySoldier", ReadText(ContentDir() / "Animators" / "EnemySoldier.json"));
     }
-
-    engine::GameObject& Build(const std::string& rel) {
-        const std::string text = ReadText(ContentDir() / "Prefabs" / rel);
-        EXPECT_FALSE(text.empty()) << rel;
-        templates_.push_back(engine::TemplateAsset::Parse(rel, text));
-        EXPECT_NE(templates_.back(), nullptr) << rel;
-        return engine::Instantiate(*templates_.back(), nullptr,
-                                   {.active = true, .position = {}, .rotation = {}});
-    }
-
-    std::vector<std::shared_ptr<engine::TemplateAsset>> templates_;
 };
 
 TEST_F(EnemyTypesPrefabTest, EachTemplateCarriesItsTypeWithTheSoldiersParts) {

@@ -1,10 +1,6 @@
 // The committed enemy content, built from content/ as the game builds it: the rifleman's parts resolve, its
 // hitboxes sit on the enemy layer and answer for the unit, a head-shot kill drops the rifle, starts the
 // ragdoll and puts the body away after 3 s; every shared template carries its behaviour.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,60 +14,20 @@
 #include "battle/scene/overlays/overlays.h"
 #include "battle/scene/shadows/shadow_caster.h"
 #include "battle/scene/shadows/shadows.h"
-#include "enemy_unit_fixture.h"
 #include "engine/anim/animator.h"
-#include "engine/anim/controller_library.h"
 #include "engine/assets/asset.h"
-#include "engine/assets/template_reader.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/render/render.h"
+#include "tests/battle/enemies/unit/enemy_prefab_fixture.h"
 
 namespace enemy_test {
 namespace {
 
-std::filesystem::path ContentDir() {
-    const char* root = std::getenv("BULWARK_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "content";
-}
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-class EnemyPrefabTest : public EnemyFixture {
-protected:
-    EnemyPrefabTest() {
-        engine::RegisterPhysicsComponents();
-        engine::RegisterAnimComponents();
-        engine::RegisterNavComponents();
-        engine::RegisterRenderComponents();
-        game::RegisterShotVisualComponents();
-        game::RegisterOverlayComponents();
-        game::RegisterShadowComponents();
-        for (const char* name : {"EnemySoldier", "FloorWarnRing"}) {
-            engine::AnimatorControllers::Instance().Register(
-                name, ReadText(ContentDir() / "Animators" / (std::string(name) + ".json")));
-        }
-    }
-
-    engine::GameObject& Build(const std::string& rel) {
-        const std::string text = ReadText(ContentDir() / "Prefabs" / rel);
-        EXPECT_FALSE(text.empty()) << rel;
-        templates_.push_back(engine::TemplateAsset::Parse(rel, text));
-        EXPECT_NE(templates_.back(), nullptr) << rel;
-        return engine::Instantiate(*templates_.back(), nullptr,
-                                   {.active = true, .position = {}, .rotation = {}});
-    }
-
-    std::vector<std::shared_ptr<engine::TemplateAsset>> templates_;
-};
+using EnemyPrefabTest = EnemyPrefabFixture;
 
 TEST_F(EnemyPrefabTest, RiflemanPartsResolveAndItsHitboxesAnswerForIt) {
     for (const char* name : {"Evildoer/Evildoer_Rifle.prefab", "Evildoer/Enemy_gl_1.prefab"}) {

@@ -1,6 +1,6 @@
-// battle/enemies/types/type_fsm.h: the machine of an enemy type. Every type keeps the generic machine's nine
-// states and order and puts its own move, attack and death states in their places; these two helpers build
-// that machine once and map a state value onto it.
+// battle/enemies/unit/type_fsm.h: the machine of an enemy unit. Every type keeps the generic machine's nine
+// states and order and puts its own move, attack and death states in their places; these helpers build that
+// machine once and map a state value onto it. The rifleman's machine is the one with the generic states.
 #pragma once
 
 #include <memory>
@@ -12,32 +12,36 @@
 
 namespace game {
 
-// Builds the type's machine under the unit's key (once; kept across pool reuse), shows startValue to the
-// animator and starts in Idle.
+// Builds the type's machine under the unit's key, once: it is kept across pool reuse.
+template <class Move, class Attack, class Death>
+void BuildTypeFsm(EnemyUnit& unit) {
+    if (unit.Fsm != nullptr && !unit.Fsm->IsDestroyed()) return;
+    FsmManager* manager = unit.Host() != nullptr ? unit.Host()->EnemyFsmManager() : nullptr;
+    if (manager == nullptr) {
+        engine::Log::Error("enemies: no enemy state-machine manager; unit {} stays without a machine",
+                           unit.UnitId);
+        return;
+    }
+    Fsm<EnemyUnit>::StateList states;
+    states.push_back(std::make_unique<EnemyIdleState>());
+    states.push_back(std::make_unique<Move>());
+    states.push_back(std::make_unique<EnemyCrouchEnterState>());
+    states.push_back(std::make_unique<EnemyCrouchInCoverState>());
+    states.push_back(std::make_unique<EnemyStandInCoverState>());
+    states.push_back(std::make_unique<Attack>());
+    states.push_back(std::make_unique<Death>());
+    states.push_back(std::make_unique<EnemyPatrolWalkState>());
+    states.push_back(std::make_unique<EnemyPatrolPauseState>());
+    // A machine of the same key left from a reset battle goes first, so the new one can register.
+    if (manager->Has(unit.FsmKey)) manager->Destroy(unit.FsmKey);
+    unit.Fsm = manager->Create(unit, unit.FsmKey, std::move(states));
+    manager->Resume();
+}
+
+// Builds the type's machine (once), shows startValue to the animator and starts in Idle.
 template <class Move, class Attack, class Death>
 void InitTypeFsm(EnemyUnit& unit, EnemyStateKind startValue) {
-    if (unit.Fsm == nullptr || unit.Fsm->IsDestroyed()) {
-        FsmManager* manager = unit.Host() != nullptr ? unit.Host()->EnemyFsmManager() : nullptr;
-        if (manager == nullptr) {
-            engine::Log::Error("enemies: no enemy state-machine manager; unit {} stays without a machine",
-                               unit.UnitId);
-            return;
-        }
-        Fsm<EnemyUnit>::StateList states;
-        states.push_back(std::make_unique<EnemyIdleState>());
-        states.push_back(std::make_unique<Move>());
-        states.push_back(std::make_unique<EnemyCrouchEnterState>());
-        states.push_back(std::make_unique<EnemyCrouchInCoverState>());
-        states.push_back(std::make_unique<EnemyStandInCoverState>());
-        states.push_back(std::make_unique<Attack>());
-        states.push_back(std::make_unique<Death>());
-        states.push_back(std::make_unique<EnemyPatrolWalkState>());
-        states.push_back(std::make_unique<EnemyPatrolPauseState>());
-        // A machine of the same key left from a reset battle goes first, so the new one can register.
-        if (manager->Has(unit.FsmKey)) manager->Destroy(unit.FsmKey);
-        unit.Fsm = manager->Create(unit, unit.FsmKey, std::move(states));
-        manager->Resume();
-    }
+    BuildTypeFsm<Move, Attack, Death>(unit);
     unit.SetStateValue(startValue);
     if (unit.Fsm != nullptr) unit.Fsm->template Start<EnemyIdleState>(unit.FsmKey);
 }
