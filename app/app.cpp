@@ -372,8 +372,10 @@ int RunApp(const AppOptions& options) {
         // The skill pop-up opens on the player's notice, so it listens once the facade exists.
         game->hooks.push_back(game::BindBattleSkillPopup());
         // The enemies, after the facade exists (they listen to the battle's notifications).
-        for (std::shared_ptr<void>& token : game::InstallEnemyService(
-                 {.level = options.level, .enemies = options.example.empty(), .seed = options.seed}))
+        for (std::shared_ptr<void>& token : game::InstallEnemyService({.level = options.level,
+                                            .enemies = options.example.empty(),
+                                            .seed = options.seed,
+                                            .skipWaves = options.skipWaves && options.level > 0}))
             game->hooks.push_back(std::move(token));
         if (frameStats) game->hooks.push_back(ListenFrameStats(frameStats));
         // After the enemy service: the showcase takes over its enemy load step.

@@ -94,6 +94,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
                  "upper level yellow, boss magenta)");
     cli.add_flag("--preview-camera", out.previewCamera,
                  "With --level: keep the fixed preview camera behind the spawn instead of the battle camera");
+    cli.add_flag(
+        "--skip-waves", out.skipWaves,
+        "With --level: every wave enemy falls as it comes, so a boss level goes straight to its boss "
+        "(debug)");
     cli.add_flag("--test-mode", out.testMode, "Test mode: the main menu shows the developer panel's button");
     cli.add_flag("--without-sdk", out.withoutSdk,
                  "Run without the ad SDK: every ad completes at once, nothing is shown");

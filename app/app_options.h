@@ -37,6 +37,7 @@ struct AppOptions {
     bool withoutSdk = false;      // no ad SDK: every ad completes at once (the ad facade's test mode)
     std::string panel;            // a panel's view name to open on the main screen after loading; empty: none
     bool frameStats = false;      // log each battle's frame costs, speed and peak memory at its result
+    bool skipWaves = false;  // with --level: the wave enemies fall as they come (a boss level's boss at once)
 };
 
 // Parses argv; returns the exit code to stop with (0 for --help) when the program should not run.

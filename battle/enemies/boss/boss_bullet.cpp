@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/enemies/projectiles/enemy_bullet.h"
 #include "battle/enemies/unit/enemy_unit_host.h"
 #include "battle/scene/effects/effect_ids.h"
 #include "battle/scene/effects/effect_service.h"
@@ -14,15 +15,6 @@
 #include "engine/time/time.h"
 
 namespace game {
-
-namespace {
-
-std::uint32_t LayerMask(bool playerExposed) {
-    if (playerExposed) return engine::LayerMask({"FloorLand", "MainUser", "ShieldNpc"});
-    return engine::LayerMask({"Default", "OBSystem", "FloorLand", "MainUser", "ShieldNpc"});
-}
-
-}  // namespace
 
 void BossBullet::Awake() {
     HitEffect = EffectService::Instance().GetEffectAction(EffectIds::BossCoverHit);
@@ -58,7 +50,8 @@ void BossBullet::Launch(const glm::vec3& /*coverPointPosition*/, const glm::vec3
     std::optional<engine::RaycastHit> hit;
     if (engine::World* world = engine::World::Current();
         world != nullptr && glm::length(target - origin) > 1e-5f)
-        hit = engine::Physics::Of(*world).Raycast(origin, target - origin, kMaxDistance, LayerMask(exposed));
+        hit = engine::Physics::Of(*world).Raycast(origin, target - origin, kMaxDistance,
+                                                  EnemyBullet::LayerMask(exposed));
     if (hit) {
         ImpactPoint = hit->point;
         HitInfo.collider = hit->collider;

@@ -9,6 +9,7 @@
 #include "battle/enemies/boss/boss_missile.h"
 #include "battle/enemies/boss/boss_states.h"
 #include "battle/enemies/enemy_notifications.h"
+#include "battle/enemies/unit/type_fsm.h"
 #include "battle/player/player_markers.h"
 #include "battle/player/visuals/muzzle_flash.h"
 #include "battle/scene/effects/effect_ids.h"
@@ -194,12 +195,6 @@ void BossEnemyUnit::SetPartsHp(float hp) {
 
 void BossEnemyUnit::InitFsm() {
     if (BossFsm == nullptr || BossFsm->IsDestroyed()) {
-        FsmManager* manager = HostRef().EnemyFsmManager();
-        if (manager == nullptr) {
-            engine::Log::Error("boss: no enemy state-machine manager; boss {} stays without a machine",
-                               UnitId);
-            return;
-        }
         game::Fsm<EnemyUnit>::StateList states;
         states.push_back(std::make_unique<EnemyIdleState>());
         states.push_back(std::make_unique<BossMoveState>());
@@ -213,9 +208,8 @@ void BossEnemyUnit::InitFsm() {
         states.push_back(std::make_unique<BossGunAttackState>());
         states.push_back(std::make_unique<BossEntranceState>());
         states.push_back(std::make_unique<BossRetreatState>());
-        if (manager->Has(FsmKey)) manager->Destroy(FsmKey);
-        BossFsm = manager->Create(static_cast<EnemyUnit&>(*this), FsmKey, std::move(states));
-        manager->Resume();
+        BossFsm = CreateUnitFsm(*this, std::move(states));
+        if (BossFsm == nullptr) return;
     }
     SetStateValue(EnemyStateKind::CrouchEnter);
     if (BossFsm != nullptr) BossFsm->Start<BossHoverWaitState>(FsmKey);
@@ -288,11 +282,12 @@ void BossEnemyUnit::PlayHurtEffect(const EnemyHitInfo& hit) {
     if (SparkEffect != nullptr) SparkEffect->SpawnScaled(hit.point, glm::vec3(0.2f));
     if (BodyMaterial == nullptr) return;
     flashTween_.Kill();
-    BodyMaterial->SetColor(kColor, kWhite);
+    // The flash starts and ends on the body's own paint: a plain white would bleach the helicopter for good.
+    BodyMaterial->SetColor(kColor, restColour_);
     std::weak_ptr<engine::Material> weak = BodyMaterial;
     flashTween_ = engine::Tweens()
                       .To(
-                          kWhite, kRed, kFlashStep,
+                          restColour_, kRed, kFlashStep,
                           [weak](glm::vec4 c) {
                               if (auto m = weak.lock()) m->SetColor(kColor, c);
                           },
@@ -367,6 +362,7 @@ void BossEnemyUnit::ShowNoPartsLeftTip() {
 void BossEnemyUnit::OnDeath(bool isHead, const EnemyHitInfo& hit) {
     IEnemyUnitHost& host = HostRef();
     IEnemyBattleServices& services = Services();
+    engine::Log::Info("boss: shot down after {} hits", Data.TotalHits);
     if (isHead) {
         host.AddHeadKill();
         services.Notify(EnemyNotification::BattleHudHeadshot, BodyValue::None());

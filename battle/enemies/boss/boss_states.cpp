@@ -116,6 +116,7 @@ void BossEntranceState::UpdateBlend() {
 
 void BossEntranceState::Finish() {
     BossEnemyUnit& boss = Boss();
+    engine::Log::Info("boss: in place, HP {}", static_cast<int>(boss.Data.MaxHp));
     boss.Host()->ShowBossHp();
     finished_ = true;
     boss.ChangeState(EnemyStateKind::CrouchEnter);

@@ -1,6 +1,7 @@
 #include "battle/enemies/service/enemy_bot_targets.h"
 
 #include "battle/enemies/boss/boss_enemy_unit.h"
+#include "battle/enemies/boss/boss_missile.h"
 #include "battle/enemies/enemy_hitbox.h"
 #include "battle/enemies/service/enemy_service.h"
 #include "battle/enemies/service/enemy_unit_adapter.h"
@@ -13,6 +14,7 @@ constexpr float kHeadRadius = 0.12f;
 constexpr float kChestRadius = 0.22f;
 constexpr float kHeadAboveChest = 0.45f;  // when the unit has no head hitbox
 constexpr float kBossPartRadius = 0.4f;
+constexpr float kMissileRadius = 0.3f;
 
 // The boss's first living part to shoot apart: the pods, then the gun; the body once all are gone.
 glm::vec3 BossAimPoint(const BossEnemyUnit& boss) {
@@ -55,10 +57,26 @@ void EnemyBotTargets::CollectTargets(std::vector<BotTarget>& out) const {
         if (boss == nullptr) continue;
         const glm::vec3 at = BossAimPoint(*boss);
         out.push_back({.id = unit->Object().GetInstanceID(),
+                       .kind = BotTargetKind::BossPart,
                        .head = at,
                        .headRadius = kBossPartRadius,
                        .chest = at,
                        .chestRadius = kBossPartRadius});
+    }
+    // Missiles and rockets in flight; the bot decides which of them matter.
+    for (const auto& h : EnemyService::Instance().MissileObjects()) {
+        engine::GameObject* go = h.Get();
+        if (go == nullptr || !go->ActiveInHierarchy()) continue;
+        const BossMissile* missile = go->GetComponent<BossMissile>();
+        if (missile == nullptr || missile->HasArrived) continue;
+        const glm::vec3 at = go->GetTransform().Position();
+        out.push_back({.id = go->GetInstanceID(),
+                       .kind = BotTargetKind::Missile,
+                       .aimedAt = missile->Target,
+                       .head = at,
+                       .headRadius = kMissileRadius,
+                       .chest = at,
+                       .chestRadius = kMissileRadius});
     }
 }
 

@@ -149,6 +149,10 @@ public:
     void RecycleMissile(engine::GameObject& object) override;
     void RecycleBossBullet(engine::GameObject& object) override;
     [[nodiscard]] int CountActiveMissiles() const;
+    // The missile pool's objects, active (flying) or not.
+    [[nodiscard]] const std::vector<engine::Handle<engine::GameObject>>& MissileObjects() const {
+        return PoolOf(PoolKind::Missile).objects;
+    }
     void AddBossWreckage(engine::GameObject& piece) override;
     void ParkAllHitBlood();
     [[nodiscard]] bool CanThrowBomb() const { return spawnData_.CanThrowBomb; }

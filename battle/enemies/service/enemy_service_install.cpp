@@ -106,6 +106,21 @@ private:
     std::map<int, Seen> seen_;
 };
 
+// The skip-waves debug road: a wave enemy that has dissolved in takes a killing body hit, so its death, the
+// kill count and the boss warning run as in a won fight.
+void FellPlacedWaveEnemies() {
+    EnemyService& service = EnemyService::Instance();
+    for (IPooledEnemy* pooled : service.LivingEnemies()) {
+        if (pooled->IsDead() || pooled->Dissolve() > 0.5f || !pooled->Object().ActiveInHierarchy()) continue;
+        const auto* adapter = dynamic_cast<const EnemyUnitAdapter*>(pooled);
+        if (adapter == nullptr) continue;
+        EnemyUnit& unit = adapter->Unit();
+        engine::Log::Debug("enemies: skipping the wave enemy {}", unit.GetUnitId());
+        unit.HurtNormal(unit.Data.CurrentHp + 1.0, false, false, unit.Position(), BodyPartKind::None);
+        return;  // the living list changed under the loop; the next one falls next frame
+    }
+}
+
 }  // namespace
 
 void PlanSelectedLevel() {
@@ -217,6 +232,9 @@ std::vector<std::shared_ptr<void>> InstallEnemyService(const EnemyServiceInstall
          std::string(EnemyNotification::BattleHudCombo), std::string(EnemyNotification::BattleHudBossWarning),
          std::string(PlayerNotification::BattleHudPlayerHp), std::string(PlayerNotification::BattleHudAmmo),
          std::string(PlayerNotification::BattleHudCoverHint)}));
+
+    if (engine::Runtime* runtime = engine::Runtime::Current(); runtime != nullptr && options.skipWaves)
+        tokens.push_back(runtime->AddHook(engine::FramePhase::Update, [] { FellPlacedWaveEnemies(); }));
 
     if (engine::Runtime* runtime = engine::Runtime::Current()) {
         auto sampler = std::make_shared<UnitTraceSampler>();

@@ -18,6 +18,9 @@ struct EnemyServiceInstallOptions {
     int level = 0;           // > 0: the `--level N` road (above 1: the tutorial is jumped over)
     bool enemies = true;     // false: a battle's enemy load ends at once with none (the examples' dummies)
     std::uint64_t seed = 1;  // the run's seed, for the random streams
+    // Debug road to the boss: every wave enemy falls by the real kill road as soon as it is in place, so a
+    // boss level reaches its boss at once (`--skip-waves`).
+    bool skipWaves = false;
 };
 
 [[nodiscard]] std::vector<std::shared_ptr<void>> InstallEnemyService(

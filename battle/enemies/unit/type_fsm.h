@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "battle/enemies/unit/enemy_states.h"
 #include "battle/enemies/unit/enemy_unit.h"
@@ -12,16 +13,26 @@
 
 namespace game {
 
-// Builds the type's machine under the unit's key, once: it is kept across pool reuse.
-template <class Move, class Attack, class Death>
-void BuildTypeFsm(EnemyUnit& unit) {
-    if (unit.Fsm != nullptr && !unit.Fsm->IsDestroyed()) return;
+// Registers a machine of these states under the unit's key on the enemy manager and resumes the manager; a
+// machine of the same key left from a reset battle goes first, so the new one can register. nullptr (and an
+// error line) without a manager. The boss builds its own state list on it too.
+inline std::shared_ptr<Fsm<EnemyUnit>> CreateUnitFsm(EnemyUnit& unit, Fsm<EnemyUnit>::StateList states) {
     FsmManager* manager = unit.Host() != nullptr ? unit.Host()->EnemyFsmManager() : nullptr;
     if (manager == nullptr) {
         engine::Log::Error("enemies: no enemy state-machine manager; unit {} stays without a machine",
                            unit.UnitId);
-        return;
+        return nullptr;
     }
+    if (manager->Has(unit.FsmKey)) manager->Destroy(unit.FsmKey);
+    std::shared_ptr<Fsm<EnemyUnit>> fsm = manager->Create(unit, unit.FsmKey, std::move(states));
+    manager->Resume();
+    return fsm;
+}
+
+// Builds the type's machine under the unit's key, once: it is kept across pool reuse.
+template <class Move, class Attack, class Death>
+void BuildTypeFsm(EnemyUnit& unit) {
+    if (unit.Fsm != nullptr && !unit.Fsm->IsDestroyed()) return;
     Fsm<EnemyUnit>::StateList states;
     states.push_back(std::make_unique<EnemyIdleState>());
     states.push_back(std::make_unique<Move>());
@@ -32,10 +43,7 @@ void BuildTypeFsm(EnemyUnit& unit) {
     states.push_back(std::make_unique<Death>());
     states.push_back(std::make_unique<EnemyPatrolWalkState>());
     states.push_back(std::make_unique<EnemyPatrolPauseState>());
-    // A machine of the same key left from a reset battle goes first, so the new one can register.
-    if (manager->Has(unit.FsmKey)) manager->Destroy(unit.FsmKey);
-    unit.Fsm = manager->Create(unit, unit.FsmKey, std::move(states));
-    manager->Resume();
+    unit.Fsm = CreateUnitFsm(unit, std::move(states));
 }
 
 // Builds the type's machine (once), shows startValue to the animator and starts in Idle.

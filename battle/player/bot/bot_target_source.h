@@ -8,9 +8,14 @@
 
 namespace game {
 
+// What a target is; the boss's parts and missiles are played by their own rules (bot_boss_targets.h).
+enum class BotTargetKind : int { Soldier = 0, BossPart = 1, Missile = 2 };
+
 // One living target as the bot sees it: world-space centres and radii of its head and chest hitboxes.
 struct BotTarget {
     int id = 0;  // stable while the target lives; the bot keeps its choice by it
+    BotTargetKind kind = BotTargetKind::Soldier;
+    glm::vec3 aimedAt{0.0f};  // a missile's: the point it flies to
     glm::vec3 head{0.0f};
     float headRadius = 0.1f;
     glm::vec3 chest{0.0f};

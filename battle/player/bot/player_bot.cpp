@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/player/bot/bot_boss_targets.h"
 #include "battle/player/camera/battle_camera_rig.h"
 #include "battle/player/camera/camera_input.h"
 #include "battle/player/camera/camera_service.h"
 #include "battle/player/data/player_notifications.h"
+#include "battle/player/player_markers.h"
 #include "battle/player/service/player_service.h"
 #include "core/framework/facade.h"
 #include "core/framework/mediator.h"
@@ -98,9 +101,20 @@ const BotTarget* PlayerBot::CurrentTarget() const {
 }
 
 void PlayerBot::ChooseTarget() {
-    if (CurrentTarget() != nullptr) return;
     const PlayerUnit* unit = PlayerService::Instance().GetPlayerUnit();
     if (unit == nullptr) return;
+    const PlayerCoverPoint* cover = unit->CoverPoint.Get();
+    const std::optional<glm::vec3> coverAt =
+        cover != nullptr ? std::optional<glm::vec3>(cover->GetTransform().Position()) : std::nullopt;
+    if (const BotTarget* urgent = UrgentBossTarget(targets_, coverAt)) {
+        if (urgent->id != targetId_) {
+            targetId_ = urgent->id;
+            aimAtHead_ = false;
+            blockedFrames_ = 0;
+        }
+        return;
+    }
+    if (CurrentTarget() != nullptr) return;
     const glm::vec3 from = unit->GetTransform().Position();
     const BotTarget* best = nullptr;
     float bestDistance = 0.0f;
@@ -157,7 +171,8 @@ void PlayerBot::Tick(engine::Input& input, glm::vec2 screenSize) {
     }
 
     const float distance = glm::distance(unit->GetTransform().Position(), target->chest);
-    const bool wantSniper = distance > options_.sniperRange;
+    // The scope only once the second weapon is there to switch to (the Gun button shows).
+    const bool wantSniper = WantsScope(*target, distance, options_.sniperRange);
     if (wantSniper != player.IsSniperGun() && options_.controls->ButtonPoint(BotButton::Gun)) {
         if (pressing_) {
             Release(input);

@@ -1,77 +1,13 @@
 #include "battle/scene/effects/obstacle_break_effect.h"
 
-#include "battle/scene/effects/effect_service.h"
+#include <string>
+
 #include "battle/scene/effects/scene_effect.h"
-#include "core/framework/template_source.h"
-#include "engine/core/log.h"
 
 namespace game {
 
-struct ObstacleBreakEffect::LoadState {
-    ObstacleBreakEffect* action = nullptr;  // cleared when the action goes away first
-};
-
 ObstacleBreakEffect::ObstacleBreakEffect(std::string_view effectName)
-    : key_(std::string(KeyPrefix) + std::string(effectName)),
-      templatePath_(TemplateSource::PathFor("Effect." + key_)),
-      load_(std::make_shared<LoadState>()) {
-    engine::Transform* layer = EffectService::Instance().Layer(EffectService::kEffectLayer);
-    parent_ = layer;
-    load_->action = this;
-    std::weak_ptr<LoadState> weak = load_;
-    // The layer is the template's user: its bundle stays loaded as long as the layer lives.
-    TemplateSource::Current().Load(
-        templatePath_, engine::Handle<engine::Object>(layer), [weak](engine::GameObject* root) {
-            std::shared_ptr<LoadState> state = weak.lock();
-            if (state == nullptr || state->action == nullptr) return;
-            ObstacleBreakEffect& self = *state->action;
-            if (root == nullptr) {
-                engine::Log::Warn("effects: '{}' failed to load; its crushes are not shown",
-                                  self.templatePath_);
-                return;
-            }
-            if (root->GetComponent<SceneEffect>() == nullptr) {
-                engine::Log::Warn("effects: '{}' has no SceneEffect; its crushes are not shown",
-                                  self.templatePath_);
-                return;
-            }
-            self.copyCounter_ += 1;
-            self.template_ = root;
-        });
-}
-
-ObstacleBreakEffect::~ObstacleBreakEffect() {
-    load_->action = nullptr;
-}
-
-SceneEffect* ObstacleBreakEffect::Take(const glm::vec3& localScale) {
-    if (SceneEffect* free = EffectService::Instance().GetFreeSceneEffect(key_)) {
-        free->GetGameObject().SetActive(true);
-        free->GetTransform().SetLocalScale(localScale * free->SizeFactor);
-        return free;
-    }
-    if (copyCounter_ > kCopyLimit) return nullptr;  // every copy is busy: dropped quietly
-    engine::GameObject* source = template_.Get();
-    if (source == nullptr) {
-        // Not arrived yet (or failed): nothing to copy, and no copy is counted.
-        engine::Log::Debug("effects: '{}' is not loaded yet; the crush is dropped", key_);
-        return nullptr;
-    }
-    engine::GameObject& copy = engine::Instantiate(*source, nullptr);
-    copy.SetActive(true);  // templates are kept inactive; the copy's SceneEffect registers as it wakes
-    SceneEffect* effect = copy.GetComponent<SceneEffect>();
-    if (effect == nullptr) {
-        engine::Destroy(&copy);
-        return nullptr;
-    }
-    copyCounter_ += 1;
-    if (effect->PoolKey != key_)
-        engine::Log::Warn("effects: '{}' has pool key '{}'; its copies are never reused", key_,
-                          effect->PoolKey);
-    effect->GetTransform().SetLocalScale(localScale * effect->SizeFactor);
-    effect->SetParent(parent_.Get());
-    return effect;
-}
+    : TemplateEffectAction(std::string(KeyPrefix) + std::string(effectName), kCopyLimit) {}
 
 void ObstacleBreakEffect::SpawnRotated(const glm::vec3& position, const glm::vec3& scale,
                                        const glm::quat& rotation) {
@@ -80,25 +16,6 @@ void ObstacleBreakEffect::SpawnRotated(const glm::vec3& position, const glm::vec
     engine::Transform& t = effect->GetTransform();
     t.SetPosition(position);
     t.SetRotation(rotation);
-}
-
-void ObstacleBreakEffect::SpawnScaled(const glm::vec3& position, const glm::vec3& /*scale*/) {
-    SceneEffect* effect = Take(glm::vec3(1.0f));
-    if (effect == nullptr) return;
-    effect->GetTransform().SetPosition(position);
-}
-
-void ObstacleBreakEffect::SpawnKeyed(std::string_view state, const glm::vec3& position,
-                                     const glm::vec3& scale) {
-    SceneEffect* effect = Take(scale);
-    if (effect == nullptr) return;
-    effect->GetTransform().SetPosition(position);
-    effect->PlayAnimation(state);
-}
-
-void ObstacleBreakEffect::Clean() {
-    EffectService::Instance().DestroySceneEffects({key_});
-    copyCounter_ = 0;
 }
 
 }  // namespace game

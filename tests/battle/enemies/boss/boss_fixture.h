@@ -116,6 +116,7 @@ public:
     engine::GameObject* roundTemplate = nullptr;
     std::vector<engine::GameObject*> missiles;
     std::vector<engine::GameObject*> rounds;
+    std::vector<engine::GameObject*> wrecks;  // the dropped copies, in order
 
     game::IEnemyPlayerSide& Player() override { return player; }
     game::IEnemyBattleServices& Services() override { return services; }
@@ -131,7 +132,10 @@ public:
         log->Add("round-back");
         Deactivate(o);
     }
-    void AddBossWreckage(engine::GameObject& piece) override { log->Add("wreck", 0, piece.Name()); }
+    void AddBossWreckage(engine::GameObject& piece) override {
+        log->Add("wreck", 0, piece.Name());
+        wrecks.push_back(&piece);
+    }
     void ShowBossHp() override { log->Add("show-hp"); }
     void OnBossDeath(game::EnemyUnit&) override { log->Add("boss-death"); }
     void DetonateBossMissiles() override;

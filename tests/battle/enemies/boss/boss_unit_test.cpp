@@ -9,6 +9,7 @@
 #include "boss_fixture.h"
 #include "core/data/battle_timer_names.h"
 #include "engine/core/game_object.h"
+#include "engine/render/material.h"
 
 namespace boss_test {
 namespace {
@@ -339,6 +340,52 @@ TEST_F(BossUnitTest, TeardownCancelsThePendingVolleys) {
     TickFor(2.0f);
     EXPECT_EQ(Count("take-round"), fired);
     EXPECT_FALSE(manager_.Has(key));
+}
+
+// A destroyed part breaks off: its wreckage copy is shown where the part was and falls, while the part itself
+// is hidden; the boss keeps flying.
+TEST_F(BossUnitTest, ADestroyedPartBreaksOffAsFallingWreckage) {
+    BossEnemyUnit& boss = MakeBoss(1000);
+    boss.MakeInjurable();
+    Tick();
+    for (BodyPartKind kind : {BodyPartKind::Left, BodyPartKind::Right, BodyPartKind::Lower}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        game::BossPart* part = boss.Part(kind);
+        ASSERT_NE(part, nullptr);
+        const glm::vec3 where = part->GetTransform().Position();
+        const std::size_t before = host_.wrecks.size();
+        Hit(boss, kind, 400);
+        ASSERT_EQ(host_.wrecks.size(), before + 1);
+        engine::GameObject* wreck = host_.wrecks.back();
+        EXPECT_TRUE(wreck->ActiveInHierarchy());
+        EXPECT_FALSE(part->GetGameObject().ActiveSelf());
+        EXPECT_LT(glm::distance(wreck->GetTransform().Position(), where), 0.01f);
+        TickFor(1.0f);
+        EXPECT_LT(wreck->GetTransform().Position().y, where.y - 1.0f) << "it falls";
+    }
+    EXPECT_GT(boss.Data.CurrentHp, 0.0f);
+}
+
+// The body flashes red on a hit and comes back to its own paint, also after a second hit mid-flash; the
+// helicopter never stays white or red.
+TEST_F(BossUnitTest, AHitFlashesTheBodyRedAndBackToItsOwnPaint) {
+    BossEnemyUnit& boss = MakeBoss(1000);
+    ASSERT_NE(boss.BodyMaterial, nullptr);
+    const engine::Color paint = boss.BodyMaterial->MainColor();
+    ASSERT_GT(glm::distance(paint, engine::Color(1.0f)), 0.1f) << "the template paints its body";
+    for (int hits : {1, 2}) {
+        SCOPED_TRACE(hits);
+        for (int i = 0; i < hits; ++i) {
+            Hit(boss, BodyPartKind::Main, 10);
+            TickFor(0.05f);
+        }
+        const engine::Color mid = boss.BodyMaterial->MainColor();
+        EXPECT_GT(mid.r, paint.r + 0.2f);
+        EXPECT_LT(mid.g, paint.g);
+        TickFor(0.3f);
+        const engine::Color after = boss.BodyMaterial->MainColor();
+        EXPECT_LT(glm::distance(after, paint), 1e-3f);
+    }
 }
 
 }  // namespace

@@ -139,7 +139,9 @@ TEST_F(EffectsTest, TheBossEffectsCapTheirCopiesAtNineOrNineteenUntilACleanAndIg
     }
     for (int i = 0; i < layer->ChildCount(); ++i) {
         const SceneEffect* e = layer->GetChild(i)->GetGameObject().GetComponent<SceneEffect>();
-        if (e != nullptr) EXPECT_FLOAT_EQ(e->GetTransform().LocalScale().x, e->SizeFactor);
+        if (e != nullptr) {
+            EXPECT_FLOAT_EQ(e->GetTransform().LocalScale().x, e->SizeFactor);
+        }
     }
 }
 
