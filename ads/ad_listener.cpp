@@ -1,5 +1,6 @@
 #include "ads/ad_listener.h"
 
+#include "engine/core/log.h"
 #include "engine/time/time.h"
 
 namespace game {
@@ -31,21 +32,56 @@ void AdListener::BindHooks() {
         PostTo(*d, weak, [id](AdListener& l) { l.OnClick(id); });
     };
     hooks_.show = [d, weak](const std::string& id) {
-        PostTo(*d, weak, [id](AdListener& l) { l.OnShow(id); });
+        PostTo(*d, weak, [id](AdListener& l) {
+            l.OnScreenShown(id);
+            l.OnShow(id);
+        });
     };
     hooks_.close = [d, weak](const std::string& id) {
-        PostTo(*d, weak, [id](AdListener& l) { l.OnClose(id); });
+        PostTo(*d, weak, [id](AdListener& l) {
+            l.OnScreenClosed(id);
+            l.OnClose(id);
+        });
     };
     hooks_.error = [d, weak](const std::string& id, const std::string& message) {
-        PostTo(*d, weak, [id, message](AdListener& l) { l.OnError(id, message); });
+        PostTo(*d, weak, [id, message](AdListener& l) {
+            l.OnScreenError(id);
+            l.OnError(id, message);
+        });
     };
     if (!BindsVideoHooks()) return;
     hooks_.videoClose = [d, weak](const std::string& id, bool rewarded) {
-        PostTo(*d, weak, [id, rewarded](AdListener& l) { l.OnVideoClose(id, rewarded); });
+        PostTo(*d, weak, [id, rewarded](AdListener& l) {
+            l.OnScreenClosed(id);
+            l.OnVideoClose(id, rewarded);
+        });
     };
     hooks_.reward = [d, weak](const std::string& id, const std::string& type, float amount) {
         PostTo(*d, weak, [id, type, amount](AdListener& l) { l.OnReward(id, type, amount); });
     };
+}
+
+void AdListener::MarkShowAsked() {
+    if (FullScreenKind() != nullptr && screen_ == ScreenState::Idle) screen_ = ScreenState::Asked;
+}
+
+void AdListener::OnScreenShown(const std::string& id) {
+    const char* kind = FullScreenKind();
+    if (kind == nullptr || screen_ == ScreenState::OnScreen) return;
+    screen_ = ScreenState::OnScreen;
+    engine::Log::Info("ads: {} {} shown", kind, id);
+}
+
+void AdListener::OnScreenClosed(const std::string& id) {
+    const char* kind = FullScreenKind();
+    if (kind == nullptr || screen_ != ScreenState::OnScreen) return;  // a second or stray close
+    screen_ = ScreenState::Idle;
+    engine::Log::Info("ads: {} {} closed", kind, id);
+}
+
+void AdListener::OnScreenError(const std::string& /*id*/) {
+    // A show that failed never came up; an error while an ad is up (a reload's) leaves it up.
+    if (screen_ == ScreenState::Asked) screen_ = ScreenState::Idle;
 }
 
 void AdListener::CancelRetry() {

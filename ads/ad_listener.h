@@ -42,6 +42,11 @@ public:
     virtual void OnError(const std::string& /*id*/, const std::string& /*message*/) {}
 
     [[nodiscard]] const AdEventHooks& Hooks() const { return hooks_; }
+    // A full-screen ad of this listener was asked for or is on screen: from the show call until its close
+    // (or the error of a show that never came up). Banners and natives are never busy.
+    [[nodiscard]] bool IsFullScreenBusy() const { return screen_ != ScreenState::Idle; }
+    // AdService's show call: the ad is on its way.
+    void MarkShowAsked();
     // The caller's completion for the show in progress; replaced by each show (AdService.SetCompletion).
     void SetCompletion(Completion completion) { completion_ = std::move(completion); }
     [[nodiscard]] bool HasCompletion() const { return static_cast<bool>(completion_); }
@@ -54,6 +59,8 @@ public:
 
 protected:
     AdListener();
+    // The kind's name in log lines when it covers the screen; nullptr for kinds that never do.
+    [[nodiscard]] virtual const char* FullScreenKind() const { return nullptr; }
     // Which hooks this kind binds; the interstitial kinds bind no reward or video-close hook.
     [[nodiscard]] virtual bool BindsVideoHooks() const { return true; }
     // The facade's load of this kind, run when a retry fires.
@@ -66,12 +73,19 @@ protected:
     void ScheduleReload(const std::string& id);
 
 private:
+    enum class ScreenState { Idle, Asked, OnScreen };
+
     void BindHooks();
+    // Moves the full-screen state on a show, close or error callback, logging the ad's show and close.
+    void OnScreenShown(const std::string& id);
+    void OnScreenClosed(const std::string& id);
+    void OnScreenError(const std::string& id);
 
     engine::Dispatcher& mainThread_;
     AdEventHooks hooks_;
     Completion completion_;
     engine::Timer retry_;
+    ScreenState screen_ = ScreenState::Idle;
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@ public:
     void OnError(const std::string& id, const std::string& message) override;
 
 protected:
+    [[nodiscard]] const char* FullScreenKind() const override { return "interstitial"; }
     [[nodiscard]] bool BindsVideoHooks() const override { return false; }
     void Reload(const std::string& id) override;
 };
@@ -41,6 +42,7 @@ public:
     void OnError(const std::string& id, const std::string& message) override;
 
 protected:
+    [[nodiscard]] const char* FullScreenKind() const override { return "video"; }
     void Reload(const std::string& id) override;
 };
 

@@ -72,7 +72,10 @@ void AdService::ShowVideo(const std::string& id, const std::string& scene, Compl
     SetCompletion(id, [completion = std::move(completion)](bool rewarded) {
         if (completion) completion(rewarded);
     });
-    if (AdNetworkAdapter* adapter = AdapterOrWarn("ShowVideo")) adapter->ShowVideo(id, scene);
+    if (AdNetworkAdapter* adapter = AdapterOrWarn("ShowVideo")) {
+        MarkShowAsked(id);
+        adapter->ShowVideo(id, scene);
+    }
 }
 
 void AdService::ShowInterstitial(const std::string& id, const std::string& scene, Completion completion) {
@@ -83,12 +86,26 @@ void AdService::ShowInterstitial(const std::string& id, const std::string& scene
     SetCompletion(id, [completion = std::move(completion)](bool shown) {
         if (completion) completion(shown);
     });
-    if (AdNetworkAdapter* adapter = AdapterOrWarn("ShowInterstitial")) adapter->ShowInterstitial(id, scene);
+    if (AdNetworkAdapter* adapter = AdapterOrWarn("ShowInterstitial")) {
+        MarkShowAsked(id);
+        adapter->ShowInterstitial(id, scene);
+    }
 }
 
 void AdService::SetCompletion(const std::string& id, Completion completion) {
     const auto it = listeners_.find(id);
     if (it != listeners_.end()) it->second->SetCompletion(std::move(completion));
+}
+
+void AdService::MarkShowAsked(const std::string& id) {
+    const auto it = listeners_.find(id);
+    if (it != listeners_.end()) it->second->MarkShowAsked();
+}
+
+bool AdService::IsFullScreenAdBusy() const {
+    for (const auto& [id, listener] : listeners_)
+        if (listener->IsFullScreenBusy()) return true;
+    return false;
 }
 
 std::shared_ptr<AdListener> AdService::FindListener(const std::string& id) const {

@@ -68,6 +68,8 @@ public:
     // stored on the id's listener (replacing an earlier one) and the show goes to the network.
     void ShowVideo(const std::string& id, const std::string& scene, Completion completion);
     void ShowInterstitial(const std::string& id, const std::string& scene, Completion completion);
+    // A video or interstitial was asked for and has not closed yet (nor failed to show).
+    [[nodiscard]] bool IsFullScreenAdBusy() const;
     // Replaces the completion of the id's listener; an unknown id changes nothing.
     void SetCompletion(const std::string& id, Completion completion);
 
@@ -101,6 +103,7 @@ private:
         owned_.push_back(listener);
     }
     bool RequireSetup() const;
+    void MarkShowAsked(const std::string& id);
     void Enter(const std::shared_ptr<AdListener>& listener, const Ids& ids);
     // The adapter for a forward; none: one warning for the facade's life, and false.
     AdNetworkAdapter* AdapterOrWarn(const char* operation);

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] const std::vector<int>& Thresholds() const { return thresholds_; }
     [[nodiscard]] const std::vector<int>& Intervals() const { return intervals_; }
     [[nodiscard]] int BlockCount() const { return blockCount_; }
+    // The 0.1 s wait before a decided interstitial is running.
+    [[nodiscard]] bool IsShowPending() const { return pending_.IsValid() && !pending_.IsDone(); }
 
 private:
     friend class Singleton<InterstitialPacingService>;

@@ -9,6 +9,7 @@
 #include "app/bot_tutorial_taps.h"
 #include "app/frame_stats.h"
 #include "app/game_flow_wiring.h"
+#include "app/idle_battle.h"
 #include "app/level_preview.h"
 #include "app/menu_currency_anchors.h"
 #include "app/panel_option.h"
@@ -135,6 +136,8 @@ int RunApp(const AppOptions& options) {
                              .height = options.height});
     if (options.fixedStep && !headless)
         runtime.SetFrameClock(std::make_unique<engine::FixedStepClock>(options.fixedDt));
+    // With a fixed step, frame N must be one moment: no bundle may arrive a frame later on a busier machine.
+    game::AssetBundleManager::Instance().SetFrameExactReads(headless || options.fixedStep);
     // First of all hooks, so that its two bracket every other one of a frame's logic.
     const std::shared_ptr<FrameStats> frameStats = options.frameStats ? InstallFrameStats(runtime) : nullptr;
     engine::RegisterRenderComponents();
@@ -192,6 +195,8 @@ int RunApp(const AppOptions& options) {
     const auto renderHook = runtime.AddHook(
         engine::FramePhase::Render, [&world, &backend] { engine::RenderSystem::Render(world, *backend); });
 
+    // Before the saved data loads: the ad pacing stamps its clock then.
+    const std::shared_ptr<void> wallClock = headless ? InstallHeadlessWallClock(runtime) : nullptr;
     std::unique_ptr<game::GameInstallation> game;
     std::vector<std::shared_ptr<void>> exampleTokens;
     std::shared_ptr<void> overlaysLoaded;
@@ -276,14 +281,13 @@ int RunApp(const AppOptions& options) {
                      runtime,
                      {.targets = game::MakeEnemyBotTargets(), .controls = game::MakeBattleHudBotControls()}))
                 exampleTokens.push_back(std::move(token));
+            for (std::shared_ptr<void>& token : game::InstallBotPanelTaps(runtime, {}))
+                exampleTokens.push_back(std::move(token));
+        } else if (options.autoplayIdle) {
+            for (std::shared_ptr<void>& token : InstallIdleBattle(runtime))
+                exampleTokens.push_back(std::move(token));
         }
         if (!range && (options.autoplay || options.autoplayIdle)) {
-            for (std::shared_ptr<void>& token : game::InstallBotPanelTaps(
-                     runtime, {.idle = options.autoplayIdle,
-                              .controls = options.autoplayIdle ? std::shared_ptr<game::IBotControls>(
-                                                                     game::MakeBattleHudBotControls())
-                                                               : nullptr}))
-                exampleTokens.push_back(std::move(token));
             // At the battle-start skill pop-up the bot gives up, so no run waits on a video.
             exampleTokens.push_back(
                 game::InstallBotSkillTaps(runtime, [] { return game::BattleSkillGiveUpPoint(); }));
@@ -385,27 +389,27 @@ int RunApp(const AppOptions& options) {
                 game->hooks.push_back(std::move(token));
         }
         // The result line and trace hash; with --headless --frames 0 --level N the run ends after the result
-        // panel closed and the main screen is back: exit code 0 on a win, 3 on a fail.
+        // panel closed, the main screen is back and no ad is up: exit code 0 on a win, 3 on a fail.
         const bool quitOnResult = headless && options.frames == 0 && options.level > 0;
         game->hooks.push_back(game::InstallBattleResultReport(
             {.level = options.level,
              .seed = options.seed,
-             .quit = quitOnResult
-                         ? std::function<void(int)>([&runtime](int code) { runtime.RequestQuit(code); })
-                         : std::function<void(int)>()}));
+             .quit = quitOnResult ? QuitOnceAdsClosed(runtime, game->hooks) : std::function<void(int)>()}));
         game::GlobalState::StoreLink = settings.storeLink;
         // --autoplay without --level: the bot starts each battle from the level map and, with --headless
         // --frames 0, the run ends after the last return to the menu: 0 when every battle was won, 3
         // otherwise.
         if (options.autoplay && options.level <= 0 && options.example.empty()) {
             const bool quitOnMenu = headless && options.frames == 0;
-            for (std::shared_ptr<void>& token : game::InstallMenuAutoplay(
-                     runtime, {.battles = options.battles,
-                              .finished = quitOnMenu ? std::function<void(int)>([&runtime](int code) {
-                                  game::GameDataService::Instance().Save();
-                                  runtime.RequestQuit(code);
-                              })
-                                                     : std::function<void(int)>()}))
+            std::function<void(int)> finished;
+            if (quitOnMenu) {
+                finished = [quit = QuitOnceAdsClosed(runtime, game->hooks)](int code) {
+                    game::GameDataService::Instance().Save();
+                    quit(code);
+                };
+            }
+            for (std::shared_ptr<void>& token :
+                 game::InstallMenuAutoplay(runtime, {.battles = options.battles, .finished = finished}))
                 game->hooks.push_back(std::move(token));
         }
         if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));

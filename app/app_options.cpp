@@ -112,7 +112,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& out) {
     std::string autoplayMode;
     cli.add_flag("--autoplay{play}", autoplayMode,
                  "The built-in bot plays the battle (with --example range: the dummies); "
-                 "--autoplay=idle never fires and gives up")
+                 "--autoplay=idle fires one opening burst, then stands in the open and gives up")
         ->check(CLI::IsMember({"play", "idle"}));
     try {
         cli.parse(argc, argv);

@@ -24,7 +24,7 @@ struct AppOptions {
     std::string
         example;  // "check": the engine's check scene; "battle-fx", "range", "enemies": battle examples
     bool autoplay = false;        // the built-in bot plays the battle
-    bool autoplayIdle = false;    // --autoplay=idle: the bot never fires and gives up at the revive offer
+    bool autoplayIdle = false;    // --autoplay=idle: one opening burst, then no fire; gives up at revive
     std::string lang;             // "en" or "zh" (any locale name); empty: the system language
     std::string remoteConfigUrl;  // endpoint in front of "VersionControl/<version>.json"; empty: no download
     std::string settingsFile;     // optional JSON settings (remote_config_url, country_code, ...)

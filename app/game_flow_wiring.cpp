@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/ad_screen_state.h"
 #include "battle/enemies/service/enemy_service.h"
 #include "battle/flow/game/battle_result_report.h"
 #include "battle/flow/game/game_flow_command.h"
@@ -14,11 +15,13 @@
 #include "core/data/level_progress_service.h"
 #include "core/data/level_reward_service.h"
 #include "core/data/mission_counter.h"
+#include "core/data/wall_clock.h"
 #include "core/framework/facade.h"
 #include "core/notifications/app_notifications.h"
 #include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_service.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/runtime/runtime.h"
 #include "meta/badges/badge_service.h"
 #include "meta/menu/main_menu_mediator.h"
@@ -38,6 +41,8 @@ namespace {
 std::function<void()> CountMission(game::MissionKind kind) {
     return [kind] { game::DailyMissionService::Instance().AddMissionCount(kind); };
 }
+
+constexpr double kMaxAdWaitSeconds = 60.0;
 
 }  // namespace
 
@@ -108,6 +113,41 @@ std::shared_ptr<void> StartLevelAfterFirstLoad(engine::Runtime& runtime, int lev
         game::LevelProgressService::Instance().SelectLevel(level);
         game::Facade::Instance().SendNotification(game::AppNotification::GameStart);
     });
+}
+
+std::shared_ptr<void> InstallHeadlessWallClock(engine::Runtime& runtime) {
+    const std::int64_t launchMs = game::WallClockNowMs();
+    const engine::World& world = runtime.GetWorld();
+    game::SetWallClockSource([launchMs, &world] {
+        return launchMs + static_cast<std::int64_t>(world.Time().unscaledTimeSeconds * 1000.0);
+    });
+    return std::shared_ptr<void>(nullptr, [](void*) { game::SetWallClockSource({}); });
+}
+
+std::function<void(int)> QuitOnceAdsClosed(engine::Runtime& runtime,
+                                           std::vector<std::shared_ptr<void>>& tokens) {
+    struct Pending {
+        bool armed = false;
+        int code = 0;
+        double since = 0.0;
+    };
+    auto pending = std::make_shared<Pending>();
+    tokens.push_back(runtime.AddHook(engine::FramePhase::Tick, [pending, &runtime] {
+        if (!pending->armed) return;
+        const double waited = runtime.GetWorld().Time().unscaledTimeSeconds - pending->since;
+        if (game::IsAdScreenBusy()) {
+            if (waited < kMaxAdWaitSeconds) return;
+            engine::Log::Warn("app: an ad is still up after {} s; quitting without its close",
+                              kMaxAdWaitSeconds);
+        }
+        pending->armed = false;
+        runtime.RequestQuit(pending->code);
+    }));
+    return [pending, &runtime](int code) {
+        if (pending->armed) return;
+        *pending = {.armed = true, .code = code, .since = runtime.GetWorld().Time().unscaledTimeSeconds};
+        if (game::IsAdScreenBusy()) engine::Log::Info("app: the run ends once the ad on screen has closed");
+    };
 }
 
 }  // namespace app

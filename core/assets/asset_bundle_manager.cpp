@@ -194,7 +194,12 @@ void AssetBundleManager::FinishReads() {
     // at least one frame, like the asynchronous request it stands for.
     for (std::size_t i = 0; i < reads_.size();) {
         Read& r = reads_[i];
-        if (r.startTick >= tick_ || r.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (r.startTick >= tick_) {
+            ++i;
+            continue;
+        }
+        if (frameExactReads_ && r.result.valid()) r.result.wait();
+        if (r.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++i;
             continue;
         }

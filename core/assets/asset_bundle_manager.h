@@ -77,6 +77,9 @@ public:
     // Blocks until every running read has its bytes (they still finish on the next Tick). Tests and tools use
     // it so the frame a load ends on does not depend on the disk.
     void WaitForPendingReads();
+    // Frame-exact runs (headless, fixed step) set this: every read then ends on the Tick after it started,
+    // waiting for its bytes if it must, so the frame a load ends on never follows the disk or the machine.
+    void SetFrameExactReads(bool on) { frameExactReads_ = on; }
 
     // Settings.
     AssetBundlePathResolver& PathResolver() { return resolver_; }
@@ -137,6 +140,7 @@ private:
     AssetBundleLoadProgress progress_;
     long long tick_ = 0;
     bool inTick_ = false;  // reads started now count from this Tick, else from the coming one
+    bool frameExactReads_ = false;
     int readsStarted_ = 0;
     bool loading_ = false;
     bool initialized_ = false;

@@ -17,8 +17,12 @@ std::int64_t WallClockNowMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void SetWallClockForTests(std::function<std::int64_t()> nowMs) {
+void SetWallClockSource(std::function<std::int64_t()> nowMs) {
     Source() = std::move(nowMs);
+}
+
+void SetWallClockForTests(std::function<std::int64_t()> nowMs) {
+    SetWallClockSource(std::move(nowMs));
 }
 
 ScopedWallClock::ScopedWallClock(std::int64_t nowMs) : now_(nowMs) {

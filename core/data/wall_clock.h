@@ -9,7 +9,10 @@ namespace game {
 
 // Milliseconds since 1970-01-01 00:00 UTC: the system clock, or the fixed source tests installed.
 [[nodiscard]] std::int64_t WallClockNowMs();
-// Replaces the source; an empty function returns to the system clock.
+// Replaces the source; an empty function returns to the system clock. A headless run sets one that advances
+// with its game time, so nothing it decides by the clock depends on the machine's speed.
+void SetWallClockSource(std::function<std::int64_t()> nowMs);
+// The same, for tests.
 void SetWallClockForTests(std::function<std::int64_t()> nowMs);
 
 // Keeps a fixed "now" for its lifetime, then gives the system clock back.

@@ -19,6 +19,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "meta/map/level_map_mediator.h"
 #include "meta/map/level_map_view_host.h"
 
 namespace game {
@@ -157,11 +158,11 @@ void LevelMapList::FillPage(engine::GameObject& cell, int listIndex) {
     if (engine::Text* chapter = Child<engine::Text>(cell, "Chapter"))
         chapter->SetText(std::to_string(page + 1));
 
-    // A recycled cell may still carry the marker of the node it showed before.
+    // A recycled cell may still carry the marker and path overlay of the node it showed before.
     if (host_ != nullptr) {
-        if (engine::RectTransform* marker = host_->currentMarker.Get();
-            marker != nullptr && marker->GetTransform().IsChildOf(cell.GetTransform()))
-            Show(&marker->GetGameObject(), false);
+        for (engine::RectTransform* carried : {host_->currentMarker.Get(), host_->pathOverlay.Get()})
+            if (carried != nullptr && carried->GetTransform().IsChildOf(cell.GetTransform()))
+                Show(&carried->GetGameObject(), false);
     }
     const std::string pins = "Pins" + std::to_string(a) + "/Pin";
     glm::vec2 previous{0.0f};
@@ -235,12 +236,17 @@ void LevelMapList::FillPage(engine::GameObject& cell, int listIndex) {
                                     if (auto* i = v.Get()) i->SetFillAmount(f);
                                 },
                                 v)
-                            .SetEase(engine::Ease::Linear);
+                            .SetEase(engine::Ease::Linear)
+                            .OnComplete([] {
+                                Facade::Instance().SendNotification(
+                                    LevelMapNotification::LevelMapLineAnimFinished);
+                            });
                     });
             } else {
                 across->SetFillAmount(1.0f);
                 up->SetFillAmount(1.0f);
             }
+            SetCurrentPathLine(*across, *up, animate && hasPath);
         }
         previous = at;
 
@@ -265,6 +271,32 @@ void LevelMapList::FillPage(engine::GameObject& cell, int listIndex) {
             });
         }
     }
+}
+
+void LevelMapList::SetCurrentPathLine(engine::UiImage& across, engine::UiImage& up, bool shown) {
+    engine::RectTransform* overlay = host_ != nullptr ? host_->pathOverlay.Get() : nullptr;
+    engine::Transform* paths = across.GetTransform().Parent();
+    if (overlay == nullptr || paths == nullptr) return;
+    // Under every line of the page (first child of their parent), in the lines' own frame.
+    overlay->GetTransform().SetParent(paths, false);
+    overlay->GetTransform().SetAsFirstSibling();
+    overlay->SetAnchoredPosition({0.0f, 0.0f});
+    const std::pair<const char*, engine::UiImage*> lines[] = {{"H", &across}, {"V", &up}};
+    for (const auto& [name, line] : lines) {
+        engine::Transform* t = overlay->GetTransform().Find(name);
+        if (t == nullptr) continue;
+        const engine::RectTransform& from = engine::RectTransform::Require(line->GetGameObject());
+        engine::RectTransform& to = engine::RectTransform::Require(t->GetGameObject());
+        to.SetAnchoredPosition(from.AnchoredPosition());
+        to.SetSizeDelta(from.SizeDelta());
+        Show(&t->GetGameObject(), line->GetGameObject().ActiveSelf());
+    }
+    Show(&overlay->GetGameObject(), shown);
+}
+
+void LevelMapList::ParkPathOverlay() {
+    if (engine::RectTransform* overlay = host_ != nullptr ? host_->pathOverlay.Get() : nullptr)
+        Show(&overlay->GetGameObject(), false);
 }
 
 void LevelMapList::SetupNode(engine::GameObject& node, const LevelMapNodeData& record, int reached) {

@@ -10,6 +10,7 @@
 #include "core/data/config_rows.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "engine/ui/image.h"
 
 namespace game {
 
@@ -60,8 +61,13 @@ public:
     // A node's tap: the host runs the start road for that level.
     std::function<void(int level)> onNodeTapped;
 
+    // Hides the current-path overlay (the path's fill has reached the current node).
+    void ParkPathOverlay();
+
 private:
     void SetupNode(engine::GameObject& node, const LevelMapNodeData& record, int reached);
+    // Lays the overlay under the current node's two path lines; shown only while they fill.
+    void SetCurrentPathLine(engine::UiImage& across, engine::UiImage& up, bool shown);
 
     LevelMapViewHost* host_ = nullptr;
     std::vector<LevelMapNodeData> records_;

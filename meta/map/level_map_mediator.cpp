@@ -38,6 +38,8 @@ LevelMapViewHost* LevelMapMediator::Host() const {
 std::vector<std::string> LevelMapMediator::ListNotificationInterests() {
     return {RegistEvent(std::string(UiNotification::LevelMapInit), [this](INotification&) { HandleInit(); }),
             RegistEvent(std::string(N::LevelMapNodeClicked), [this](INotification&) { ShowStaminaCost(); }),
+            RegistEvent(std::string(N::LevelMapLineAnimFinished),
+                        [this](INotification&) { List().ParkPathOverlay(); }),
             // The map opens under the loading screen, before the sprite set has arrived.
             RegistEvent(std::string(AppNotification::ClearLoading),
                         [this](INotification&) { RefreshSprites(); })};

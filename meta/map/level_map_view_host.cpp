@@ -12,6 +12,7 @@ void LevelMapViewHost::ReadProperties(const nlohmann::json& props, const engine:
     ReadRef(props, "list", list, ctx);
     ReadRef(props, "pageTemplate", pageTemplate, ctx);
     ReadRef(props, "currentMarker", currentMarker, ctx);
+    ReadRef(props, "pathOverlay", pathOverlay, ctx);
     ReadRef(props, "startButton", startButton, ctx);
     ReadRef(props, "startLabel", startLabel, ctx);
     ReadRef(props, "costText", costText, ctx);
@@ -24,6 +25,7 @@ void LevelMapViewHost::RemapReferences(const engine::CloneMap& map) {
     map.Remap(list);
     map.Remap(pageTemplate);
     map.Remap(currentMarker);
+    map.Remap(pathOverlay);
     map.Remap(startButton);
     map.Remap(startLabel);
     map.Remap(costText);

@@ -1,6 +1,7 @@
 // meta/map/level_map_view_host.h: the widgets of the level map
 // ("MainMapLevelView.ui_window_mainmaplevelview"): the scroll view with its recycling list, the page
-// template, the current-level marker, the start button with its label and stamina cost.
+// template, the current-level marker, the current-path overlay, the start button with its label and stamina
+// cost.
 #pragma once
 
 #include "core/ui/panel_view_host.h"
@@ -18,10 +19,13 @@ public:
     engine::Handle<RecyclingScrollList> list;             // "list": on the scroll view
     engine::Handle<engine::RectTransform> pageTemplate;   // "pageTemplate": one chapter page (kept inactive)
     engine::Handle<engine::RectTransform> currentMarker;  // "currentMarker": the arrow above the current node
-    engine::Handle<engine::Button> startButton;           // "startButton"
-    engine::Handle<engine::Text> startLabel;              // "startLabel"
-    engine::Handle<engine::Text> costText;                // "costText"
-    engine::Handle<engine::RectTransform> costIcon;       // "costIcon": flies up when a start spends stamina
+    // "pathOverlay": the unfilled look (children "H" and "V") under the current node's path while it fills
+    // after the newest level was won.
+    engine::Handle<engine::RectTransform> pathOverlay;
+    engine::Handle<engine::Button> startButton;      // "startButton"
+    engine::Handle<engine::Text> startLabel;         // "startLabel"
+    engine::Handle<engine::Text> costText;           // "costText"
+    engine::Handle<engine::RectTransform> costIcon;  // "costIcon": flies up when a start spends stamina
 
     void ReadProperties(const nlohmann::json& props, const engine::ReadContext& ctx);
     void RemapReferences(const engine::CloneMap& map) override;

@@ -68,7 +68,14 @@ std::vector<std::string> MainMenuMediator::ListNotificationInterests() {
         RegistEvent(std::string(U::MainMenuRefresh), [this](INotification&) { RefreshCounters(); }),
         RegistEvent(std::string(M::MainMenuMask), [this](INotification&) { EnableMask(); }),
         // The menu opens under the loading screen, before the sprite set has arrived.
-        RegistEvent(std::string(AppNotification::ClearLoading), [this](INotification&) { RefreshSprites(); }),
+        RegistEvent(std::string(AppNotification::ClearLoading),
+                    [this](INotification&) {
+                        RefreshSprites();
+                        RefreshTabPanelSprites();
+                    }),
+        // A tab's panel opened before the sprite set arrived (a tab switched at once) asks again.
+        RegistEvent(std::string(AppNotification::LoadSpritesFinish),
+                    [this](INotification&) { RefreshTabPanelSprites(); }),
         RegistEvent(std::string(BadgeNotification::BadgeShow),
                     [this](INotification& n) { OnBadge(n.Body().AsInt(), true); }),
         RegistEvent(std::string(BadgeNotification::BadgeHide),
@@ -171,6 +178,7 @@ void MainMenuMediator::Init() {
                 TransformUtil::SetLocalX(t, -200.0f - SideButtonX);
             }
         }
+        SetBoxState(kBoxIdle);
         if (OnlineBoxService::Instance().GetBoxes().empty()) {
             ShowObject(host->boxGroup.Get(), false);
         } else {
@@ -403,6 +411,7 @@ void MainMenuMediator::ShowBoxTime() {
     MainMenuViewHost* host = Host();
     if (host == nullptr) return;
     if (auto* t = host->boxCountdown.Get()) t->GetGameObject().SetActive(false);
+    ShowObject(host->boxVideoBadge.Get(), false);
     ShowObject(host->boxGroup.Get(), true);
     if (auto* b = host->boxButton.Get()) {
         engine::Transform& t = b->GetTransform();
@@ -420,6 +429,9 @@ void MainMenuMediator::ShowBoxTime() {
         TimeUp();
         return;
     }
+    // Counting down: the badge tells that a video opens the box before its time.
+    ShowObject(host->boxVideoBadge.Get(), true);
+    SetBoxState(kBoxCounting);
     auto writeTime = [this] {
         MainMenuViewHost* h = Host();
         const auto& held = OnlineBoxService::Instance().GetBoxes();
@@ -445,8 +457,26 @@ void MainMenuMediator::ShowBoxTime() {
 
 void MainMenuMediator::TimeUp() {
     BoxTimeOver = true;
-    if (MainMenuViewHost* host = Host(); host != nullptr && host->boxCountdown.Get() != nullptr)
-        host->boxCountdown.Get()->GetGameObject().SetActive(false);
+    MainMenuViewHost* host = Host();
+    if (host == nullptr) return;
+    if (host->boxCountdown.Get() != nullptr) host->boxCountdown.Get()->GetGameObject().SetActive(false);
+    SetBoxState(kBoxReady);
+    ShowObject(host->boxVideoBadge.Get(), false);
+}
+
+void MainMenuMediator::SetBoxState(int state) {
+    MainMenuViewHost* host = Host();
+    engine::UiAnimator* animator = host != nullptr ? host->boxAnimator.Get() : nullptr;
+    if (animator != nullptr && animator->GetInteger("state") != state) animator->SetInteger("state", state);
+}
+
+void MainMenuMediator::RefreshTabPanelSprites() {
+    const PanelService& panels = PanelService::Instance();
+    for (const char* name : {"DiamondShopView", "WeaponShopView", "AttributeUpgradeView", "SkinShopView"}) {
+        PanelView* view = panels.FindView(name);
+        if (engine::GameObject* root = view != nullptr ? view->Root() : nullptr)
+            RefreshPlaceholderSprites(*root);
+    }
 }
 
 void MainMenuMediator::OnBoxClosed() {

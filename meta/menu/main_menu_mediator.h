@@ -52,6 +52,10 @@ public:
     void OpenAirDrop();
     void ShowBoxTime();
     void TimeUp();
+    // The box animator's "state": idle, ready to open, counting down.
+    static constexpr int kBoxIdle = 0;
+    static constexpr int kBoxReady = 1;
+    static constexpr int kBoxCounting = 2;
     void OnBoxClosed();
     void OpenOnlineBox();
 
@@ -67,6 +71,9 @@ private:
     [[nodiscard]] MainMenuViewHost* Host() const;
     void ShowMiddleArea(bool on);
     void RefreshSprites();
+    // The tab panels (drawn below the menu) re-resolve the sprites they built before the set arrived.
+    static void RefreshTabPanelSprites();
+    void SetBoxState(int state);
 
     bool spritesMissing_ = true;
 

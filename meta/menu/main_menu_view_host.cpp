@@ -54,6 +54,8 @@ void MainMenuViewHost::ReadProperties(const nlohmann::json& props, const engine:
     ReadRef(props, "goldPoolAmount", goldPoolAmount, ctx);
     ReadRef(props, "goldPoolCollect", goldPoolCollect, ctx);
     ReadRef(props, "boxCountdown", boxCountdown, ctx);
+    ReadRef(props, "boxVideoBadge", boxVideoBadge, ctx);
+    ReadRef(props, "boxAnimator", boxAnimator, ctx);
     ReadRef(props, "mask", mask, ctx);
     ReadRef(props, "signInDot", signInDot, ctx);
     ReadRef(props, "dailyMissionDot", dailyMissionDot, ctx);
@@ -80,6 +82,8 @@ void MainMenuViewHost::RemapReferences(const engine::CloneMap& map) {
     map.Remap(goldPoolAmount);
     map.Remap(goldPoolCollect);
     map.Remap(boxCountdown);
+    map.Remap(boxVideoBadge);
+    map.Remap(boxAnimator);
     for (auto* h :
          {&boxGroup, &goldPool, &goldPoolMarker, &mask, &signInDot, &dailyMissionDot, &middleArea, &sideLock})
         map.Remap(*h);

@@ -8,6 +8,7 @@
 #include "core/ui/panel_view_host.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_animator.h"
 
 namespace game {
 
@@ -45,6 +46,9 @@ public:
     engine::Handle<engine::Text> goldPoolAmount;           // "goldPoolAmount"
     engine::Handle<engine::Button> goldPoolCollect;        // "goldPoolCollect"
     engine::Handle<engine::Text> boxCountdown;             // "boxCountdown": the held box's time left
+    engine::Handle<engine::RectTransform> boxVideoBadge;   // "boxVideoBadge": shown while the box counts down
+    // "boxAnimator": its int "state" is 0 idle, 1 ready to open, 2 counting down.
+    engine::Handle<engine::UiAnimator> boxAnimator;
 
     engine::Handle<engine::RectTransform> mask;             // "mask": blocks input while a level starts
     engine::Handle<engine::RectTransform> signInDot;        // "signInDot"

@@ -2,14 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ad_service.h"
 #include "core/data/config_loader.h"
+#include "core/data/global_state.h"
 #include "core/data/language_service.h"
 #include "core/data/localized_texts.h"
+#include "core/framework/facade.h"
+#include "core/notifications/app_notifications.h"
 #include "core/notifications/ui_notifications.h"
 #include "core/ui/panel_registry.h"
 #include "core/ui/panel_service.h"
 #include "core/ui/ui_extensions.h"
 #include "engine/core/component_registry.h"
+#include "meta/common/sprite_refresh.h"
 #include "meta/common/text_format.h"
 #include "meta/signin/sign_in_service.h"
 
@@ -43,6 +48,9 @@ void SignInViewHost::ReadProperties(const nlohmann::json& props, const engine::R
     ReadRef(props, "close", close, ctx);
     ReadRef(props, "claimButton", claimButton, ctx);
     ReadRef(props, "claimLabel", claimLabel, ctx);
+    ReadRef(props, "videoButton", videoButton, ctx);
+    ReadRef(props, "videoLabel", videoLabel, ctx);
+    ReadRef(props, "videoGroup", videoGroup, ctx);
     ReadRef(props, "weaponButton", weaponButton, ctx);
     ReadRef(props, "weaponLabel", weaponLabel, ctx);
     ReadRef(props, "claimedToday", claimedToday, ctx);
@@ -58,6 +66,9 @@ void SignInViewHost::RemapReferences(const engine::CloneMap& map) {
     map.Remap(claimButton);
     map.Remap(weaponButton);
     map.Remap(claimLabel);
+    map.Remap(videoButton);
+    map.Remap(videoLabel);
+    map.Remap(videoGroup);
     map.Remap(weaponLabel);
     map.Remap(claimedToday);
     for (int i = 0; i < kDays; ++i) {
@@ -83,7 +94,14 @@ SignInViewHost* SignInMediator::Host() const {
 }
 
 std::vector<std::string> SignInMediator::ListNotificationInterests() {
-    return {RegistEvent(std::string(UiNotification::SignInInit), [this](INotification&) { HandleInit(); })};
+    return {RegistEvent(std::string(UiNotification::SignInInit), [this](INotification&) { HandleInit(); }),
+            RegistEvent(std::string(AppNotification::AdVideoLoaded),
+                        [this](INotification&) { RefreshVideoButton(); }),
+            // Opened before the sprite set arrived (under the loading screen): ask again once it is there.
+            RegistEvent(std::string(AppNotification::LoadSpritesFinish),
+                        [this](INotification&) { RefreshSprites(); }),
+            RegistEvent(std::string(AppNotification::ClearLoading),
+                        [this](INotification&) { RefreshSprites(); })};
 }
 
 void SignInMediator::OnRegister() {
@@ -103,8 +121,12 @@ void SignInMediator::OnRegister() {
     if (engine::Button* b = host->weaponButton.Get())
         UiExtensions::AddClickWithSound(
             *b, [this] { ClaimWeapon(); }, "ui_sound_Rp_button");
+    if (engine::Button* b = host->videoButton.Get())
+        UiExtensions::AddClickWithSound(
+            *b, [this] { ClaimByVideo(); }, "ui_sound_Rp_button");
     if (engine::Text* t = host->title.Get()) t->SetText(TextOf(106));
     if (engine::Text* t = host->claimLabel.Get()) t->SetText(TextOf(13));
+    if (engine::Text* t = host->videoLabel.Get()) t->SetText(TextOf(13));
     if (engine::Text* t = host->weaponLabel.Get()) t->SetText(TextOf(13));
     if (engine::Text* t = host->claimedToday.Get()) t->SetText(TextOf(108));
     const std::string day = TextOf(107);
@@ -117,6 +139,7 @@ void SignInMediator::HandleInit() {
     IsOpen = true;
     SignInViewHost* host = Host();
     if (host == nullptr) return;
+    RefreshSprites();
     SignInService& signIn = SignInService::Instance();
     const bool signedToday = signIn.IsSignedInToday();  // read first: a finished week shows as empty
     const int day = signIn.GetSignedDays();
@@ -128,19 +151,55 @@ void SignInMediator::HandleInit() {
         Show(host->claimed[i].Get(), i < day);
         Show(host->claimHere[i].Get(), !signedToday && i == day);
     }
-    Show(host->claimButton.Get(), !signedToday && !weaponDay && day < SignInViewHost::kDays);
+    const bool diamondClaim = !signedToday && !weaponDay && day < SignInViewHost::kDays;
+    Show(host->claimButton.Get(), diamondClaim);
+    Show(host->videoGroup.Get(), diamondClaim);
     Show(host->weaponButton.Get(), !signedToday && weaponDay);
     Show(host->claimedToday.Get(), signedToday);
-    // TODO: the video button (double diamonds) once the rewarded-video flow reaches the menu panels.
+    RefreshVideoButton();
+}
+
+void SignInMediator::RefreshSprites() {
+    if (SignInViewHost* host = Host()) RefreshPlaceholderSprites(host->GetGameObject());
+}
+
+glm::vec3 SignInMediator::PanelPosition() const {
+    SignInViewHost* host = Host();
+    return host != nullptr ? host->GetTransform().Position() : glm::vec3(0.0f);
 }
 
 void SignInMediator::Claim() {
-    SignInViewHost* host = Host();
-    const glm::vec3 at = host != nullptr && host->claimButton.Get() != nullptr
-                             ? host->claimButton.Get()->GetTransform().Position()
-                             : glm::vec3(0.0f);
-    SignInService::Instance().SignIn(1, at);
+    SignInService::Instance().SignIn(1, PanelPosition());
     HandleInit();
+}
+
+bool SignInMediator::Showing() const {
+    const auto* view = dynamic_cast<const PanelView*>(ViewComponent());
+    return IsOpen && view != nullptr && view->IsShown();
+}
+
+void SignInMediator::ClaimByVideo() {
+    if (!Showing()) return;
+    if (!AdService::Instance().IsLoaded(GlobalState::AdVideoId, kVideoScene)) {
+        Facade::Instance().SendNotification(
+            UiNotification::ToastShow,
+            BodyArray{BodyValue(LocalizedTexts::NoVideoAvailable), BodyValue(2.0f)});
+        return;
+    }
+    AdService::Instance().ShowVideo(GlobalState::AdVideoId, kVideoScene, [this](bool rewarded) {
+        // A video closed early, or one that ends after the panel closed, pays nothing; SignIn itself
+        // refuses a second claim the same day, so a repeated completion pays nothing either.
+        if (!rewarded || !Showing()) return;
+        SignInService::Instance().SignIn(2, PanelPosition());
+        HandleInit();
+    });
+}
+
+void SignInMediator::RefreshVideoButton() {
+    if (!IsOpen) return;
+    SignInViewHost* host = Host();
+    if (engine::Button* b = host != nullptr ? host->videoButton.Get() : nullptr)
+        b->SetInteractable(AdService::Instance().IsLoaded(GlobalState::AdVideoId, kVideoScene));
 }
 
 void SignInMediator::ClaimWeapon() {

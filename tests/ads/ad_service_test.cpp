@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_listeners.h"
+#include "ads/ad_screen_state.h"
 #include "ads/ad_service.h"
 #include "ads/ad_video_command.h"
+#include "ads/interstitial_pacing_service.h"
 #include "core/app/app_facade.h"
 #include "core/data/localized_texts.h"
 #include "core/notifications/app_notifications.h"
@@ -275,6 +277,80 @@ TEST_F(AdServiceTest, WhichShowsAndClicksMarkAnAdOnScreen) {
         Drain();
         EXPECT_EQ(SdkFlags::IsAdOnScreen(), c.marks);
     }
+}
+
+// A run that ends by itself waits while this says busy: from the show call to the ad's close, and never for
+// a show that failed, a banner, or a video the daily limit refused.
+TEST_F(AdServiceTest, TheScreenIsBusyFromAShowUntilItsCloseAndNeverAfterAFailedShow) {
+    enum Step { Show, Display, Error, Close };
+    struct Case {
+        const char* what;
+        std::string id;
+        std::vector<std::pair<Step, bool>> steps;  // each step, then whether the screen is busy
+    };
+    const std::vector<Case> cases = {
+        {"an interstitial", "3", {{Show, true}, {Display, true}, {Close, false}, {Close, false}}},
+        {"a video", "4", {{Show, true}, {Display, true}, {Close, false}}},
+        {"a show the SDK refused", "3", {{Show, true}, {Error, false}}},
+        {"a reload's error while up", "4", {{Show, true}, {Display, true}, {Error, true}, {Close, false}}},
+        {"a stray close", "3", {{Close, false}}},
+        {"a banner", "2", {{Show, false}, {Display, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetAds();
+        Registered();
+        AdService& ads = AdService::Instance();
+        const AdEventHooks& hooks = HooksOf(c.id);
+        for (const auto& [step, busy] : c.steps) {
+            switch (step) {
+                case Show:
+                    if (c.id == "3") ads.ShowInterstitial(c.id, "interstitial_vorn_battle", [](bool) {});
+                    if (c.id == "4") ads.ShowVideo(c.id, "reward_vorn_revive", [](bool) {});
+                    if (c.id == "2") ads.ShowBanner(c.id, "");
+                    break;
+                case Display:
+                    hooks.show(c.id);
+                    break;
+                case Error:
+                    hooks.error(c.id, "nothing to show");
+                    break;
+                case Close:
+                    hooks.close(c.id);
+                    if (hooks.videoClose) hooks.videoClose(c.id, true);
+                    break;
+            }
+            Drain();
+            EXPECT_EQ(IsAdScreenBusy(), busy) << "after step " << static_cast<int>(step);
+        }
+    }
+
+    ResetAds();
+    Registered();
+    SetRemote("ads_game_config_video_count", "0");
+    PlayStatsService::Instance().AddVideoAd();  // today's count above the limit: refused with a toast
+    AdService::Instance().ShowVideo("4", "reward_vorn_revive", [](bool) {});
+    EXPECT_FALSE(IsAdScreenBusy());
+}
+
+TEST_F(AdServiceTest, ADecidedBattleInterstitialHoldsTheScreenThroughItsWaitAndItsShow) {
+    ScopedWallClock clock(1'700'000'000'000);
+    Registered();
+    SetRemote("ads_game_config_open_interstitial", "1");
+    InterstitialPacingService& pacing = InterstitialPacingService::Instance();
+    pacing.InitConfig();
+    pacing.InitTimestamp();
+    clock.AdvanceSeconds(30);
+    PlayStatsService::Instance().StartBattle(10);
+    pacing.CheckAndShowBattle();
+    EXPECT_TRUE(IsAdScreenBusy());  // the 0.1 s wait before the show
+    Frame(0.2);
+    ASSERT_EQ(pacing.ShownCount(), 1);
+    EXPECT_TRUE(IsAdScreenBusy());  // asked of the network, not closed yet
+    HooksOf("3").show("3");
+    HooksOf("3").close("3");
+    Drain();
+    EXPECT_FALSE(IsAdScreenBusy());
 }
 
 }  // namespace

@@ -179,18 +179,19 @@ def result_view():
                      "tracks": [{"property": "scale", "keys": [[0, 1], [0.3, 1.08], [0.6, 1]]}]}],
          "triggers": {"scale": "scale"}, "bools": {"max": {"true": "full", "false": "idle"}}}], [
         label("Total", "0", (0, 0), (140, 80), 44)])
-    victory = node("Victory", rect((0, -170), (800, 260)), [], [
+    # Under the gold lines, from the top: the tip, the unlock line, the offer (victory or trial) and the exit.
+    victory = node("Victory", rect((0, -250), (800, 260)), [], [
         button("DiamondVideo", "Claim", (-150, 0), (420, 120), GREEN),
         piggy,
         label("Rolled", "0", (240, -100), (150, 60), 40, GOLD),
         node("PiggyButton", rect((240, 0), (150, 150)), [image([0, 0, 0, 0]), {"type": "Button"}]),
     ], active=False)
     underline = node("Underline", rect((0, -28), (200, 4)), [image("#C8D0DCFF", raycast=False)])
-    decline = node("Decline", rect((0, -370), (400, 80)), [image([0, 0, 0, 0]), {"type": "Button"}], [
+    decline = node("Decline", rect((0, -450), (400, 80)), [image([0, 0, 0, 0]), {"type": "Button"}], [
         node("Caption", stretch(), [text("No, thanks", 40, "#C8D0DCFF")]), underline])
-    back = node("BackGroup", rect((0, -370), (600, 140)), [], [
+    back = node("BackGroup", rect((0, -450), (600, 140)), [], [
         button("Back", "Back", (0, 0), (520, 120), HEADER)], active=False)
-    trial = node("Trial", rect((0, -170), (800, 260)), [], [
+    trial = node("Trial", rect((0, -250), (800, 260)), [], [
         label("Name", "", (0, 70), (700, 80), 48, GOLD),
         button("Video", "Get this weapon", (0, -50), (560, 120), GREEN),
     ], active=False)
@@ -200,8 +201,8 @@ def result_view():
         node("VictoryIcon", rect((0, 380), (140, 140)), [image(GOLD, raycast=False)], active=False),
         label("Defeat", "Defeat", (0, 380), (600, 120), 80, RED, active=False),
         wallet, lines,
-        label("Tip", "", (0, 30), (800, 70), 36, "#C8D0DCFF"),
-        label("Unlock", "", (0, -40), (800, 70), 38, GOLD),
+        label("Tip", "", (0, -20), (800, 60), 36, "#C8D0DCFF"),
+        label("Unlock", "", (0, -80), (800, 60), 38, GOLD),
         victory, trial, decline, back,
     ]
     mask = node("InputMask", stretch(), [image([0, 0, 0, 0])], active=False)

@@ -22,6 +22,11 @@ def rect(anchor_min=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5), pos=(0, 0), s
 
 STRETCH = {"type": "RectTransform", "stretch": True}
 
+# From the banner level on a banner and its backdrop (ui_bannerbgview, 170 units high) take the bottom of the
+# screen in battle; the bottom controls stand above that band at every level, so nothing moves when it shows.
+BANNER_BAND = 170
+BOTTOM = BANNER_BAND + 20
+
 
 def image(color=WHITE, sprite=None, raycast=False, **extra):
     c = {"type": "Image", "color": color, "raycastTarget": raycast}
@@ -187,11 +192,12 @@ def controls():
                      node(infinity_name, [rect((0, 0), (1, 0), (0.5, 0), (0, 8), (0, 50)), text("INF", 38)],
                           active=False)])
 
+    # Pivoted at their centres: the tutorial's highlight centres its hole on a target's position.
     def slot_button(name, x, animator, active=True, children=None):
-        return node(name, [rect((0, 0), (0, 0), (0, 0), (x, 0), (200, 200)), image("#FFFFFF10", raycast=True),
+        return node(name, [rect((0, 0), (0, 0), (0.5, 0.5), (x + 100, 100), (200, 200)), image("#FFFFFF10", raycast=True),
                            {"type": "Button"}, punch("Pressed", "Pressed", 0.9, 0.15)], children, active)
 
-    weapons = node("WeaponPanel", [rect((0, 0), (0, 0), (0, 0), (30, 40), (420, 260))],
+    weapons = node("WeaponPanel", [rect((0, 0), (0, 0), (0, 0), (30, BOTTOM), (420, 260))],
                    [slot("MainSlot", 0, "MainIcon", "MainPicture", "MainOutline", "MainAmmoText", "MainInfinity",
                          "GunIcon_AK47"),
                     slot("SecondSlot", 220, "SecondIcon", "SecondPicture", "SecondOutline", "SecondAmmoText",
@@ -200,14 +206,14 @@ def controls():
                     node("WeaponButtons", [STRETCH], [
                         slot_button("MainWeaponButton", 0, "main", active=False),
                         slot_button("SecondWeaponButton", 220, "second"),
-                        node("LockedSecondButton", [rect((0, 0), (0, 0), (0, 0), (220, 0), (200, 200)),
+                        node("LockedSecondButton", [rect((0, 0), (0, 0), (0.5, 0.5), (320, 100), (200, 200)),
                                                     image("#000000C0", raycast=True), {"type": "Button"}],
                              [node("Lock", [rect(pos=(0, 30), size=(90, 90)), image(WHITE, "Icon_Lock")]),
                               node("LockedWeaponLabel", [rect((0, 0), (1, 0), (0.5, 0), (0, 10), (0, 50)),
                                                          text("Locked", 32)])], active=False),
                         node("WeaponChangeLabel", [rect((0, 1), (1, 1), (0.5, 0), (0, 4), (0, 50)),
                                                    text("Switch weapon", 34)])])])
-    reload = node("ReloadButton", [rect((1, 0), (1, 0), (1, 0), (-30, 40), (220, 220)),
+    reload = node("ReloadButton", [rect((1, 0), (1, 0), (1, 0), (-30, BOTTOM), (220, 220)),
                                    image("#D08A20DD", raycast=True), {"type": "Button"},
                                    punch("Pressed", "Pressed", 0.88, 0.15)],
                   [node("ReloadLabel", [STRETCH, text("Reload", 44)])])

@@ -927,8 +927,11 @@ void BattleHudMediator::OnCoin() {
     BattleHudViewHost* host = Host();
     if (host == nullptr) return;
     Trigger(host->goldAnimator, "scale");
-    SetText(host->goldText,
-            GameUtil::FormatShortNumber(static_cast<float>(WalletService::Instance().GetBattleGold())));
+    const std::string text =
+        GameUtil::FormatShortNumber(static_cast<float>(WalletService::Instance().GetBattleGold()));
+    SetText(host->goldText, text);
+    engine::Log::Debug("hud: a battle coin reached the gold counter ({}), which reads {}",
+                       IsShown(host->goldText) ? "shown" : "hidden", text);
 }
 
 void BattleHudMediator::ShowCoverTip(int side, bool ignoreCooldown) {

@@ -17,6 +17,8 @@
 #include "engine/render/gl_render_backend.h"
 #include "engine/render/window.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/battle/flow/hud/hud_fixture.h"
 #include "tests/support/ui_screenshot.h"
 
@@ -90,6 +92,48 @@ TEST_F(AdHudScreenshot, TheBannerAndItsBackdropSitAtTheBottomAndTheVideoCardCove
         EXPECT_TRUE(near(at(1040, 100), {0.95f, 0.8f, 0.2f})) << "the banner reaches the right edge";
         EXPECT_TRUE(near(at(540, 160), {0.106f, 0.141f, 0.2f})) << "the backdrop shows just above the banner";
         EXPECT_FALSE(near(at(540, 400), {0.106f, 0.141f, 0.2f})) << "the backdrop is only a strip";
+    }
+    {
+        // The gun slots and the reload button stand above the banner's band: their lowest screen rows are
+        // above the backdrop's top edge and show the controls' own colours, not the banner's.
+        const auto screenAt = [](engine::GameObject& go, int corner) {
+            const auto corners = engine::RectTransform::Require(go).WorldCorners();
+            return engine::RectUtil::WorldToScreen(go.GetTransform(),
+                                                   corners[static_cast<std::size_t>(corner)]);
+        };
+        BannerBackdropView* backdrop = service->Find<BannerBackdropView>();
+        ASSERT_NE(backdrop, nullptr);
+        ASSERT_NE(backdrop->GetHost(), nullptr);
+        engine::Transform* frame = backdrop->GetHost()->GetGameObject().GetTransform().Find("Frame");
+        ASSERT_NE(frame, nullptr);
+        const float bandTop = screenAt(frame->GetGameObject(), 1).y;
+        const engine::Image& image = *withBanner;
+        const auto pixel = [&](glm::vec2 p) {
+            return image.At(static_cast<int>(p.x), image.height - 1 - static_cast<int>(p.y));
+        };
+        const struct {
+            const char* what;
+            engine::GameObject* go;
+            glm::vec3 colour;
+            glm::vec2 inset;  // from the bottom-left corner, in pixels, onto the control's own colour
+        } controls[] = {
+            {"the gun in hand's slot",
+             &Host().mainOutline.Get()->GetGameObject(),
+             {1.0f, 0.824f, 0.29f},
+             {1, 1}},
+            {"the reload button",
+             &Host().reloadButton.Get()->GetGameObject(),
+             {0.816f, 0.541f, 0.125f},
+             {20, 2}},
+        };
+        for (const auto& c : controls) {
+            SCOPED_TRACE(c.what);
+            const glm::vec2 bottomLeft = screenAt(*c.go, 0);
+            EXPECT_GT(bottomLeft.y, bandTop) << "the control starts above the banner's backdrop";
+            if (!c.go->ActiveInHierarchy()) continue;  // the reload button shows only in battle
+            EXPECT_TRUE(testing_support::NearColour(pixel(bottomLeft + c.inset), c.colour, 40))
+                << "its lowest row shows it, not the banner";
+        }
     }
 
     AdService::Instance().ShowVideo("4", "reward_vorn_revive", nullptr);

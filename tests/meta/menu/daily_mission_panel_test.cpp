@@ -1,5 +1,6 @@
 // The daily-mission panel over the real template: one row per mission with its text and progress, the claim
-// button only on a done mission, one payment however often it is tapped, and its own close button.
+// button only on a done mission opening the claim pop-up, one payment however often it is tapped, and its
+// own close button.
 #include <gtest/gtest.h>
 
 #include "meta/missions/daily_mission_service.h"
@@ -41,7 +42,12 @@ TEST_F(DailyMissionPanelTest, DoneMissionClaimsOnceAndTheCloseButtonHides) {
     ASSERT_TRUE(host->claimButtons[0].Get()->GetGameObject().ActiveSelf());
     const int paidBefore = recorder->Count(AppNotification::DiamondGainAnim);
     Tap(host->claimButtons[0].Get()->GetGameObject());
-    host->claimButtons[0].Get()->onClick.Invoke();  // a repeat pays nothing
+    ASSERT_TRUE(host->popup.Get()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(DailyMissionService::Instance().GetMissions()[0].status, static_cast<int>(MissionStatus::Done));
+    Run(3.5);  // the single claim is reachable once the video button has grown
+    Tap(host->popupClaim.Get()->GetGameObject());
+    host->popupClaim.Get()->onClick.Invoke();       // a repeat pays nothing
+    host->claimButtons[0].Get()->onClick.Invoke();  // nor does the row's hidden button
     EXPECT_EQ(DailyMissionService::Instance().GetMissions()[0].status,
               static_cast<int>(MissionStatus::Claimed));
     EXPECT_TRUE(host->claimed[0].Get()->GetGameObject().ActiveSelf());

@@ -71,6 +71,52 @@ TEST_F(LevelMapTest, PathFillTimesSumToTwoSeconds) {
     EXPECT_TRUE(LevelMapList::LineFillTimes({0.0f}).front() == 0.0f);  // no length, no division by zero
 }
 
+TEST_F(LevelMapTest, TheCurrentPathOverlayShowsOnlyWhileTheNewestWinFillsThePath) {
+    struct OverlayCase {
+        bool newest;
+        bool won;
+        bool shown;
+    };
+    const OverlayCase cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    OpenMenu();
+    for (const OverlayCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.newest) + " " + std::to_string(c.won));
+        LevelProgressService::Instance().SetReachedLevel(3);
+        LevelProgressService::Instance().SetChallengingNewestLevel(c.newest);
+        GlobalState::IsPass = c.won;
+        Facade::Instance().SendNotification(UiNotification::LevelMapInit);
+        Frames(2);
+        engine::GameObject* node = Map()->GetMediator()->List().GetCurrentNode();
+        ASSERT_NE(node, nullptr);
+        engine::RectTransform* overlay = MapHost()->pathOverlay.Get();
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->GetGameObject().ActiveSelf(), c.shown);
+        // Laid under every line of the current node's page, on the node's own two lines (slot 2 of page 0).
+        engine::Transform* paths = overlay->GetTransform().Parent();
+        ASSERT_NE(paths, nullptr);
+        EXPECT_EQ(paths->GetGameObject().Name(), "Paths");
+        EXPECT_TRUE(node->GetTransform().Parent()->Parent() == paths->Parent())
+            << "on the current node's page";
+        EXPECT_EQ(paths->GetChild(0), &overlay->GetTransform());
+        for (const char* line : {"H", "V"}) {
+            const auto& under =
+                engine::RectTransform::Require(overlay->GetTransform().Find(line)->GetGameObject());
+            const auto& real =
+                engine::RectTransform::Require(paths->Find(std::string("Line2") + line)->GetGameObject());
+            EXPECT_EQ(under.AnchoredPosition(), real.AnchoredPosition()) << line;
+            EXPECT_EQ(under.SizeDelta(), real.SizeDelta()) << line;
+        }
+        if (!c.shown) continue;
+        // The fill runs 2 s; when it reaches the node the overlay is parked.
+        Run(1.0);
+        EXPECT_TRUE(overlay->GetGameObject().ActiveSelf());
+        Run(1.2);
+        EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
+        EXPECT_FLOAT_EQ(paths->Find("Line2V")->GetGameObject().GetComponent<engine::UiImage>()->FillAmount(),
+                        1.0f);
+    }
+}
+
 TEST_F(LevelMapTest, LoadCameraGoesOutOnceAcrossOpenings) {
     OpenMenu();
     EXPECT_EQ(recorder->Count(AppNotification::LoadCamera), 1);

@@ -69,6 +69,13 @@ TEST_F(MainMenuTest, TabsFormOneGroupAndTheBattleTabSwitchesTheMusic) {
     EXPECT_EQ(Menu()->GetMediator()->Music, MainMenuMediator::kShopMusic);
     EXPECT_FALSE(Map()->IsShown());
     EXPECT_FALSE(host->middleArea.Get()->GetGameObject().ActiveSelf());
+    // The menu draws above the tab panels: no side button may stay drawn over the weapon shop.
+    for (engine::Button* side :
+         {host->signInButton.Get(), host->dailyMissionButton.Get(), host->diamondShopButton.Get(),
+          host->piggyBankButton.Get(), host->settingsButton.Get(), host->goldPoolCollect.Get()}) {
+        ASSERT_NE(side, nullptr);
+        EXPECT_FALSE(side->GetGameObject().ActiveInHierarchy()) << side->GetGameObject().Name();
+    }
     // Icons left of the weapons tab move left, those right of it move right.
     EXPECT_FLOAT_EQ(host->tabIcons[0].Get()->GetTransform().LocalPosition().x, -25.0f);
     EXPECT_FLOAT_EQ(host->tabIcons[2].Get()->GetTransform().LocalPosition().x, 25.0f);
@@ -77,6 +84,7 @@ TEST_F(MainMenuTest, TabsFormOneGroupAndTheBattleTabSwitchesTheMusic) {
     EXPECT_EQ(Menu()->GetMediator()->Music, MainMenuMediator::kBattleMusic);
     EXPECT_TRUE(Map()->IsShown());
     EXPECT_TRUE(host->middleArea.Get()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(host->signInButton.Get()->GetGameObject().ActiveInHierarchy());
     // The side mode stays locked with its opening level.
     EXPECT_FALSE(tab(MainMenuTabKind::SideMode)->IsInteractable());
     EXPECT_TRUE(host->sideLock.Get()->GetGameObject().ActiveSelf());

@@ -5,7 +5,10 @@
 # same log lines. Then --battles 3 prints three result lines and four menu lines.
 # With "start": only the first arrival and the start tap (3000 frames): one menu line of a fresh save, and the
 # level map's start has opened level 1.
-# Usage: menu_loop.sh <bulwark> <work dir> [start]
+# With "rewards": --autoplay --battles 6 --seed 1 for a bounded 7200 frames (won or lost, the battles need not
+# end): exactly one "rewards: pool G, piggy D, box held B" line, after the run stopped; G and D are the saved
+# pool and piggy bank; D is 5..8 per won battle (at most 50); B is 0 or 1; the same seed gives the same line.
+# Usage: menu_loop.sh <bulwark> <work dir> [start|rewards]
 set -u
 exe="$1"
 work="$2"
@@ -20,6 +23,33 @@ if [ "${3:-}" = "start" ]; then
     fail "the fresh save's menu line is not there"
   grep -q 'enemies: level 1 plans' "$work/start.log" || fail "the start tap opened no battle"
   echo "menu start ok"
+  exit 0
+fi
+if [ "${3:-}" = "rewards" ]; then
+  for d in a b; do
+    "$exe" --headless --frames 7200 --autoplay --battles 6 --seed 1 --data-dir "$work/$d" >"$work/$d.log" 2>&1 ||
+      fail "exit code $? ($d)"
+  done
+  [ "$(grep -c 'rewards:' "$work/a.log")" -eq 1 ] || fail "not one rewards line"
+  line=$(grep -o 'rewards: .*' "$work/a.log")
+  echo "$line" | grep -Eq '^rewards: pool [0-9]+, piggy [0-9]+, box held [0-9]+$' || fail "bad rewards line '$line'"
+  stopped=$(grep -n 'app: stopped after' "$work/a.log" | cut -d: -f1)
+  at=$(grep -n 'rewards:' "$work/a.log" | cut -d: -f1)
+  [ -n "$stopped" ] && [ "$at" -gt "$stopped" ] || fail "the rewards line is not logged at quit"
+  pool=$(echo "$line" | sed 's/.*pool \([0-9]*\),.*/\1/')
+  piggy=$(echo "$line" | sed 's/.*piggy \([0-9]*\),.*/\1/')
+  held=$(echo "$line" | sed 's/.*box held \([0-9]*\)$/\1/')
+  saved() { grep -A1 "\"$1\"" "$work/a/prefs.json" | tail -n 1 | sed 's/[^0-9]*\([0-9]*\).*/\1/'; }
+  [ "$pool" = "$(saved GameGoldNowPool)" ] || fail "pool $pool is not the saved pool $(saved GameGoldNowPool)"
+  [ "$piggy" = "$(saved GameActiveStorageDiamond)" ] || fail "piggy $piggy is not the saved $(saved GameActiveStorageDiamond)"
+  wins=$(grep -c 'battle: level [0-9]* win' "$work/a.log")
+  low=$((wins * 5)); high=$((wins * 8))
+  [ "$low" -gt 50 ] && low=50
+  [ "$high" -gt 50 ] && high=50
+  [ "$piggy" -ge "$low" ] && [ "$piggy" -le "$high" ] || fail "piggy $piggy after $wins win(s), expected $low..$high"
+  [ "$held" -le 1 ] || fail "$held boxes held"
+  [ "$line" = "$(grep -o 'rewards: .*' "$work/b.log")" ] || fail "one seed gave two rewards lines"
+  echo "menu rewards ok: $line after $wins win(s)"
   exit 0
 fi
 run() {  # run <data dir> <battles> <log>

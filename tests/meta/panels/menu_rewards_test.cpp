@@ -59,6 +59,11 @@ TEST_F(MenuRewards, AHeldBoxShowsItsCountdownAndOpensTheClaimPanelOnceItsTimeIsO
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(Active(host->boxGroup.Get()));
     EXPECT_TRUE(Active(host->boxCountdown.Get()));
+    // Counting down: the video badge shows and the box wobbles.
+    ASSERT_NE(host->boxAnimator.Get(), nullptr);
+    EXPECT_TRUE(Active(host->boxVideoBadge.Get()));
+    EXPECT_EQ(host->boxAnimator.Get()->GetInteger("state"), MainMenuMediator::kBoxCounting);
+    EXPECT_EQ(host->boxAnimator.Get()->CurrentState(), "Counting");
     Click(host->boxButton.Get());
     Frames(3);
     EXPECT_TRUE(Shown<OnlineBoxView>());
@@ -67,6 +72,10 @@ TEST_F(MenuRewards, AHeldBoxShowsItsCountdownAndOpensTheClaimPanelOnceItsTimeIsO
     Run(3.5);
     EXPECT_EQ(boxes.GetBoxes().front().remainingSeconds, 0);
     EXPECT_FALSE(Active(host->boxCountdown.Get()));
+    // Ready: no badge, the box pulses.
+    EXPECT_FALSE(Active(host->boxVideoBadge.Get()));
+    EXPECT_EQ(host->boxAnimator.Get()->GetInteger("state"), MainMenuMediator::kBoxReady);
+    EXPECT_EQ(host->boxAnimator.Get()->CurrentState(), "Ready");
     Click(host->boxButton.Get());
     Frames(3);
     EXPECT_TRUE(Shown<BoxRewardClaimView>());

@@ -162,8 +162,9 @@ TEST_F(ShippedRewardTables, BoxRewardsShopSlotsAndGoldRewardsAreWellFormed) {
             ASSERT_TRUE(reward.has_value()) << "box " << row.BoxId << ": '" << text << "'";
             EXPECT_GE(reward->type, 1);
             EXPECT_LE(reward->type, 3);
-            if (reward->ranged)
+            if (reward->ranged) {
                 EXPECT_GT(reward->max, reward->min) << "box " << row.BoxId << ": '" << text << "'";
+            }
         }
         EXPECT_GT(row.WaitSeconds, 0);
     }

@@ -1,6 +1,8 @@
 // Runs the game with --panel and --screenshot under a window and checks the picture: the weapon shop's
-// showcase shows its backdrop with a gun model drawn on it, the stat bars are filled, and the screen is not
-// blank. Usage: panel_screenshot_check OUT.png PROGRAM ARGS...
+// showcase shows its backdrop with a gun model drawn on it, the stat bars are filled, the upgrade button's
+// gold icon is the coin (not the missing-sprite placeholder), the main menu's side buttons (drawn above the
+// shop) are hidden while the shop is up, and the screen is not blank.
+// Usage: panel_screenshot_check OUT.png PROGRAM ARGS...
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -67,5 +69,30 @@ int main(int argc, char** argv) {
             bar += (c.r > 30 && c.r * 10 > c.g * 12 && c.g * 10 > c.b * 15) ? 1 : 0;  // orange, dimmed or not
         }
     check(bar > 5, "the damage bar is filled (" + std::to_string(bar) + " samples)");
+
+    // The upgrade button's gold icon, x 710..750, y 1374..1414: the placeholder is magenta (tinted red by the
+    // icon's yellow); the coin is yellow, dimmed or not.
+    int placeholder = 0;
+    int coin = 0;
+    for (float x = 712; x < 750; x += 2)
+        for (float y = 1376; y < 1414; y += 2) {
+            const glm::u8vec4 c = at(x, y);
+            placeholder += (c.r > 60 && c.g * 4 < c.r && c.b * 10 > c.r * 2) ? 1 : 0;
+            coin += (c.r > 40 && c.g * 10 > c.r * 5 && c.b * 10 < c.g * 7) ? 1 : 0;
+        }
+    check(placeholder < 10,
+          "the upgrade's gold icon is no placeholder (" + std::to_string(placeholder) + " magenta samples)");
+    check(coin > 40, "the upgrade's gold icon is a coin (" + std::to_string(coin) + " yellow samples)");
+
+    // The menu's gold-pool collect button (green, x 40..180, y 580..640) sits over the shop's left edge
+    // unless the side buttons hide with the map's side of the menu.
+    int green = 0;
+    for (float x = 44; x < 180; x += 4)
+        for (float y = 584; y < 640; y += 4) {
+            const glm::u8vec4 c = at(x, y);
+            green += (c.g > c.r + 30 && c.g > c.b + 15) ? 1 : 0;
+        }
+    check(green < 5,
+          "no menu side button is drawn over the shop (" + std::to_string(green) + " green samples)");
     return check.Failures() == 0 ? 0 : 1;
 }

@@ -58,11 +58,12 @@ int main(int argc, char** argv) {
     const auto [hpBright, hpDark] = BrightAndDark(image, {110, 24}, {200, 44});
     Check(hpBright >= 20, "the health text shows on the bar (" + std::to_string(hpBright) + " white pixels)");
 
-    // The main gun's slot: its yellow outline, the dark slot and the white ammunition text.
-    const glm::vec3 outline = testing_support::MeanColour(image, {16, 890}, 0);
+    // The main gun's slot, above the banner's band at the bottom: its yellow outline, the dark slot and the
+    // white ammunition text.
+    const glm::vec3 outline = testing_support::MeanColour(image, {16, 815}, 0);
     Check(outline.r > 200 && outline.g > 160 && outline.b < 140,
           "the gun in hand has its outline " + Text(outline));
-    const auto [ammoBright, ammoDark] = BrightAndDark(image, {20, 911}, {110, 936});
+    const auto [ammoBright, ammoDark] = BrightAndDark(image, {20, 836}, {110, 861});
     Check(ammoBright >= 20 && ammoDark >= 200, "the ammunition text shows (" + std::to_string(ammoBright) +
                                                    " white, " + std::to_string(ammoDark) + " dark pixels)");
 
