@@ -6,6 +6,7 @@
 
 #include "ads/ads_install.h"
 #include "ads/sim/ad_sim_install.h"
+#include "app/bot_tutorial_taps.h"
 #include "app/frame_stats.h"
 #include "app/game_flow_wiring.h"
 #include "app/idle_battle.h"
@@ -297,6 +298,11 @@ int RunApp(const AppOptions& options) {
             // At the battle-start skill pop-up the bot gives up, so no run waits on a video.
             exampleTokens.push_back(
                 game::InstallBotSkillTaps(runtime, [] { return game::BattleSkillGiveUpPoint(); }));
+            // A tutorial lesson holds the screen until its highlighted widget is tapped: the bot follows it.
+            if (options.autoplay) {
+                exampleTokens.push_back(
+                    game::InstallBotSkillTaps(runtime, [] { return game::TutorialLessonTapPoint(); }));
+            }
         }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
             exampleTokens.push_back(std::move(token));

@@ -306,6 +306,16 @@ void Ragdoll::LateUpdate(const FrameTime& time) {
 void Ragdoll::OnDisable() {
     if (bodies_) bodies_->Remove();
     if (ragdolling_) SetGroupOnColliders(0);
+    // A hidden body cannot blend: it goes back to its pose at once, so a pooled character that comes
+    // back stands up instead of keeping the bones (and their hitboxes) where the ragdoll let them lie.
+    if ((ragdolling_ || blendLeft_ > 0.0f) && animated_.size() == bones_.size()) {
+        for (std::size_t i = 0; i < bones_.size(); ++i) {
+            if (Transform* t = bones_[i].Get()) {
+                t->SetLocalPosition(animated_[i].position);
+                t->SetLocalRotation(animated_[i].rotation);
+            }
+        }
+    }
     ragdolling_ = false;
     blendLeft_ = 0.0f;
 }

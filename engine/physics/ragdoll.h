@@ -1,7 +1,8 @@
 // engine/physics/ragdoll.h: a ragdoll over a character's bones. While animated, its parts are kinematic
 // (out of the simulation) and the bones follow the animation; StartRagdoll turns the parts into simulated
 // Bullet bodies joined by cone-twist or hinge joints, starting from the current pose; BlendToAnimation
-// takes the bones back to the animated pose over blendSeconds.
+// takes the bones back to the animated pose over blendSeconds. Disabling the component (or its object) ends
+// a ragdoll or a blend and puts the bones back into the pose the ragdoll started from at once.
 // Template key "Ragdoll" {parts: [{bone, shape "Capsule"|"Sphere"|"Box", center, size, axis, mass, parent,
 // joint "ConeTwist"|"Hinge", jointAxis, swing1, swing2, twist, low, high}], blendSeconds,
 // hitIntervalSeconds}.

@@ -171,8 +171,9 @@ void PlayerBot::Tick(engine::Input& input, glm::vec2 screenSize) {
     }
 
     const float distance = glm::distance(unit->GetTransform().Position(), target->chest);
+    // The scope only once the second weapon is there to switch to (the Gun button shows).
     const bool wantSniper = WantsScope(*target, distance, options_.sniperRange);
-    if (wantSniper != player.IsSniperGun()) {
+    if (wantSniper != player.IsSniperGun() && options_.controls->ButtonPoint(BotButton::Gun)) {
         if (pressing_) {
             Release(input);
         } else if (state == PlayerStateKind::InCover) {
@@ -221,6 +222,13 @@ void PlayerBot::Tick(engine::Input& input, glm::vec2 screenSize) {
     pointer_ += move;
     input.Inject({.pointerId = kPointerId, .phase = engine::PointerPhase::Move, .position = pointer_});
 
+    // A shield in front of the chest: go for the head above it.
+    if (!aimAtHead_ && player.HasEnemyInSights()) {
+        const engine::Collider* seen = player.Aim.collider.Get();
+        const EnemyHitbox* box =
+            seen != nullptr ? seen->GetGameObject().GetComponent<EnemyHitbox>() : nullptr;
+        if (box != nullptr && box->isShield) aimAtHead_ = true;
+    }
     // The aim has settled on the point but the probe sees no enemy: something stands in front of it.
     const float errorRadius = glm::length(error);
     if (errorRadius < kOnTargetDegrees && !player.HasEnemyInSights()) {

@@ -1,8 +1,10 @@
 // battle/player/bot/player_bot.h: the built-in player (`--autoplay`). Each frame it looks at the living
 // targets, picks the nearest, and plays the battle with pointer events on the fire pad and the buttons:
-// press and drag the crosshair onto the target's head or chest (a closed loop on the real camera), hold
-// while the aim is on an enemy, release on a kill or an empty magazine, switch to the sniper for far
-// targets (which fires on release), and change cover when the HUD hints at it or the target stays hidden.
+// press and drag the crosshair onto the target's head or chest (a closed loop on the real camera; the head
+// when a shield stands in front of the chest), hold while the aim is on an enemy, release on a kill or an
+// empty magazine, switch to the sniper for far targets once a second weapon is there to switch to (it fires
+// on release; until then the rifle does), and change cover when the HUD hints at it or the target stays
+// hidden.
 // Its choices use only the stepped clock and what it sees, so a seeded headless run repeats exactly.
 //   auto tokens = game::InstallPlayerBot(runtime, {.targets = source, .controls = MakeStandInBotControls()});
 #pragma once

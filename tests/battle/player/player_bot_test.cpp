@@ -1,6 +1,7 @@
 // The bot's choices on a shipped level with the real player in cover, read back as the pointer events it
-// queues: the HUD's cover hint becomes a tap on Cover, a far target a tap on Gun, a near one a press on the
-// fire pad, and an empty magazine lets go. Its controls are fixed points here, so no HUD is needed.
+// queues: the HUD's cover hint becomes a tap on Cover, a far target a tap on Gun (a press on the pad while
+// no second weapon is there), a near one a press on the fire pad, and an empty magazine lets go. Its controls
+// are fixed points here, so no HUD is needed.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,6 +26,8 @@
 #include "core/notifications/app_notifications.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
 #include "engine/render/camera.h"
 #include "tests/support/level_scene_harness.h"
 #include "tests/support/recording_mediator.h"
@@ -43,20 +46,26 @@ constexpr glm::vec2 kGun{450.0f, 270.0f};
 constexpr glm::vec2 kReload{450.0f, 120.0f};
 constexpr glm::vec2 kScreen{540.0f, 960.0f};
 
+// The pad and the buttons at fixed points; the Gun button hidden while the second weapon is locked.
 class FixedControls final : public game::IBotControls {
 public:
+    explicit FixedControls(bool gunShown = true) : gunShown_(gunShown) {}
     [[nodiscard]] std::optional<glm::vec2> FirePadPoint() const override { return kPad; }
     [[nodiscard]] std::optional<glm::vec2> ButtonPoint(game::BotButton button) const override {
         switch (button) {
             case game::BotButton::Cover:
                 return kCover;
             case game::BotButton::Gun:
+                if (!gunShown_) return std::nullopt;
                 return kGun;
             case game::BotButton::Reload:
                 return kReload;
         }
         return std::nullopt;
     }
+
+private:
+    bool gunShown_;
 };
 
 class ListTargets final : public game::IBotTargetSource {
@@ -177,12 +186,15 @@ TEST_F(PlayerBotTest, TargetsPickTheButtonOrThePad) {
         float metres;
         glm::vec2 at;
         bool tap;
+        bool gunShown = true;
     };
-    // Beyond 25 m the rifle is swapped for the sniper first; nearer, the pad is pressed and held.
-    for (const Case& c : {Case{40.0f, kGun, true}, Case{12.0f, kPad, false}}) {
-        SCOPED_TRACE(c.metres);
-        bot_ = std::make_unique<game::PlayerBot>(
-            game::PlayerBotOptions{.targets = targets_, .controls = std::make_unique<FixedControls>()});
+    // Beyond 25 m the rifle is swapped for the sniper first; nearer, or while the second weapon is locked
+    // (no Gun button), the pad is pressed and held.
+    for (const Case& c :
+         {Case{40.0f, kGun, true}, Case{12.0f, kPad, false}, Case{40.0f, kPad, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.metres << " m, gun button " << c.gunShown);
+        bot_ = std::make_unique<game::PlayerBot>(game::PlayerBotOptions{
+            .targets = targets_, .controls = std::make_unique<FixedControls>(c.gunShown)});
         TargetAt(c.metres);
         const std::vector<engine::PointerEvent> events = NextEvents();
         if (c.tap) {
@@ -325,6 +337,36 @@ TEST_F(PlayerBotAimTest, AimsInAClosedLoopThenGivesUpOnAHiddenTarget) {
     EXPECT_LT(closest, 1.0f) << "the crosshair never reached the chest";
     EXPECT_TRUE(released);
     EXPECT_TRUE(coverTapped);
+}
+
+// A shield carrier: the probe meets the shield in front of the chest, so the bot moves up to the head
+// above it and stays there, holding on, instead of emptying the magazine into the shield.
+TEST_F(PlayerBotAimTest, GoesForTheHeadOverAShield) {
+    ASSERT_TRUE(opened_);
+    ASSERT_TRUE(IntoCover());
+    const glm::vec3 chest =
+        Player().GetPlayerUnit()->GetTransform().Position() + glm::vec3(3.0f, 1.3f, 12.0f);
+    const glm::vec3 head = chest + glm::vec3(0.0f, 0.45f, 0.0f);
+    engine::GameObject& shield = engine::GameObject::Create("Shield");
+    shield.GetTransform().SetPosition(chest - glm::vec3(0.0f, 0.0f, 0.3f));
+    shield.SetLayer(*engine::LayerFromName("ShieldNpc"));
+    shield.AddComponent<engine::BoxCollider>().SetSize({0.8f, 0.8f, 0.06f});
+    shield.AddComponent<game::EnemyHitbox>().isShield = true;
+    engine::GameObject& skull = engine::GameObject::Create("Head");
+    skull.GetTransform().SetPosition(head);
+    skull.SetLayer(*engine::LayerFromName("FoeNpc"));
+    skull.AddComponent<engine::SphereCollider>().SetRadius(0.12f);
+    skull.AddComponent<game::EnemyHitbox>().isHead = true;
+    targets_->targets = {{.id = 1, .head = head, .headRadius = 0.12f, .chest = chest}};
+    float closestToHead = 180.0f;
+    bool coverTapped = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        const std::vector<engine::PointerEvent> events = PlayFrame();
+        if (bot_->IsPressing()) closestToHead = std::min(closestToHead, AngleTo(head));
+        coverTapped = coverTapped || IsTapAt(events, kCover);
+    }
+    EXPECT_LT(closestToHead, 0.5f) << "the crosshair never went up to the head";
+    EXPECT_FALSE(coverTapped) << "a head in sight is no reason to change cover";
 }
 
 }  // namespace

@@ -145,6 +145,37 @@ TEST(Ragdoll, APushAtTheHeadSettlesAndBlendsBackToThePoseWithinAQuarterSecond) {
     EXPECT_NEAR(glm::length(soldier.head->GetTransform().Position() - headStart), 0.0f, 1e-4f);
 }
 
+// A pooled body is switched off while it still lies as a ragdoll (or is blending back): whenever it comes
+// back, it stands in its pose, with its head hitbox where the pose puts it, not on the floor.
+TEST(Ragdoll, SwitchedOffWhileDownOrBlendingItComesBackStanding) {
+    // -1: switched off lying; else switched off that many frames into the blend.
+    for (const int blendFrames : {-1, 0, 5}) {
+        SCOPED_TRACE(blendFrames);
+        engine::Runtime runtime({.headless = true, .fixedDeltaSeconds = 1.0 / 50.0});
+        physics_test::MakeBox("floor", {0, -0.5f, 0}, {20, 1, 20}, "FloorLand");
+        Soldier soldier;
+        runtime.Step();
+        const glm::vec3 headStart = soldier.head->GetTransform().Position();
+        const int hitParts[] = {2};
+        soldier.ragdoll->StartRagdoll(hitParts, {0, 0, 10}, {0, 0, 10}, true);
+        for (int i = 0; i < 100; ++i) runtime.Step();
+        ASSERT_LT(soldier.head->GetTransform().Position().y, 0.6f) << "the body fell";
+        if (blendFrames >= 0) {
+            soldier.ragdoll->BlendToAnimation();
+            for (int i = 0; i < blendFrames; ++i) runtime.Step();
+        }
+        soldier.root->SetActive(false);
+        EXPECT_FALSE(soldier.ragdoll->IsRagdolling());
+        EXPECT_FALSE(soldier.ragdoll->IsBlending());
+        // The pool's own call after the switch-off finds nothing left to blend.
+        soldier.ragdoll->BlendToAnimation();
+        soldier.root->SetActive(true);
+        runtime.Step();
+        EXPECT_NEAR(glm::length(soldier.head->GetTransform().Position() - headStart), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(soldier.headHitbox->GetTransform().Position() - headStart), 0.0f, 1e-4f);
+    }
+}
+
 // The hit-interval flag: a second push within 0.1 s is ignored unless the caller skips the check.
 TEST(Ragdoll, ASecondPushInsideTheHitIntervalIsIgnoredOnlyWhenChecked) {
     struct Case {

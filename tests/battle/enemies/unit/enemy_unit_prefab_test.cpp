@@ -1,6 +1,7 @@
 // The committed enemy content, built from content/ as the game builds it: the rifleman's parts resolve, its
 // hitboxes sit on the enemy layer and answer for the unit, a head-shot kill drops the rifle, starts the
-// ragdoll and puts the body away after 3 s; every shared template carries its behaviour.
+// ragdoll and puts the body away after 3 s, and the body used again stands; every shared template carries
+// its behaviour.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,8 @@ TEST_F(EnemyPrefabTest, HeadShotKillDropsTheRifleAndRagdollsTheBody) {
     unit.Init(1, game::EnemyPositionKind::LowerLevel, 1, 50);
     unit.SetDissolve(0.0f);
     host_.covers[unit.UnitId] = enemyCovers_[0];
+    Tick(2);
+    const glm::vec3 headStanding = unit.HeadBox->GetTransform().Position() - go.GetTransform().Position();
     unit.ChangeState(game::EnemyStateKind::Attack);
     Tick(20);
     EXPECT_TRUE(unit.Animator->IsInState(game::EnemyUnit::kFireState));  // the attack's pose
@@ -94,6 +97,15 @@ TEST_F(EnemyPrefabTest, HeadShotKillDropsTheRifleAndRagdollsTheBody) {
     Tick(171);
     EXPECT_FALSE(go.ActiveSelf());
     EXPECT_FALSE(unit.IsRagdolling);  // blended back for the next use
+    // The pool hands the body out again: it stands, its head where a standing soldier's is, not on the
+    // floor where the ragdoll lay (the player could never hit it there).
+    go.SetActive(true);
+    unit.Init(1, game::EnemyPositionKind::LowerLevel, 2, 50);
+    unit.SetDissolve(0.0f);
+    Tick(2);
+    const glm::vec3 head = unit.HeadBox->GetTransform().Position() - go.GetTransform().Position();
+    EXPECT_NEAR(glm::length(head - headStanding), 0.0f, 0.05f)
+        << "head at " << head.x << ", " << head.y << ", " << head.z;
 }
 
 TEST_F(EnemyPrefabTest, SharedTemplatesCarryTheirBehaviours) {
