@@ -99,6 +99,15 @@ const char* LessonName(int lesson) {
     }
 }
 
+// The panel of a tab other than the battle tab, when one is shown.
+const PanelView* OtherTabPanel() {
+    for (const char* type : {"AttributeUpgradeView", "WeaponShopView", "SkinShopView"}) {
+        const PanelView* view = PanelService::Instance().FindView(type);
+        if (view != nullptr && view->IsShown()) return view;
+    }
+    return nullptr;
+}
+
 // The tutorial overlay while a lesson's cut-out is up (its button may still be on its way).
 TutorialMediator* RunningLesson() {
     auto* view = Shown<TutorialView>();
@@ -212,7 +221,9 @@ private:
             ClosePopup(input, now, *popup.view);
             return;
         }
-        if (Shown<LevelMapView>() == nullptr) {
+        // Another tab's panel over the level map takes the start button's touches (the talent upgrade sits
+        // where the start is): back to the battle tab first.
+        if (Shown<LevelMapView>() == nullptr || OtherTabPanel() != nullptr) {
             BackToBattleTab(input, now);
             return;
         }
@@ -262,10 +273,13 @@ private:
             host != nullptr ? host->tabs[static_cast<std::size_t>(MainMenuTabKind::Battle)].Get() : nullptr;
         const std::optional<glm::vec2> at = TapPoint(tab);
         if (!at) return;
-        Tap(input, now, *at,
-            talentLessons
-                ? fmt::format("menu bot: no lesson came at tutorial step {}; tap the battle tab", step)
-                : std::string("menu bot: tap the battle tab"));
+        const PanelView* other = OtherTabPanel();
+        std::string line = "menu bot: tap the battle tab";
+        if (talentLessons)
+            line = fmt::format("menu bot: no lesson came at tutorial step {}; tap the battle tab", step);
+        else if (other != nullptr)
+            line = fmt::format("menu bot: the {} is up; tap the battle tab", other->TypeName());
+        Tap(input, now, *at, line);
     }
 
     void Tap(engine::Input& input, double now, glm::vec2 at, const std::string& line) {
