@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ads/ads_install.h"
@@ -299,9 +300,13 @@ int RunApp(const AppOptions& options) {
             exampleTokens.push_back(
                 game::InstallBotSkillTaps(runtime, [] { return game::BattleSkillGiveUpPoint(); }));
             // A tutorial lesson holds the screen until its highlighted widget is tapped: the bot follows it.
+            // On the main screen the menu's bot follows them, one step at a time.
             if (options.autoplay) {
-                exampleTokens.push_back(
-                    game::InstallBotSkillTaps(runtime, [] { return game::TutorialLessonTapPoint(); }));
+                exampleTokens.push_back(game::InstallBotSkillTaps(runtime, [] {
+                    const bool onMenu = game::GlobalState::GameState == game::AppNotification::GameMain ||
+                                        game::GlobalState::GameState == game::AppNotification::GameSignIn;
+                    return onMenu ? std::nullopt : game::TutorialLessonTapPoint();
+                }));
             }
         }
         for (std::shared_ptr<void>& token : game::InstallAds({.withoutSdk = options.withoutSdk}))
@@ -405,8 +410,8 @@ int RunApp(const AppOptions& options) {
         game::GlobalState::StoreLink = settings.storeLink;
         // --autoplay without --level: the bot starts each battle from the level map and, with --headless
         // --frames 0, the run ends after the last return to the menu: 0 when every battle was won, 3
-        // otherwise.
-        if (options.autoplay && options.level <= 0 && options.example.empty()) {
+        // otherwise. --autoplay=idle takes the same road and gives each battle up.
+        if ((options.autoplay || options.autoplayIdle) && options.level <= 0 && options.example.empty()) {
             const bool quitOnMenu = headless && options.frames == 0;
             std::function<void(int)> finished;
             if (quitOnMenu) {
@@ -416,7 +421,9 @@ int RunApp(const AppOptions& options) {
                 };
             }
             for (std::shared_ptr<void>& token :
-                 game::InstallMenuAutoplay(runtime, {.battles = options.battles, .finished = finished}))
+                 game::InstallMenuAutoplay(runtime, {.battles = options.battles,
+                                                    .lessonTapPoint = &game::TutorialLessonTapPoint,
+                                                    .finished = finished}))
                 game->hooks.push_back(std::move(token));
         }
         if (!options.panel.empty()) game->hooks.push_back(OpenPanelOnMainScreen(options.panel));

@@ -72,6 +72,19 @@ TutorialTargetInfo Find(TutorialTarget target) {
 
 void InstallTutorialTargets() {
     TutorialMediator::SetTargetLookup(&Find);
+    // The talent panel holds the main menu's mode tab off while its upgrade lesson runs.
+    // Back on, the tab follows its own level lock again.
+    AttributeUpgradeMediator::SetModeTabSwitch([](bool interactable) {
+        MainMenuView* menu =
+            PanelService::HasInstance() ? PanelService::Instance().Find<MainMenuView>() : nullptr;
+        if (menu == nullptr || !menu->IsShown()) return;
+        if (interactable) {
+            if (MainMenuMediator* mediator = menu->GetMediator()) mediator->RefreshTabs();
+        } else if (MainMenuViewHost* host = menu->GetHost()) {
+            if (engine::Toggle* side = host->tabs[static_cast<std::size_t>(MainMenuTabKind::SideMode)].Get())
+                side->SetInteractable(false);
+        }
+    });
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ namespace MainMenuNotification {
 inline constexpr std::string_view MainMenuInit = "MAIN_VI_Kestrune_EW_INIT";
 inline constexpr std::string_view MainMenuCurrencyAnim = "MAIN_VI_Kestrune_EW_ANIM";
 inline constexpr std::string_view MainMenuMask = "MAIN_VI_Kestrune_EW_MASK";
-inline constexpr std::string_view AttributeUpgradeClose = "ATTRIBUTE_VIEW_Kestrune_CLOSE";
+// The talent panel hears this one (its own close) when the talent tab turns off.
+inline constexpr std::string_view AttributeUpgradeClose = "ATTRIBUTE_VIEW_Kestrune_CLOSEFROM";
 }  // namespace MainMenuNotification
 
 enum class MainMenuTabKind { Shop = 0, Weapons = 1, Battle = 2, Talents = 3, Skins = 4, SideMode = 5 };

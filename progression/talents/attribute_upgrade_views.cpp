@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/flow/tutorial/tutorial_service.h"
 #include "battle/player/data/player_data.h"
 #include "core/data/global_state.h"
 #include "core/data/localized_texts.h"
@@ -21,6 +22,11 @@ namespace {
 AttributeUpgradePanelHooks& Hooks() {
     static AttributeUpgradePanelHooks hooks;
     return hooks;
+}
+
+ModeTabSwitch& ModeTab() {
+    static ModeTabSwitch modeTab;
+    return modeTab;
 }
 
 template <class T>
@@ -59,6 +65,15 @@ std::string FormatTwo(std::string text, const std::string& a, const std::string&
 
 void AttributeUpgradeMediator::SetHooks(AttributeUpgradePanelHooks hooks) {
     Hooks() = std::move(hooks);
+}
+
+void AttributeUpgradeMediator::SetModeTabSwitch(ModeTabSwitch modeTab) {
+    ModeTab() = std::move(modeTab);
+}
+
+void AttributeUpgradeMediator::OpenTutorialLesson(int lesson, bool modeTabOn) {
+    PanelService::Instance().ShowPanelWithBody("TutorialView", UiNotification::TutorialInit, lesson);
+    if (ModeTab()) ModeTab()(modeTabOn);
 }
 
 AttributeUpgradeViewHost* AttributeUpgradeMediator::Host() const {
@@ -111,6 +126,12 @@ void AttributeUpgradeMediator::HandleInit() {
     RefreshUpgradeButton();
     Reset();
     TalentRoulette::Instance().Load([this] { ShowRouletteTexture(); });
+    // The talent tab of the guided play has been tapped: now the overlay points at the upgrade button.
+    TutorialService& tutorial = TutorialService::Instance();
+    if (tutorial.GetStep() == TutorialStep::TalentLesson) {
+        tutorial.SetStep(TutorialStep::TalentUpgrade);
+        OpenTutorialLesson(TutorialStep::TalentUpgrade, false);
+    }
 }
 
 void AttributeUpgradeMediator::ShowRouletteTexture() {
@@ -258,9 +279,17 @@ void AttributeUpgradeMediator::EndRoulette() {
 
 void AttributeUpgradeMediator::CloseResultPopup() {
     resultTimer_.Cancel();
-    if (AttributeUpgradeViewHost* host = Host()) Show(host->resultPopup, false);
+    bool wasShown = false;
+    if (AttributeUpgradeViewHost* host = Host()) {
+        const engine::Button* popup = host->resultPopup.Get();
+        wasShown = popup != nullptr && popup->GetGameObject().ActiveSelf();
+        Show(host->resultPopup, false);
+    }
     canUpgrade_ = !rolling_;
     RefreshUpgradeButton();
+    // The guided play's first upgrade is done: back to the battle tab.
+    if (wasShown && canUpgrade_ && TutorialService::Instance().GetStep() == TutorialStep::BattleTab)
+        OpenTutorialLesson(TutorialStep::BattleTab, true);
 }
 
 void AttributeUpgradeMediator::Reset() {

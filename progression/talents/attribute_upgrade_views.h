@@ -34,6 +34,9 @@ struct AttributeUpgradePanelHooks {
     std::function<void(std::function<void(bool rewarded)>)> showVideo;
 };
 
+// The main menu's level-locked mode tab, held off while the tutorial's upgrade lesson runs. Unset: nothing.
+using ModeTabSwitch = std::function<void(bool interactable)>;
+
 class AttributeUpgradeMediator final : public Mediator {
 public:
     static constexpr float kRollSeconds = 2.0f;
@@ -42,6 +45,7 @@ public:
 
     explicit AttributeUpgradeMediator(IPanelView* view) : Mediator("AttributeUpgradeMediator", view) {}
     static void SetHooks(AttributeUpgradePanelHooks hooks);
+    static void SetModeTabSwitch(ModeTabSwitch modeTab);
 
     std::vector<std::string> ListNotificationInterests() override;
     void OnRegister() override;
@@ -68,6 +72,8 @@ private:
     void StartRoll(const TalentUpgrade& upgrade, const std::string& oldValue, const std::string& newValue);
     void Reset();
     void ShowRouletteTexture();
+    // The tutorial's lesson on this panel (the upgrade, then back to the battle tab), per step.
+    static void OpenTutorialLesson(int lesson, bool modeTabOn);
 
     std::array<std::unique_ptr<AttributeItem>, kAttributeKindCount> items_;
     bool canUpgrade_ = true;

@@ -20,6 +20,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 
@@ -54,6 +55,15 @@ const char* TargetName(TutorialTarget target) {
             return "second-weapon slot";
     }
     return "target";
+}
+
+// The middle of a target widget in world space: a widget pivoted at an edge (a button anchored to the
+// bottom) still gets its cut-out and button centred on it.
+glm::vec3 CentreOf(const engine::Transform& widget) {
+    const auto* rect = widget.GetGameObject().GetComponent<engine::RectTransform>();
+    if (rect == nullptr) return widget.Position();
+    const engine::UiRect r = rect->Rect();
+    return widget.TransformPoint(glm::vec3((r.min + r.max) * 0.5f, 0.0f));
 }
 
 TutorialTargetInfo Find(TutorialTarget target) {
@@ -251,7 +261,7 @@ void TutorialMediator::ShowLesson(int lesson) {
                 if (const TutorialTargetInfo target = Find(TutorialTarget::LevelStart);
                     target.widget != nullptr)
                     if (engine::Button* b = host->startButton.Get())
-                        b->GetTransform().SetPosition(target.widget->Position());
+                        b->GetTransform().SetPosition(CentreOf(*target.widget));
             }
             return;
         case 1:
@@ -295,7 +305,7 @@ void TutorialMediator::ShowLesson(int lesson) {
             Show(host->switchPhase.Get(), true);
             Show(host->switchGroup.Get(), false);
             Show(host->switchSymbol.Get(), true);
-            const glm::vec3 to = target.widget->Position();
+            const glm::vec3 to = CentreOf(*target.widget);
             if (engine::RectTransform* symbol = host->switchSymbol.Get())
                 highlightTweens_.push_back(engine::Tweens().MoveTo(symbol->GetTransform(), to, 1.0f));
             NamedTimerService::Instance().AddTimer(GuidanceNotification::GetGunTimer, 1.0f, [this] {
@@ -328,7 +338,7 @@ bool TutorialMediator::RunHighlight(TutorialViewHost& host, TutorialTarget targe
         return false;
     }
     KillHighlight();
-    const glm::vec3 at = info.widget->Position();
+    const glm::vec3 at = CentreOf(*info.widget);
     highlight->GetTransform().SetPosition(at);
     if (highlight->anchor.Get() != nullptr) highlight->anchor.Get()->GetTransform().SetPosition(at);
     if (button != nullptr) {

@@ -81,7 +81,13 @@ std::vector<std::shared_ptr<void>> InstallBattleFlowServices() {
     tokens.push_back(Token([] { TutorialService::Instance().Hooks().openLesson = {}; }));
 
     PlayerService::Instance().Hooks().tutorialStep = [] { return TutorialService::Instance().GetStep(); };
-    tokens.push_back(Token([] { PlayerService::Instance().Hooks().tutorialStep = [] { return 0; }; }));
+    // Reaching cover starts the battle's lesson: the shoot hint in the tutorial battle, the weapon switch
+    // in the second level (whose input mask keeps every other control away until then).
+    PlayerService::Instance().Hooks().onPlayerMoved = [] { TutorialService::Instance().OnPlayerMoved(); };
+    tokens.push_back(Token([] {
+        PlayerService::Instance().Hooks().tutorialStep = [] { return 0; };
+        PlayerService::Instance().Hooks().onPlayerMoved = [] {};
+    }));
 
     BattleSkillService::Instance().SetAdHooks(AdFacadeHooks());
     BattleSkillService::Instance().SetHooks({

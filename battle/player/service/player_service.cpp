@@ -487,6 +487,9 @@ void PlayerService::ConnectUnit(PlayerUnit& unit) {
     link.voiceKind = [this] { return data_->GetSkinConfig().VoiceKind; };
     link.tutorialStep = [this] { return hooks_.tutorialStep(); };
     link.shouldOfferStartSkill = [this] { return hooks_.shouldOfferStartSkill(); };
+    link.onPlayerMoved = [this] {
+        if (hooks_.onPlayerMoved) hooks_.onPlayerMoved();
+    };
     link.isDusk = [] { return SceneService::Instance().IsDusk(); };
     link.shownHands = [this]() -> PlayerArmsModel* {
         PlayerArmsModel* hands = Hands.Get();

@@ -55,6 +55,7 @@ struct PlayerServiceHooks {
     std::function<bool()> isGameRunning;                                 // unset: the global game state
     std::function<int()> tutorialStep = [] { return 0; };                // the tutorial's step
     std::function<bool()> shouldOfferStartSkill = [] { return false; };  // the battle skills' offer
+    std::function<void()> onPlayerMoved = [] {};                         // the first run to cover ended
     std::function<void()> resetData;                                     // damage side: full health etc.
     std::function<void(std::string_view)> playSound;                     // unset: AudioService
     std::function<void(std::string_view)> playLoop;                      // unset: AudioService's named loop

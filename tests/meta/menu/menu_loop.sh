@@ -5,16 +5,57 @@
 # same log lines. Then --battles 3 prints three result lines and four menu lines.
 # With "start": only the first arrival and the start tap (3000 frames): one menu line of a fresh save, and the
 # level map's start has opened level 1.
-# With "rewards": --autoplay --battles 6 --seed 1 for a bounded 7200 frames (won or lost, the battles need not
-# end): exactly one "rewards: pool G, piggy D, box held B" line, after the run stopped; G and D are the saved
-# pool and piggy bank; D is 5..8 per won battle (at most 50); B is 0 or 1; the same seed gives the same line.
-# Usage: menu_loop.sh <bulwark> <work dir> [start|rewards]
+# With "rewards": --autoplay --battles 6 --seed 1 --frames 0 plays the six battles through the tutorial's
+# lessons and the pop-ups after them and quits (exit 0 or 3 as the battles went): exactly one "rewards: pool
+# G, piggy D, box held B" line, after the run stopped; G and D are the saved pool and piggy bank; D is 5..8
+# per won battle (at most 50); B is 0 or 1; the same seed gives the same line.
+# With "second": a fresh save's --battles 2 follows the lessons after the practice battle (talent tab,
+# upgrade, battle tab, level start) and starts its second battle from them; the second battle may be won or
+# lost: two result lines, three menu lines, exit 0 when both were won and 3 otherwise.
+# With "idle": --autoplay=idle on a save past the tutorial starts one battle from the menu, gives it up and is
+# back on the menu: one fail line, two menu lines, exit 3.
+# Usage: menu_loop.sh <bulwark> <work dir> [start|rewards|second|idle]
 set -u
 exe="$1"
 work="$2"
 rm -rf "$work"
 mkdir -p "$work/a" "$work/b" "$work/c"
 fail() { echo "FAIL: $*"; exit 1; }
+# outcome <log> <exit code> <battles>: the battles' result lines, one more menu line, and the exit code that
+# matches them (0 when every battle was won, 3 otherwise).
+outcome() {
+  wins=$(grep -c 'battle: level [0-9]* win' "$1")
+  fails=$(grep -c 'battle: level [0-9]* fail' "$1")
+  [ $((wins + fails)) -eq "$3" ] || { tail -n 30 "$1"; fail "$wins win(s) and $fails fail(s) in $1, expected $3 results"; }
+  [ "$(grep -c 'menu: level' "$1")" -eq $(($3 + 1)) ] || fail "not $(($3 + 1)) menu lines in $1"
+  want=0
+  [ "$fails" -gt 0 ] && want=3
+  [ "$2" -eq "$want" ] || fail "exit code $2 after $wins win(s) and $fails fail(s) in $1, expected $want"
+}
+if [ "${3:-}" = "second" ]; then
+  "$exe" --headless --frames 0 --autoplay --battles 2 --seed 1 --log-level debug --data-dir "$work/a" \
+    >"$work/second.log" 2>&1
+  outcome "$work/second.log" $? 2
+  for lesson in "lesson 3: tap the talent tab" "lesson 4: tap the talent upgrade" "lesson 5: tap the battle tab" \
+    "lesson 6: tap the level start"; do
+    [ "$(grep -c "menu bot: $lesson" "$work/second.log")" -eq 1 ] || fail "not one '$lesson' step"
+  done
+  grep -q 'enemies: level 2 plans' "$work/second.log" || fail "the level-start lesson opened no second battle"
+  echo "menu second ok"
+  exit 0
+fi
+if [ "${3:-}" = "idle" ]; then
+  # A save past the tutorial: the practice battle's enemies never shoot, so an idle player could not lose it.
+  printf '{"format":"bulwark-prefs","values":{"noobGui":{"int":20},"IsDoneNoobGui":{"int":1}}}' >"$work/a/prefs.json"
+  "$exe" --headless --frames 0 --autoplay=idle --seed 1 --data-dir "$work/a" >"$work/idle.log" 2>&1
+  code=$?
+  [ "$code" -eq 3 ] || { tail -n 30 "$work/idle.log"; fail "idle: exit code $code, expected 3"; }
+  [ "$(grep -c 'battle: level 1 fail' "$work/idle.log")" -eq 1 ] || fail "idle: not one fail line"
+  [ "$(grep -c 'battle: level [0-9]* win' "$work/idle.log")" -eq 0 ] || fail "idle: a win line"
+  [ "$(grep -c 'menu: level 1,' "$work/idle.log")" -eq 2 ] || fail "idle: not two menu lines at level 1"
+  echo "menu idle ok"
+  exit 0
+fi
 if [ "${3:-}" = "start" ]; then
   "$exe" --headless --frames 3000 --autoplay --seed 5 --data-dir "$work/a" >"$work/start.log" 2>&1 ||
     fail "exit code $?"
@@ -27,8 +68,8 @@ if [ "${3:-}" = "start" ]; then
 fi
 if [ "${3:-}" = "rewards" ]; then
   for d in a b; do
-    "$exe" --headless --frames 7200 --autoplay --battles 6 --seed 1 --data-dir "$work/$d" >"$work/$d.log" 2>&1 ||
-      fail "exit code $? ($d)"
+    "$exe" --headless --frames 0 --autoplay --battles 6 --seed 1 --data-dir "$work/$d" >"$work/$d.log" 2>&1
+    outcome "$work/$d.log" $? 6
   done
   [ "$(grep -c 'rewards:' "$work/a.log")" -eq 1 ] || fail "not one rewards line"
   line=$(grep -o 'rewards: .*' "$work/a.log")

@@ -2,11 +2,15 @@
 // can be skipped, the result shows and the panel is idle again; closing mid-roll stops every timer.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "battle/flow/tutorial/tutorial_service.h"
 #include "battle/player/data/player_data.h"
 #include "core/data/global_state.h"
 #include "progression/talents/attribute_upgrade_views.h"
 #include "progression/talents/talent_roulette.h"
 #include "tests/progression/weapons/shop_panel_fixture.h"
+#include "tests/support/recording_mediator.h"
 
 namespace game::testing {
 namespace {
@@ -120,6 +124,67 @@ TEST_F(TalentPanelTest, WithoutGoldOrFreeVideoTheGoldExchangeOpens) {
     ASSERT_NE(exchange, nullptr);
     Frames(2);
     EXPECT_TRUE(exchange->IsShown());
+}
+
+// The guided play passes through this panel: opening it at the talent lesson moves on to the upgrade lesson
+// with the mode tab held off; the first result's close sends the player back to the battle tab.
+TEST_F(TalentPanelTest, TheGuidedPlayMovesFromTheTalentTabToTheUpgradeAndBackToTheBattleTab) {
+    TutorialService::ResetForTests();
+    std::vector<int> lessons;
+    auto heard = testing_support::Listen({std::string(UiNotification::TutorialInit)});
+    heard->onHeard = [&lessons](INotification& note) { lessons.push_back(note.Body().AsInt()); };
+    std::vector<bool> modeTab;
+    AttributeUpgradeMediator::SetModeTabSwitch([&modeTab](bool on) { modeTab.push_back(on); });
+    // The overlay's lessons that arrived (its template loads in the background); the overlay is hidden
+    // again, as a tap on it does.
+    const auto arrived = [&] {
+        Frames(30);
+        PanelService::Instance().HidePanel("TutorialView");
+        Frames(30);
+        return std::exchange(lessons, {});
+    };
+    struct Case {
+        int step;
+        int stepAfterOpening;
+        std::vector<int> lessons;
+    };
+    // Only the talent lesson moves on; later steps reopen the panel without a lesson.
+    for (const Case& c : {Case{TutorialStep::TalentLesson, TutorialStep::TalentUpgrade, {4}},
+                          Case{TutorialStep::BattleTab, TutorialStep::BattleTab, {}},
+                          Case{TutorialStep::Done, TutorialStep::Done, {}}}) {
+        SCOPED_TRACE(c.step);
+        TutorialService::Instance().SetStep(c.step);
+        modeTab.clear();
+        Open();
+        EXPECT_EQ(TutorialService::Instance().GetStep(), c.stepAfterOpening);
+        EXPECT_EQ(arrived(), c.lessons);
+        EXPECT_EQ(modeTab, c.lessons.empty() ? std::vector<bool>{} : std::vector<bool>{false});
+        Facade::Instance().SendNotification(AttributeUpgradeNotification::Close);
+        Frames(2);
+    }
+
+    // The upgrade lesson's tap: step 5 and the panel's own upgrade, paid with gold.
+    SetWallet(AttributeUpgradeService::GetUpgradeCost(player), 0);
+    TutorialService::Instance().SetStep(TutorialStep::TalentLesson);
+    Open();
+    EXPECT_EQ(arrived(), std::vector<int>{4});
+    modeTab.clear();
+    TutorialService::Instance().SetStep(TutorialStep::BattleTab);
+    Facade::Instance().SendNotification(AttributeUpgradeNotification::TutorialUpgrade);
+    EXPECT_EQ(LevelSum(), 1);
+    EXPECT_EQ(GlobalState::Gold, 0);
+    AttributeUpgradeMediator& mediator = *View().GetMediator();
+    mediator.EndRoulette();
+    Frames(30);
+    EXPECT_TRUE(lessons.empty()) << "no lesson while the result shows";
+    Frames(250);  // the result closes by itself after 4 s
+    EXPECT_EQ(arrived(), std::vector<int>{5});
+    EXPECT_EQ(modeTab, std::vector<bool>{true});
+    // A second close of the hidden pop-up opens nothing more.
+    mediator.CloseResultPopup();
+    EXPECT_EQ(arrived(), std::vector<int>{});
+    AttributeUpgradeMediator::SetModeTabSwitch({});
+    TutorialService::ResetForTests();
 }
 
 }  // namespace

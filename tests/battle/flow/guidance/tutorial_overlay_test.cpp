@@ -355,5 +355,28 @@ TEST_F(TutorialOverlayTest, CatcherIsGoneOnceTheFirstStageIsDoneAndAMissingTarge
     EXPECT_EQ(looked.back(), TutorialTarget::TalentTab);
 }
 
+// A target pivoted at its bottom edge (the talent panel's upgrade button) still gets the cut-out and the
+// overlay's button over its middle, at every pivot.
+TEST_F(TutorialOverlayTest, TheCutOutAndButtonSitOverTheMiddleOfTheTargetWhateverItsPivot) {
+    for (const glm::vec2 pivot : {glm::vec2(0.5f, 0.5f), glm::vec2(0.5f, 0.0f), glm::vec2(0.0f, 1.0f)}) {
+        SCOPED_TRACE(pivot.x * 10 + pivot.y);
+        engine::RectTransform::Require(*target).SetPivot(pivot);
+        TutorialViewHost* host = Open(4);
+        ASSERT_NE(host, nullptr);
+        Run(0.6);
+        ASSERT_TRUE(Active(host->upgradeButton.Get()));
+        const glm::vec2 centre = ScreenCentre(*target);
+        const HoleRect cut = host->talentHighlight.Get()->current;
+        const glm::vec2 screen = engine::Ui().ScreenSize();
+        EXPECT_NEAR((cut.x + cut.width / 2.0f) * screen.x, centre.x, 1.0f);
+        EXPECT_NEAR((cut.y + cut.height / 2.0f) * screen.y, centre.y, 1.0f);
+        EXPECT_LT(glm::distance(ScreenCentre(host->upgradeButton.Get()->GetGameObject()), centre), 1.0f);
+        // The tap lands on the overlay's button: step 5 and the panel's upgrade.
+        TutorialService::Instance().SetStep(TutorialStep::TalentUpgrade);
+        TapAt(centre);
+        EXPECT_EQ(TutorialService::Instance().GetStep(), TutorialStep::BattleTab);
+    }
+}
+
 }  // namespace
 }  // namespace game::testing_ui

@@ -8,9 +8,12 @@
 
 #include "battle/enemies/waves/enemy_wave_plan_service.h"
 #include "battle/flow/skills/battle_skill_service.h"
+#include "battle/flow/tutorial/tutorial_notifications.h"
 #include "battle/flow/tutorial/tutorial_service.h"
+#include "battle/player/service/player_service.h"
 #include "core/app/game_data_service.h"
 #include "engine/platform/prefs.h"
+#include "tests/support/recording_mediator.h"
 #include "tests/support/service_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -84,6 +87,35 @@ TEST_F(FlowInstallTest, TheWavePlannerAsksTheTutorial) {
         EXPECT_FALSE(planner.IsTutorialFinished());
     }
     EXPECT_TRUE(planner.IsTutorialFinished());  // uninstalled: no tutorial to wait for
+}
+
+// The end of the player's first run to cover (the hook the player's states call through the service) starts
+// the battle's lesson: the weapon switch in the second level, whose input mask takes every other press, and
+// the shoot hint in the tutorial battle.
+TEST_F(FlowInstallTest, ReachingCoverStartsTheBattleLessonOfTheStep) {
+    struct Case {
+        int step;
+        std::vector<int> lessons;
+        int stageTips;
+    };
+    for (const Case& c : {Case{TutorialStep::WeaponSwitch, {TutorialStep::WeaponSwitch}, 0},
+                          Case{TutorialStep::FirstBattle, {}, 1}, Case{TutorialStep::SecondWave, {}, 1},
+                          Case{TutorialStep::WeaponTab, {}, 0}, Case{TutorialStep::Done, {}, 0}}) {
+        SCOPED_TRACE(c.step);
+        TutorialService::ResetForTests();
+        const std::vector<std::shared_ptr<void>> tokens = InstallBattleFlowServices();
+        std::vector<int> lessons;
+        TutorialService::Instance().Hooks().openLesson = [&lessons](int lesson) {
+            lessons.push_back(lesson);
+        };
+        auto heard = testing_support::Listen({std::string(TutorialNotification::TutorialStage)});
+        TutorialService::Instance().SetStep(c.step);
+        PlayerService::Instance().Hooks().onPlayerMoved();
+        EXPECT_TRUE(TutorialService::Instance().HasPlayerMoved());
+        EXPECT_EQ(lessons, c.lessons);
+        EXPECT_EQ(heard->Count(TutorialNotification::TutorialStage), c.stageTips);
+        Facade::Instance().RemoveMediator(heard->MediatorName());
+    }
 }
 
 }  // namespace
