@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/enemies/enemy_hitbox.h"
+#include "battle/flow/guidance/tutorial_view.h"
 #include "battle/player/camera/camera_service.h"
 #include "battle/player/service/player_service.h"
 #include "battle/player/visuals/bullet_hole_service.h"
@@ -224,6 +225,9 @@ private:
     }
 
     void Start() {
+        // Level 1 on a fresh save is the practice battle: its lesson hint would cover the numbers.
+        if (game::PanelService::HasInstance())
+            game::PanelService::Instance().HidePanel(game::TutorialView::kTypeName);
         BattleOverlayService& overlays = BattleOverlayService::Instance();
         overlays.SetDamageNumberTemplate(templates_.loaded[0].Get());
         overlays.SetEnemyBarTemplate(templates_.loaded[1].Get());
