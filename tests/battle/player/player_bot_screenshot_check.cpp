@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/prefab_colours.h"
 #include "tests/support/screenshot_check.h"
 
 namespace {
@@ -26,17 +27,7 @@ glm::vec3 Chroma(glm::vec3 c) {
 
 // The colour (0..255) of the first node of that name in a prefab tree; negative when it has none.
 glm::vec3 ColourOf(const json& node, const std::string& name) {
-    if (node.value("name", "") == name) {
-        for (const json& c : node.value("components", json::array()))
-            if (c.value("type", "") == "MeshRenderer" && c.contains("color"))
-                return 255.0f * glm::vec3(c["color"][0].get<float>(), c["color"][1].get<float>(),
-                                          c["color"][2].get<float>());
-    }
-    for (const json& child : node.value("children", json::array())) {
-        const glm::vec3 found = ColourOf(child, name);
-        if (found.r >= 0.0f) return found;
-    }
-    return glm::vec3(-1.0f);
+    return testing_support::ColourOf(node, name, "MeshRenderer");
 }
 
 json ReadJson(const std::string& path) {

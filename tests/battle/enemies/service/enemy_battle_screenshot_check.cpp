@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/prefab_colours.h"
 #include "tests/support/screenshot_check.h"
 
 namespace {
@@ -20,26 +21,10 @@ using nlohmann::json;
 
 testing_support::CheckList Check;
 
-// The colour (0..255) of the first node of that name with a coloured component; negative when none.
-glm::vec3 ColourOf(const json& node, const std::string& name) {
-    if (node.value("name", "") == name) {
-        for (const json& c : node.value("components", json::array()))
-            if (c.contains("color"))
-                return 255.0f * glm::vec3(c["color"][0].get<float>(), c["color"][1].get<float>(),
-                                          c["color"][2].get<float>());
-    }
-    for (const json& child : node.value("children", json::array())) {
-        const glm::vec3 found = ColourOf(child, name);
-        if (found.r >= 0.0f) return found;
-    }
-    return glm::vec3(-1.0f);
-}
+using testing_support::ColourOf;
 
 json ReadRoot(const std::string& path) {
-    std::ifstream in(path);
-    json j = json::parse(in, nullptr, false);
-    if (j.is_discarded()) return j;
-    return j.contains("root") ? j["root"] : j;
+    return testing_support::ReadPrefabRoot(path);
 }
 
 glm::vec3 Chroma(glm::vec3 c) {
