@@ -79,8 +79,13 @@ TEST_F(MainMenuTest, TabsFormOneGroupAndTheBattleTabSwitchesTheMusic) {
     // Icons left of the weapons tab move left, those right of it move right.
     EXPECT_FLOAT_EQ(host->tabIcons[0].Get()->GetTransform().LocalPosition().x, -25.0f);
     EXPECT_FLOAT_EQ(host->tabIcons[2].Get()->GetTransform().LocalPosition().x, 25.0f);
+    // Leaving the talent tab closes the talent panel, which would otherwise stay over the level map.
+    tab(MainMenuTabKind::Talents)->SetIsOn(true);
+    Frames(2);
+    EXPECT_EQ(recorder->Count(kTalentPanelClose), 0);
     tab(MainMenuTabKind::Battle)->SetIsOn(true);
     Frames(2);
+    EXPECT_EQ(recorder->Count(kTalentPanelClose), 1);
     EXPECT_EQ(Menu()->GetMediator()->Music, MainMenuMediator::kBattleMusic);
     EXPECT_TRUE(Map()->IsShown());
     EXPECT_TRUE(host->middleArea.Get()->GetGameObject().ActiveSelf());

@@ -42,6 +42,8 @@ struct MenuPanelsInstalled {
 
 class MenuTest : public MenuPanelsInstalled, public PanelFixture {
 protected:
+    // What the talent panel hears as its close (it lives in progression/, which these tests do not link).
+    static constexpr std::string_view kTalentPanelClose = "ATTRIBUTE_VIEW_Kestrune_CLOSEFROM";
     MenuTest() {
         for (const char* table : {"Level_cs_Config", "Gun_cs_Config", "Langu_cs_age"}) UseShippedTable(table);
         LanguageService::Instance().SetLanguageOverride("en");
@@ -50,7 +52,7 @@ protected:
         recorder = std::make_shared<testing::BodyRecorder>(std::vector<std::string>{
             std::string(AppNotification::LoadCamera), std::string(AppNotification::GameStart),
             std::string(LevelMapNotification::MainMenuMask), std::string(UiNotification::StaminaExchangeInit),
-            std::string(AppNotification::DiamondGainAnim)});
+            std::string(AppNotification::DiamondGainAnim), std::string(kTalentPanelClose)});
         Facade::Instance().RegisterMediator(recorder);
     }
     ~MenuTest() override {
