@@ -136,4 +136,25 @@ inline glm::vec3 MeanColour(const engine::Image& image, glm::ivec2 c, int half) 
     return n > 0 ? sum / static_cast<float>(n) : glm::vec3(0.0f);
 }
 
+// A comma-separated list of frame counts ("500,540,580") as its entries.
+inline std::vector<std::string> SplitFrameCounts(const std::string& list) {
+    std::vector<std::string> counts;
+    for (std::size_t at = 0; at <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        counts.push_back(list.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return counts;
+}
+
+// The program's arguments for one try: "{frames}" becomes that count, and the --data-dir folder is emptied
+// so every try starts from a new saved game.
+inline std::vector<std::string> ArgsForFrames(std::vector<std::string> args, const std::string& frames) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "{frames}") args[i] = frames;
+        if (args[i] == "--data-dir" && i + 1 < args.size()) std::filesystem::remove_all(args[i + 1]);
+    }
+    return args;
+}
+
 }  // namespace testing_support

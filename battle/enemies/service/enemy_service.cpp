@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -243,46 +244,50 @@ void EnemyService::LoadSharedTemplates() {
     }
 }
 
+namespace {
+
+// The pool a shared template is the original of; the others are kept or handed over one by one.
+std::optional<EnemyService::PoolKind> PoolFedBy(EnemyService::Shared which) {
+    using Shared = EnemyService::Shared;
+    using PoolKind = EnemyService::PoolKind;
+    switch (which) {
+        case Shared::ObstacleHit:
+            return PoolKind::ObstacleHit;
+        case Shared::HeadBlood:
+            return PoolKind::HeadBlood;
+        case Shared::HitBlood:
+            return PoolKind::HitBlood;
+        case Shared::Heal:
+            return PoolKind::Heal;
+        case Shared::Bullet:
+            return PoolKind::Bullet;
+        case Shared::Bomb:
+            return PoolKind::Bomb;
+        case Shared::Missile:
+            return PoolKind::Missile;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void EnemyService::OnSharedTemplateLoaded(Shared which, engine::GameObject* copy) {
     if (copy != nullptr) {
         copy->GetTransform().SetParent(ObjectLayer(), false);
         if (which != Shared::BigBlood) TransformUtil::SetParked(*copy, false);
         const engine::Handle<engine::GameObject> handle(copy);
-        switch (which) {
-            case Shared::ObstacleHit:
-                PoolOf(PoolKind::ObstacleHit).templ = handle;
-                break;
-            case Shared::HeadBlood:
-                PoolOf(PoolKind::HeadBlood).templ = handle;
-                break;
-            case Shared::HitBlood:
-                PoolOf(PoolKind::HitBlood).templ = handle;
-                break;
-            case Shared::Heal:
-                PoolOf(PoolKind::Heal).templ = handle;
-                break;
-            case Shared::Bullet:
-                PoolOf(PoolKind::Bullet).templ = handle;
-                break;
-            case Shared::Bomb:
-                PoolOf(PoolKind::Bomb).templ = handle;
-                break;
-            case Shared::BombWarning:
-                bombWarning_ = handle;
-                break;
-            case Shared::Missile:
-                PoolOf(PoolKind::Missile).templ = handle;
-                break;
-            case Shared::BigBlood: {
-                bigBloodCopyRoot_ = handle;
-                engine::Transform& root = copy->GetTransform();
-                bigBloodTemplate_ = root.ChildCount() > 0 ? &root.GetChild(0)->GetGameObject() : copy;
-                break;
-            }
-            default:
-                handedOver_.push_back(handle);
-                if (hooks_.overlayTemplate) hooks_.overlayTemplate(static_cast<int>(which) + 1, copy);
-                break;
+        if (const std::optional<PoolKind> pool = PoolFedBy(which)) {
+            PoolOf(*pool).templ = handle;
+        } else if (which == Shared::BombWarning) {
+            bombWarning_ = handle;
+        } else if (which == Shared::BigBlood) {
+            bigBloodCopyRoot_ = handle;
+            engine::Transform& root = copy->GetTransform();
+            bigBloodTemplate_ = root.ChildCount() > 0 ? &root.GetChild(0)->GetGameObject() : copy;
+        } else {
+            handedOver_.push_back(handle);
+            if (hooks_.overlayTemplate) hooks_.overlayTemplate(static_cast<int>(which) + 1, copy);
         }
     }
     if (++sharedLoaded_ == kSharedTemplateCount) OnTemplatesLoaded();

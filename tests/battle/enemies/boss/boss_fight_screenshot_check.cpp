@@ -112,20 +112,11 @@ int main(int argc, char** argv) {
     Check(blade.r >= 0.0f && ring.r >= 0.0f, "the prefabs have their parts");
     if (Check.Failures() > 0) return 1;
 
-    std::vector<std::string> frameCounts;
-    for (std::size_t at = 0; at <= framesList.size();) {
-        const std::size_t comma = std::min(framesList.find(',', at), framesList.size());
-        frameCounts.push_back(framesList.substr(at, comma - at));
-        at = comma + 1;
-    }
+    const std::vector<std::string> frameCounts = testing_support::SplitFrameCounts(framesList);
     Seen seen;
     for (const std::string& frames : frameCounts) {
         std::printf("-- %s frames\n", frames.c_str());
-        std::vector<std::string> args(argv + 5, argv + argc);
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            if (args[i] == "{frames}") args[i] = frames;
-            if (args[i] == "--data-dir" && i + 1 < args.size()) std::filesystem::remove_all(args[i + 1]);
-        }
+        const std::vector<std::string> args = testing_support::ArgsForFrames({argv + 5, argv + argc}, frames);
         const Seen now = Picture(png, args, blade, ring);
         std::error_code ignored;
         std::filesystem::copy_file(png, png + "." + frames + ".png",

@@ -147,21 +147,11 @@ int main(int argc, char** argv) {
 
     // Each frame count in the list is tried in turn until the rifleman, its life bar and a warning marker
     // have each been seen (with --fixed-step a frame count is one moment of the fight).
-    std::vector<std::string> frameCounts;
-    for (std::size_t at = 0; at <= framesList.size();) {
-        const std::size_t comma = std::min(framesList.find(',', at), framesList.size());
-        frameCounts.push_back(framesList.substr(at, comma - at));
-        at = comma + 1;
-    }
+    const std::vector<std::string> frameCounts = testing_support::SplitFrameCounts(framesList);
     Seen seen;
     for (const std::string& frames : frameCounts) {
         std::printf("-- %s frames\n", frames.c_str());
-        std::vector<std::string> args(argv + 6, argv + argc);
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            if (args[i] == "{frames}") args[i] = frames;
-            // Every try starts from a new saved game.
-            if (args[i] == "--data-dir" && i + 1 < args.size()) std::filesystem::remove_all(args[i + 1]);
-        }
+        const std::vector<std::string> args = testing_support::ArgsForFrames({argv + 6, argv + argc}, frames);
         const Seen now = Picture(png, args, uniform, fill, frame, warning, core);
         seen.soldier = seen.soldier || now.soldier;
         seen.bar = seen.bar || now.bar;
